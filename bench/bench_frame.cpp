@@ -1,0 +1,42 @@
+// A frame of 1,000 scene objects, each with a component that updates every frame: time and heap
+// allocations per steady frame.
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/support/AllocationCounter.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+
+namespace {
+
+class Spinner final : public Engine::Component {
+protected:
+    void OnUpdate() override { GetTransform().SetLocalPosition(GetTransform().GetLocalPosition() + glm::vec3(0.001f)); }
+};
+
+void BM_FrameOf1000UpdatingObjects(benchmark::State& state) {
+    Engine::ManualClock clock;
+    Engine::Runtime runtime(clock);
+    for (int i = 0; i < 1000; ++i) {
+        Engine::SceneObject::Create("Spinner")->AddComponent<Spinner>();
+    }
+    runtime.Step(1.f / 60.f); // first frame starts every component
+    uint64_t frames = 0;
+    const uint64_t allocationsBefore = Bench::AllocationCounter::Count();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        clock.Advance(1.0 / 60.0);
+        runtime.Step(1.f / 60.f);
+        ++frames;
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const uint64_t allocations = Bench::AllocationCounter::Count() - allocationsBefore;
+    const double count = double(frames ? frames : 1);
+    state.counters["ns_per_frame"] = double(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) / count;
+    state.counters["allocs_per_frame"] = double(allocations) / count;
+}
+BENCHMARK(BM_FrameOf1000UpdatingObjects);
+
+} // namespace

@@ -1,0 +1,23 @@
+#include "engine/core/Application.h"
+
+namespace Engine {
+
+int Application::_targetFrameRate = -1;
+bool Application::_multiTouchEnabled = true;
+#ifdef NDEBUG
+bool Application::_developmentBuild = false;
+#else
+bool Application::_developmentBuild = true;
+#endif
+std::string Application::_identifier = Application::DEFAULT_IDENTIFIER;
+bool Application::_quitRequested = false;
+bool Application::_quitting = false;
+
+void Application::Reset() {
+    _targetFrameRate = -1;
+    _multiTouchEnabled = true;
+    _quitRequested = false;
+    _quitting = false;
+}
+
+} // namespace Engine

@@ -1,0 +1,26 @@
+// Runs a component's lifecycle transitions and keeps the runtime's list of running components in
+// step with them. Scene objects and the frame loop go through here, never through the hooks.
+#pragma once
+
+namespace Engine {
+
+class Component;
+
+class ComponentLifecycle {
+public:
+    /// The object became active in the hierarchy: OnCreate once, then OnEnable if enabled.
+    static void Activate(Component& component);
+    /// The object left the active hierarchy or the component was switched off: OnDisable.
+    static void Deactivate(Component& component);
+    /// OnDisable if running, OnDestroy if created; marks it destroyed.
+    static void Destroy(Component& component);
+
+    static void Start(Component& component);
+    static void Update(Component& component);
+    static void FixedUpdate(Component& component);
+    static void LateUpdate(Component& component);
+    static void ApplicationQuit(Component& component);
+    static bool IsStarted(const Component& component);
+};
+
+} // namespace Engine

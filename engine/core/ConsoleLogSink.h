@@ -1,0 +1,13 @@
+// Writes log lines to standard error, one per line, with their level.
+#pragma once
+
+#include "engine/core/ILogSink.h"
+
+namespace Engine {
+
+class ConsoleLogSink final : public ILogSink {
+public:
+    void Write(const LogEntry& entry) override;
+};
+
+} // namespace Engine

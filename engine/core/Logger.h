@@ -1,0 +1,31 @@
+// The engine's log back end: lines at three levels with an optional context object, written to
+// every attached sink, and one switch that silences everything (release builds turn it off).
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ILogSink.h"
+
+namespace Engine {
+
+class Logger {
+public:
+    static void Info(std::string_view message, const Object* context = nullptr);
+    static void Warning(std::string_view message, const Object* context = nullptr);
+    static void Error(std::string_view message, const Object* context = nullptr);
+    static void Write(LogLevel level, std::string_view message, const Object* context = nullptr);
+
+    /// When off, no line of any level reaches any sink.
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
+
+    static void AddSink(ILogSink* sink);
+    static void RemoveSink(ILogSink* sink);
+
+private:
+    static std::vector<ILogSink*>& Sinks();
+    static bool _enabled;
+};
+
+} // namespace Engine

@@ -1,0 +1,120 @@
+// The running engine: owns every scene object, the scenes and the runtime modules, and runs the
+// frame in its fixed order (input, physics steps, update, late update, deferred destruction,
+// rendering). Exactly one runtime exists at a time; creating one resets the engine's statics.
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/IClock.h"
+#include "engine/core/RuntimeModule.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeName.h"
+
+namespace Engine {
+
+class Runtime {
+public:
+    explicit Runtime(const IClock& clock);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool Exists() { return _current != nullptr; }
+
+    /// Runs one frame that took `unscaledDelta` seconds.
+    void Step(float unscaledDelta);
+    /// The quit sequence: OnApplicationQuit everywhere, modules' OnQuit, then every object is
+    /// destroyed. Runs once; the destructor runs it if nobody did.
+    void Quit();
+    bool HasQuit() const { return _quit; }
+
+    SceneManager& Scenes() { return _scenes; }
+    const IClock& Clock() const { return *_clock; }
+
+    /// The module of class M, created on first request.
+    template <class M> M& Module();
+    template <class M> M* FindModule() const;
+
+    /// Every live object, in creation order.
+    const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return _objects; }
+    /// Components of class T (or derived) on objects active in the hierarchy.
+    template <class T> std::vector<T*> FindObjectsOfType() const;
+    template <class T> T* FindObjectOfType() const;
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class ComponentLifecycle;
+
+    SceneObject* Adopt(std::unique_ptr<SceneObject> object);
+    void Free(SceneObject* object);
+    void Bury(std::unique_ptr<Component> component) { _componentGraveyard.push_back(std::move(component)); }
+    void AddRunning(Component& component);
+    void RemoveRunning(Component& component);
+    void CompactRunning();
+    void SweepDestroyed();
+    void RunPhase(LoopPhase phase);
+    void RunPhysicsSteps();
+    void RunUpdate();
+    void RunLateUpdate();
+
+    static Runtime* _current;
+    const IClock* _clock;
+    SceneManager _scenes;
+    std::vector<std::pair<TypeId, std::unique_ptr<RuntimeModule>>> _modules;
+    std::vector<std::unique_ptr<SceneObject>> _objects;
+    std::vector<std::unique_ptr<Component>> _componentGraveyard;
+    std::vector<Component*> _running;
+    bool _runningHasHoles = false;
+    bool _objectsDestroyed = false;
+    double _fixedAccumulator = 0.0;
+    bool _quit = false;
+};
+
+template <class M> M& Runtime::Module() {
+    if (M* found = FindModule<M>()) {
+        return *found;
+    }
+    auto module = std::make_unique<M>();
+    M* raw = module.get();
+    _modules.emplace_back(TypeName::Id<M>(), std::move(module));
+    return *raw;
+}
+
+template <class M> M* Runtime::FindModule() const {
+    for (const auto& [id, module] : _modules) {
+        if (id == TypeName::Id<M>()) {
+            return static_cast<M*>(module.get());
+        }
+    }
+    return nullptr;
+}
+
+template <class T> std::vector<T*> Runtime::FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (const auto& object : _objects) {
+        if (object->IsAlive() && object->IsActiveInHierarchy()) {
+            for (T* component : object->GetComponents<T>()) {
+                found.push_back(component);
+            }
+        }
+    }
+    return found;
+}
+
+template <class T> T* Runtime::FindObjectOfType() const {
+    for (const auto& object : _objects) {
+        if (object->IsAlive() && object->IsActiveInHierarchy()) {
+            if (T* component = object->GetComponent<T>()) {
+                return component;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Engine

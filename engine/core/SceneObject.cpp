@@ -1,0 +1,228 @@
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentLifecycle.h"
+#include "engine/core/Logger.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+SceneObject::SceneObject(std::string name, bool rect) {
+    SetName(std::move(name));
+    if (rect) {
+        _transform = std::make_unique<RectTransform>(*this);
+    } else {
+        _transform = std::make_unique<Transform>(*this);
+    }
+}
+
+SceneObject::~SceneObject() = default;
+
+SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
+    return CreateIn(std::move(name), parent, false);
+}
+
+SceneObject* SceneObject::CreateUI(std::string name, SceneObject* parent) {
+    return CreateIn(std::move(name), parent, true);
+}
+
+SceneObject* SceneObject::CreateIn(std::string name, SceneObject* parent, bool rect) {
+    Runtime& runtime = Runtime::Current();
+    SceneObject* object = runtime.Adopt(std::unique_ptr<SceneObject>(new SceneObject(std::move(name), rect)));
+    if (parent) {
+        object->_parent = parent;
+        object->_scene = parent->_scene;
+        parent->_children.push_back(object);
+    } else {
+        object->_scene = &runtime.Scenes().GetActiveScene();
+        object->_scene->_roots.push_back(object);
+    }
+    object->_activeInHierarchy = !parent || parent->_activeInHierarchy;
+    return object;
+}
+
+RectTransform* SceneObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(_transform.get()); }
+
+Component* SceneObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->_owner = this;
+    raw->SetName(GetName());
+    _components.push_back(std::move(component));
+    if (_activeInHierarchy) {
+        ComponentLifecycle::Activate(*raw);
+    }
+    return raw;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (_activeSelf == active || !IsAlive()) {
+        return;
+    }
+    _activeSelf = active;
+    UpdateActiveInHierarchy();
+}
+
+void SceneObject::CollectSubtree(std::vector<SceneObject*>& out) {
+    out.push_back(this);
+    for (SceneObject* child : _children) {
+        child->CollectSubtree(out);
+    }
+}
+
+void SceneObject::UpdateActiveInHierarchy() {
+    const bool active = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    if (active == _activeInHierarchy) {
+        return;
+    }
+    // Flags first for the whole subtree, so every callback sees the final state; then the
+    // callbacks, parent first, each component in order.
+    std::vector<SceneObject*> changed;
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(subtree);
+    for (SceneObject* object : subtree) {
+        bool now = object->_activeSelf && (!object->_parent || object->_parent->_activeInHierarchy);
+        if (now != object->_activeInHierarchy) {
+            object->_activeInHierarchy = now;
+            changed.push_back(object);
+        }
+    }
+    std::vector<Ref<Component>> components;
+    for (SceneObject* object : changed) {
+        for (const auto& component : object->_components) {
+            components.emplace_back(component.get());
+        }
+    }
+    for (const Ref<Component>& component : components) {
+        Component* live = component.Get();
+        if (!live) {
+            continue;
+        }
+        if (active && live->_owner->_activeInHierarchy) {
+            ComponentLifecycle::Activate(*live);
+        } else if (!active && !live->_owner->_activeInHierarchy) {
+            ComponentLifecycle::Deactivate(*live);
+        }
+    }
+}
+
+std::vector<SceneObject*>& SceneObject::Siblings() const {
+    return _parent ? _parent->_children : _scene->_roots;
+}
+
+int SceneObject::GetSiblingIndex() const {
+    auto& siblings = Siblings();
+    return int(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    auto& siblings = Siblings();
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    index = std::clamp(index, 0, int(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+SceneObject* SceneObject::FindChild(const std::string& name) const {
+    for (SceneObject* child : _children) {
+        if (child->GetName() == name) {
+            return child;
+        }
+        if (SceneObject* found = child->FindChild(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void SceneObject::DetachFromParent() {
+    auto& siblings = Siblings();
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    _parent = nullptr;
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
+    for (SceneObject* node = parent; node; node = node->_parent) {
+        if (node == this) {
+            Logger::Error("Cannot parent '" + GetName() + "' under itself or one of its descendants.", this);
+            return;
+        }
+    }
+    if (parent == _parent) {
+        return;
+    }
+    glm::vec3 position = _transform->GetPosition();
+    glm::quat rotation = _transform->GetRotation();
+    glm::vec3 scale = _transform->GetLossyScale();
+    DetachFromParent();
+    _parent = parent;
+    Scene* scene = parent ? parent->_scene : &Runtime::Current().Scenes().GetActiveScene();
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(subtree);
+    for (SceneObject* object : subtree) {
+        object->_scene = scene;
+    }
+    Siblings().push_back(this);
+    if (worldPositionStays) {
+        _transform->SetPosition(position);
+        _transform->SetRotation(rotation);
+        glm::vec3 parentScale = parent ? parent->_transform->GetLossyScale() : glm::vec3(1.f);
+        _transform->SetLocalScale(scale / parentScale);
+    }
+    UpdateActiveInHierarchy();
+}
+
+void SceneObject::DontDestroyOnLoad() {
+    SceneObject* root = this;
+    while (root->_parent) {
+        root = root->_parent;
+    }
+    Scene& persistent = Runtime::Current().Scenes().GetPersistentScene();
+    if (root->_scene == &persistent) {
+        return;
+    }
+    root->DetachFromParent();
+    std::vector<SceneObject*> subtree;
+    root->CollectSubtree(subtree);
+    for (SceneObject* object : subtree) {
+        object->_scene = &persistent;
+    }
+    persistent._roots.push_back(root);
+}
+
+void SceneObject::DestroyObject(bool immediate) {
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(subtree);
+    // Every OnDisable of the subtree first, then every OnDestroy, parent first.
+    std::vector<Ref<Component>> components;
+    for (SceneObject* object : subtree) {
+        for (const auto& component : object->_components) {
+            components.emplace_back(component.get());
+        }
+    }
+    for (const Ref<Component>& component : components) {
+        if (Component* live = component.Get()) {
+            ComponentLifecycle::Deactivate(*live);
+        }
+    }
+    for (const Ref<Component>& component : components) {
+        if (Component* live = component.Get()) {
+            ComponentLifecycle::Destroy(*live);
+        }
+    }
+    for (SceneObject* object : subtree) {
+        object->MarkDestroyed();
+        object->_activeInHierarchy = false;
+    }
+    DetachFromParent();
+    Runtime& runtime = Runtime::Current();
+    if (immediate) {
+        for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+            runtime.Free(*it);
+        }
+    } else {
+        runtime._objectsDestroyed = true;
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+#include "engine/core/StaticState.h"
+
+#include <vector>
+
+namespace Engine {
+
+namespace {
+std::vector<std::function<void()>>& Resets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+} // namespace
+
+bool StaticState::OnReset(std::function<void()> reset) {
+    Resets().push_back(std::move(reset));
+    return true;
+}
+
+void StaticState::ResetAll() {
+    for (auto& reset : Resets()) {
+        reset();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,33 @@
+#include "engine/core/TypeName.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+
+namespace Engine {
+
+std::string TypeName::Full(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    std::string dotted;
+    dotted.reserve(name.size());
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+            dotted.push_back('.');
+            ++i;
+        } else {
+            dotted.push_back(name[i]);
+        }
+    }
+    return dotted;
+}
+
+std::string TypeName::Short(std::string_view fullName) {
+    std::string_view head = fullName.substr(0, fullName.find('<'));
+    size_t dot = head.rfind('.');
+    return std::string(dot == std::string_view::npos ? fullName : fullName.substr(dot + 1));
+}
+
+} // namespace Engine

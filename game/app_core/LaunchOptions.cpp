@@ -1,0 +1,101 @@
+#include "game/app_core/LaunchOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace Quillmoor::AppCore {
+
+namespace {
+
+bool ParseLong(const std::string& text, long& out) {
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    char* end = nullptr;
+    errno = 0;
+    float value = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || errno != 0 || !std::isfinite(value)) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+} // namespace
+
+std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    LaunchOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "option " + arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            long frames = 0;
+            if (!value(text)) {
+                return std::nullopt;
+            }
+            if (!ParseLong(text, frames) || frames < 0) {
+                error = "--frames needs a whole number of frames, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.frames = frames;
+        } else if (arg == "--frame-time") {
+            float seconds = 0.f;
+            if (!value(text)) {
+                return std::nullopt;
+            }
+            if (!ParseFloat(text, seconds) || seconds <= 0.f) {
+                error = "--frame-time needs a positive number of seconds, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.frameTime = seconds;
+        } else if (arg == "--data-dir") {
+            if (!value(options.dataDir)) {
+                return std::nullopt;
+            }
+        } else if (arg == "--report") {
+            if (!value(options.reportPath)) {
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::string LaunchOptions::Usage() {
+    return "Usage: quillmoor [options]\n"
+           "  --help            show this help and exit\n"
+           "  --version         print the version and exit\n"
+           "  --headless        run without a window\n"
+           "  --frames N        quit after N frames\n"
+           "  --frame-time S    use a fixed frame time of S seconds\n"
+           "  --data-dir DIR    keep player data in DIR\n"
+           "  --report FILE     write a JSON report of the run to FILE at exit\n";
+}
+
+} // namespace Quillmoor::AppCore

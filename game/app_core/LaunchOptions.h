@@ -1,0 +1,29 @@
+// The game executable's command line: what to run, for how long, where player data lives and
+// where to write the end-of-run report.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quillmoor::AppCore {
+
+struct LaunchOptions {
+    bool help = false;
+    bool version = false;
+    /// No window: the engine runs its frames without a display.
+    bool headless = false;
+    /// Quit after this many frames; unset runs until the game quits.
+    std::optional<long> frames;
+    /// Fixed seconds per frame for headless runs; unset measures real frame times.
+    std::optional<float> frameTime;
+    std::string dataDir;
+    std::string reportPath;
+
+    /// Parses the arguments after the program name. On a bad argument returns nothing and puts
+    /// one line saying what is wrong into `error`.
+    static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};
+
+} // namespace Quillmoor::AppCore
