@@ -62,7 +62,17 @@ void Runtime::RunPhase(LoopPhase phase) {
     }
 }
 
+void Runtime::StartPending() {
+    for (size_t i = 0, n = _running.size(); i < n; ++i) {
+        Component* component = _running[i];
+        if (component && !ComponentLifecycle::IsStarted(*component)) {
+            ComponentLifecycle::Start(*component);
+        }
+    }
+}
+
 void Runtime::RunPhysicsSteps() {
+    StartPending();
     _fixedAccumulator += Time::DeltaTime();
     const double step = Time::FixedDeltaTime();
     while (_fixedAccumulator + 1e-9 >= step) {
@@ -81,12 +91,7 @@ void Runtime::RunPhysicsSteps() {
 }
 
 void Runtime::RunUpdate() {
-    for (size_t i = 0, n = _running.size(); i < n; ++i) {
-        Component* component = _running[i];
-        if (component && !ComponentLifecycle::IsStarted(*component)) {
-            ComponentLifecycle::Start(*component);
-        }
-    }
+    StartPending();
     for (size_t i = 0, n = _running.size(); i < n; ++i) {
         Component* component = _running[i];
         if (component && ComponentLifecycle::IsStarted(*component)) {

@@ -58,6 +58,8 @@ private:
     void CompactRunning();
     void SweepDestroyed();
     void RunPhase(LoopPhase phase);
+    /// OnStart of every running component not started yet.
+    void StartPending();
     void RunPhysicsSteps();
     void RunUpdate();
     void RunLateUpdate();

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+#include "tests/support/CallRecorder.h"
+#include "tests/support/EngineHost.h"
+
+namespace {
+
+using Engine::SceneObject;
+
+class Marker : public Engine::Component {};
+class SpecialMarker final : public Marker {};
+
+class SceneObjectTest : public ::testing::Test {
+protected:
+    Testing::Journal journal;
+    Testing::EngineHost host;
+};
+
+TEST_F(SceneObjectTest, RefIsFalseOnceDestroyed) {
+    auto* object = SceneObject::Create("Target");
+    auto* marker = object->AddComponent<Marker>();
+    Engine::Ref<SceneObject> objectRef(object);
+    Engine::Ref<Engine::Component> markerRef(marker);
+    ASSERT_TRUE(objectRef);
+    ASSERT_TRUE(markerRef);
+    Engine::Object::Destroy(object);
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(markerRef);
+    EXPECT_EQ(objectRef.Get(), nullptr);
+    host.Step(); // memory freed; the refs must still read false, not touch freed memory
+    EXPECT_FALSE(objectRef);
+    EXPECT_TRUE(objectRef == nullptr);
+}
+
+TEST_F(SceneObjectTest, ActiveInHierarchyFollowsAncestors) {
+    auto* root = SceneObject::Create("Root");
+    auto* child = SceneObject::Create("Child", root);
+    auto* grandchild = SceneObject::Create("Grandchild", child);
+    child->SetActive(false);
+    EXPECT_FALSE(grandchild->IsActiveInHierarchy());
+    EXPECT_TRUE(grandchild->IsActiveSelf());
+    root->SetActive(false);
+    child->SetActive(true);
+    EXPECT_FALSE(grandchild->IsActiveInHierarchy());
+    root->SetActive(true);
+    EXPECT_TRUE(grandchild->IsActiveInHierarchy());
+}
+
+TEST_F(SceneObjectTest, SiblingIndexOrdersChildren) {
+    auto* root = SceneObject::Create("Root");
+    auto* a = SceneObject::Create("A", root);
+    auto* b = SceneObject::Create("B", root);
+    auto* c = SceneObject::Create("C", root);
+    c->SetSiblingIndex(0);
+    EXPECT_EQ(root->GetChildren(), (std::vector<SceneObject*>{c, a, b}));
+    a->SetAsLastSibling();
+    EXPECT_EQ(root->GetChildren(), (std::vector<SceneObject*>{c, b, a}));
+    EXPECT_EQ(b->GetSiblingIndex(), 1);
+    EXPECT_EQ(root->FindChild("B"), b);
+}
+
+TEST_F(SceneObjectTest, ParentingUnderOwnDescendantIsRefused) {
+    auto* root = SceneObject::Create("Root");
+    auto* child = SceneObject::Create("Child", root);
+    root->SetParent(child);
+    EXPECT_EQ(root->GetParent(), nullptr);
+    EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error, "Cannot parent"), 1u);
+}
+
+TEST_F(SceneObjectTest, ComponentLookUpOnObjectDescendantsAndLoadedScenes) {
+    auto* root = SceneObject::Create("Root");
+    auto* child = SceneObject::Create("Child", root);
+    auto* hidden = SceneObject::Create("Hidden", root);
+    auto* special = child->AddComponent<SpecialMarker>();
+    auto* hiddenMarker = hidden->AddComponent<Marker>();
+    hidden->SetActive(false);
+    EXPECT_EQ(root->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), special);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u);
+    EXPECT_EQ(child->GetComponentInParent<SpecialMarker>(), special);
+    EXPECT_EQ(host.Runtime().FindObjectsOfType<Marker>(), (std::vector<Marker*>{special}));
+    hidden->SetActive(true);
+    EXPECT_EQ(host.Runtime().FindObjectsOfType<Marker>(), (std::vector<Marker*>{special, hiddenMarker}));
+}
+
+TEST_F(SceneObjectTest, TemplateWiresHierarchyBeforeAnyCallback) {
+    Engine::Template cubeTemplate("Cube", [this](SceneObject& root) {
+        root.AddComponent<Testing::CallRecorder>(journal, "Root");
+        SceneObject::Create("Face", &root)->AddComponent<Testing::CallRecorder>(journal, "Face");
+        journal.push_back("built");
+    });
+    SceneObject* cube = cubeTemplate.Instantiate({1.f, 2.f, 3.f}, glm::quat(1.f, 0.f, 0.f, 0.f));
+    EXPECT_EQ(journal, (Testing::Journal{"built", "Root.OnCreate", "Root.OnEnable", "Face.OnCreate", "Face.OnEnable"}));
+    EXPECT_EQ(cube->GetName(), "Cube");
+    EXPECT_EQ(cube->GetTransform().GetPosition(), glm::vec3(1.f, 2.f, 3.f));
+    EXPECT_TRUE(cube->FindChild("Face")->IsActiveInHierarchy());
+}
+
+TEST_F(SceneObjectTest, SceneLoadKeepsOnlyPersistentObjects) {
+    auto& scenes = host.Runtime().Scenes();
+    int hooks = 0;
+    scenes.AddAfterFirstSceneLoad([&] { ++hooks; });
+    scenes.RegisterScene("First", [] { SceneObject::Create("FirstThing"); });
+    scenes.RegisterScene("Second", [] { SceneObject::Create("SecondThing"); });
+    ASSERT_TRUE(scenes.LoadScene("First"));
+    EXPECT_EQ(hooks, 1);
+    Engine::Ref<SceneObject> first(scenes.GetActiveScene().GetRootObjects().at(0));
+    auto* keeper = SceneObject::Create("Keeper");
+    keeper->DontDestroyOnLoad();
+    ASSERT_TRUE(scenes.LoadScene("Second"));
+    EXPECT_EQ(hooks, 1);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(keeper->IsAlive());
+    EXPECT_TRUE(keeper->GetScene().IsPersistent());
+    EXPECT_EQ(scenes.GetActiveScene().GetName(), "Second");
+    EXPECT_FALSE(scenes.LoadScene("Missing"));
+    EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error, "'Missing'"), 1u);
+}
+
+} // namespace
