@@ -122,3 +122,29 @@ TEST_F(SceneObjectTest, SceneLoadKeepsOnlyPersistentObjects) {
 }
 
 } // namespace
+
+namespace {
+
+class Failing final : public Engine::Component {
+protected:
+    void OnUpdate() override { throw std::runtime_error("broken"); }
+};
+
+class Counting final : public Engine::Component {
+public:
+    int updates = 0;
+
+protected:
+    void OnUpdate() override { ++updates; }
+};
+
+TEST(CallbackFailureTest, FailingCallbackIsLoggedAndTheFrameGoesOn) {
+    Testing::EngineHost host;
+    Engine::SceneObject::Create("Broken")->AddComponent<Failing>();
+    auto* counting = Engine::SceneObject::Create("Fine")->AddComponent<Counting>();
+    host.Step(2);
+    EXPECT_EQ(counting->updates, 2);
+    EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error, "std.runtime_error in Broken.OnUpdate: broken"), 2u);
+}
+
+} // namespace
