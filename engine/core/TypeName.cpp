@@ -6,11 +6,12 @@
 
 namespace Engine {
 
-std::string TypeName::Full(const std::type_info& type) {
+namespace {
+std::string FullFromMangled(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
     std::string dotted;
     dotted.reserve(name.size());
     for (size_t i = 0; i < name.size(); ++i) {
@@ -23,6 +24,10 @@ std::string TypeName::Full(const std::type_info& type) {
     }
     return dotted;
 }
+} // namespace
+
+std::string TypeName::Full(const std::type_info& type) { return FullFromMangled(type.name()); }
+std::string TypeName::Full(TypeId type) { return FullFromMangled(type.name()); }
 
 std::string TypeName::Short(std::string_view fullName) {
     std::string_view head = fullName.substr(0, fullName.find('<'));

@@ -16,6 +16,7 @@ class TypeName {
 public:
     /// Full dotted name of a type, namespaces included.
     static std::string Full(const std::type_info& type);
+    static std::string Full(TypeId type);
     /// The part of a full name after its last '.' (template arguments are not searched).
     static std::string Short(std::string_view fullName);
 

@@ -1,0 +1,86 @@
+#include "framework/core/managers/ManagersContainer.h"
+
+#include <algorithm>
+
+#include "engine/async/CancellationTokenSource.h"
+#include "engine/async/OperationCanceled.h"
+#include "engine/async/WaitUntil.h"
+
+namespace Bramblekit::Core::ManagersCore {
+
+Manager<>* ManagersContainer::Find(Engine::TypeId key) const {
+    auto found = _registeredManagers.find(key);
+    return found == _registeredManagers.end() ? nullptr : found->second.Get();
+}
+
+void ManagersContainer::Register(Engine::TypeId key, const std::string& fullName, Manager<>* manager) {
+    if (_registeredManagers.count(key) != 0) {
+        Engine::Logger::Error(Engine::Format("[ManagersContainer]: Couldn't register manager {0} -> {1}! Another "
+                                             "instance of this manager is already registered.",
+                                             fullName, manager->GetSceneObject().GetName()));
+        return;
+    }
+    _registeredManagers.emplace(key, Engine::Ref<Manager<>>(manager));
+    _newRegisteredManager.SetValue(Engine::Ref<Manager<>>(manager));
+}
+
+void ManagersContainer::AddManagerToCatalog(Engine::TypeId managerType) {
+    auto& catalog = _catalogedManagersTypes;
+    if (std::find(catalog.begin(), catalog.end(), managerType) != catalog.end()) {
+        Engine::Logger::Error(Engine::Format("[ManagersContainer]: Couldn't add {0} manager to catalog Another "
+                                             "instance of this manager is already added.",
+                                             Engine::TypeName::Full(managerType)));
+        return;
+    }
+    catalog.push_back(managerType);
+}
+
+void ManagersContainer::RemoveManagerFromCatalog(Engine::TypeId managerType) {
+    std::erase(_catalogedManagersTypes, managerType);
+}
+
+Engine::AsyncTask<Manager<>*> ManagersContainer::ResolveAsync(Engine::TypeId managerType, float timeOut) {
+    if (Manager<>* registered = Find(managerType)) {
+        co_return registered;
+    }
+    Engine::CancellationTokenSource timeout;
+    timeout.CancelAfter(timeOut);
+    // Subscribed right after the look-up, so no registration can slip in between. The current
+    // value is replayed at once: the most recent registration counts too. Only the exact class
+    // matches, not a subclass.
+    Engine::Ref<Manager<>> match;
+    Engine::Disposable watch = _newRegisteredManager.Subscribe([&match, managerType](const Engine::Ref<Manager<>>& m) {
+        if (!match && m && Engine::TypeId(typeid(*m.Get())) == managerType) {
+            match = m;
+        }
+    });
+    try {
+        co_await Engine::WaitUntil([&match] { return static_cast<bool>(match); }, Engine::FrameTiming::Update,
+                                   timeout.Token());
+    } catch (const Engine::OperationCanceled&) {
+        Engine::Logger::Error(Engine::Format("[ManagersContainer]: Awaiting for {0} Manager timed out!",
+                                             Engine::TypeName::Full(managerType)));
+        co_return nullptr;
+    }
+    co_return match.Get();
+}
+
+Engine::AsyncTask<> ManagersContainer::AllManagersRegistrationAwaiter() {
+    const std::vector<Engine::TypeId> catalog = _catalogedManagersTypes;
+    for (Engine::TypeId type : catalog) {
+        co_await ResolveAsync(type, DEFAULT_TIMEOUT);
+    }
+}
+
+std::vector<std::string> ManagersContainer::RegisteredManagerNames() const {
+    std::vector<std::string> names;
+    for (const auto& [type, manager] : _registeredManagers) {
+        if (manager) {
+            names.push_back(Engine::TypeName::Short(Engine::TypeName::Full(type)));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace Bramblekit::Core::ManagersCore
