@@ -1,13 +1,9 @@
-// The game's executable: parses the command line and runs the engine's frame loop.
+// The game's executable: reads the command line and runs the game.
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
-#include "engine/core/ConsoleLogSink.h"
-#include "engine/core/Logger.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SteadyClock.h"
+#include "game/app_core/GameRunner.h"
 #include "game/app_core/LaunchOptions.h"
 
 int main(int argc, char** argv) {
@@ -26,19 +22,5 @@ int main(int argc, char** argv) {
         std::printf("quillmoor %s\n", QUILLMOOR_VERSION);
         return 0;
     }
-    Engine::ConsoleLogSink console;
-    Engine::Logger::AddSink(&console);
-    Engine::SteadyClock clock;
-    {
-        Engine::Runtime runtime(clock);
-        const float frameTime = options->frameTime.value_or(1.f / 60.f);
-        for (long frame = 0; !options->frames || frame < *options->frames; ++frame) {
-            runtime.Step(frameTime);
-            if (Engine::Application::IsQuitRequested()) {
-                break;
-            }
-        }
-    }
-    Engine::Logger::RemoveSink(&console);
-    return 0;
+    return Quillmoor::AppCore::GameRunner(std::move(*options)).Run();
 }

@@ -1,0 +1,58 @@
+#include "game/app_core/GameScenes.h"
+
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "framework/core/operations/Operations.h"
+#include "framework/utilities/DontDestroyOnSceneLoad.h"
+#include "game/app_core/AppCore.h"
+#include "game/app_core/AppLoader.h"
+#include "game/app_core/AppParameters.h"
+#include "game/app_operations/OnGameplayFinishOperation.h"
+#include "game/app_operations/OnGameplayStartOperation.h"
+#include "game/app_operations/OnLevelLoadedOperation.h"
+#include "game/app_operations/PreloadOperation.h"
+
+namespace Quillmoor::AppCore {
+
+namespace {
+// The level is shown behind the main menu.
+constexpr bool LOAD_LEVEL_IN_MENU = true;
+} // namespace
+
+void GameScenes::Register(Engine::SceneManager& scenes) {
+    scenes.RegisterScene(START_SCENE, &GameScenes::BuildStartScene);
+    scenes.RegisterScene(AppLoader::MAIN_SCENE, &GameScenes::BuildMainScene);
+}
+
+void GameScenes::BuildStartScene() {
+    auto* loader = Engine::SceneObject::CreateUI("AppLoader");
+    loader->SetActive(false);
+    loader->GetRectTransform()->StretchToParent();
+    loader->AddComponent<Bramblekit::Utilities::DontDestroyOnSceneLoad>();
+    loader->AddComponent<Engine::CanvasGroup>();
+    auto* text = Engine::SceneObject::CreateUI("LoadingText", loader);
+    auto* label = text->AddComponent<Engine::Label>();
+    label->SetText("Loading");
+    loader->AddComponent<AppLoader>(label);
+    loader->SetActive(true);
+}
+
+void GameScenes::BuildMainScene() {
+    auto* core = Engine::SceneObject::Create("AppCore");
+    core->AddComponent<AppParameters>(LOAD_LEVEL_IN_MENU);
+    core->AddComponent<AppCore>();
+
+    namespace Ops = Quillmoor::AppOperations;
+    auto* operations = Engine::SceneObject::Create("Operations");
+    operations->SetActive(false);
+    operations->AddComponent<Ops::PreloadOperation>();
+    operations->AddComponent<Ops::OnLevelLoadedOperation>();
+    operations->AddComponent<Ops::OnGameplayStartOperation>();
+    operations->AddComponent<Ops::OnGameplayFinishOperation>();
+    operations->AddComponent<Bramblekit::Core::OperationsCore::Operations>();
+    operations->SetActive(true);
+}
+
+} // namespace Quillmoor::AppCore
