@@ -1,0 +1,30 @@
+// The game-wide happenings of the puzzle as eight process-wide signals. The part that causes a
+// happening fires its signal; every part that cares subscribes. Subscribers run synchronously,
+// in subscription order, inside Execute.
+#pragma once
+
+#include "engine/reactive/Signal.h"
+
+namespace Quillmoor {
+
+class Events {
+public:
+    /// A round has launched (end of MGame.LaunchRound).
+    static inline Engine::Signal<> RoundStarted;
+    /// A round has ended; the payload is the victory flag.
+    static inline Engine::Signal<bool> RoundFinished;
+    /// The character reached the last waypoint (or a tester forced the win).
+    static inline Engine::Signal<> WinConditionReached;
+    /// The round is lost (only the keyboard shortcut raises it).
+    static inline Engine::Signal<> LoseConditionReached;
+    /// A rolling cube was tapped.
+    static inline Engine::Signal<> CubeClicked;
+    /// A forward roll ended.
+    static inline Engine::Signal<> CubeMoved;
+    /// True: a walk starts; false: an intermediate waypoint was reached.
+    static inline Engine::Signal<bool> PlayerMoved;
+    /// The player asked to roll every move of the round back.
+    static inline Engine::Signal<> LevelReset;
+};
+
+} // namespace Quillmoor
