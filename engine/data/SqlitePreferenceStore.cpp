@@ -42,24 +42,29 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
 }
 
 /// The value column holds whichever SQLite type was bound. SQLite stores a NaN double as NULL, so
-/// NULL reads back as a NaN float. Anything else (a blob, an integer beyond 32 bits) is foreign.
-std::optional<PreferenceValue> ReadValue(const SqliteStatement& row) {
+/// NULL reads back as a NaN float. Anything else (a blob, an integer beyond 32 bits) is foreign
+/// and gives false.
+bool ReadValue(const SqliteStatement& row, PreferenceValue& value) {
     switch (row.ColumnType(1)) {
     case SQLITE_INTEGER: {
-        const int64_t value = row.ColumnInt(1);
-        if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
-            return std::nullopt;
+        const int64_t number = row.ColumnInt(1);
+        if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) {
+            return false;
         }
-        return PreferenceValue(static_cast<int32_t>(value));
+        value = static_cast<int32_t>(number);
+        return true;
     }
     case SQLITE_FLOAT:
-        return PreferenceValue(static_cast<float>(row.ColumnDouble(1)));
+        value = static_cast<float>(row.ColumnDouble(1));
+        return true;
     case SQLITE_NULL:
-        return PreferenceValue(std::numeric_limits<float>::quiet_NaN());
+        value = std::numeric_limits<float>::quiet_NaN();
+        return true;
     case SQLITE_TEXT:
-        return PreferenceValue(std::string(row.ColumnText(1)));
+        value = std::string(row.ColumnText(1));
+        return true;
     default:
-        return std::nullopt;
+        return false;
     }
 }
 
@@ -165,8 +170,9 @@ bool SqlitePreferenceStore::ReadValues(Values& values, std::string& reason) {
     int result = select.Step();
     for (; result == SQLITE_ROW; result = select.Step()) {
         const std::string key(select.ColumnText(0));
-        if (std::optional<PreferenceValue> value = ReadValue(select)) {
-            values.insert_or_assign(key, std::move(*value));
+        PreferenceValue value;
+        if (ReadValue(select, value)) {
+            values.insert_or_assign(key, std::move(value));
         } else {
             Logger::Warning(Format("{0}{1}: ignored key \"{2}\", whose value is of no kind a preference has",
                                    LOG_PREFIX, _file.string(), key));

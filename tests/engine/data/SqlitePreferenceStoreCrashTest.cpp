@@ -2,7 +2,6 @@
 // must open cleanly, every key must hold the values of one whole save, and no save the writer
 // saw complete may be lost.
 #include <chrono>
-#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -30,12 +29,14 @@ constexpr int MAX_KILL_DELAY_US = 25000;
 /// A writer that is somehow never killed stops on its own after this many rounds.
 constexpr int MAX_ROUNDS = 200000;
 
-/// What key `key` holds after round `round` has been saved; nothing when it is deleted. Kinds
-/// and sizes vary so a save touches several pages of the file.
-std::optional<PreferenceValue> Expected(int key, int round) {
-    if ((key + round) % 5 == 0) {
-        return std::nullopt;
-    }
+/// Whether key `key` is absent after round `round` has been saved.
+bool Deleted(int key, int round) {
+    return round == 0 || (key + round) % 5 == 0;
+}
+
+/// What key `key` holds after round `round` has been saved, unless it is deleted. Kinds and sizes
+/// vary so a save touches several pages of the file.
+PreferenceValue Expected(int key, int round) {
     switch (key % 3) {
     case 0:
         return PreferenceValue(round * 1000 + key);
@@ -59,15 +60,15 @@ void WriteRound(SqlitePreferenceStore& store, int round) {
     }
     store.SetInt("round", round);
     for (int key = 0; key < KEYS; ++key) {
-        const std::optional<PreferenceValue> value = Expected(key, round);
-        if (!value) {
+        const PreferenceValue value = Expected(key, round);
+        if (Deleted(key, round)) {
             store.DeleteKey(KeyName(key));
-        } else if (const auto* number = std::get_if<int32_t>(&*value)) {
+        } else if (const auto* number = std::get_if<int32_t>(&value)) {
             store.SetInt(KeyName(key), *number);
-        } else if (const auto* real = std::get_if<float>(&*value)) {
+        } else if (const auto* real = std::get_if<float>(&value)) {
             store.SetFloat(KeyName(key), *real);
         } else {
-            store.SetString(KeyName(key), std::get<std::string>(*value));
+            store.SetString(KeyName(key), std::get<std::string>(value));
         }
     }
 }
@@ -95,9 +96,10 @@ int LastReported(int report, int fallback) {
     return round;
 }
 
-std::optional<PreferenceValue> Stored(const SqlitePreferenceStore& store, int key) {
+/// The value the store holds for key `key`; null when it has none.
+const PreferenceValue* Stored(const SqlitePreferenceStore& store, int key) {
     const auto found = store.AllValues().find(KeyName(key));
-    return found == store.AllValues().end() ? std::nullopt : std::optional(found->second);
+    return found == store.AllValues().end() ? nullptr : &found->second;
 }
 
 TEST(SqlitePreferenceStoreCrashTest, AKilledWriterLeavesOneWholeSaveAndLosesNoCompletedOne) {
@@ -135,7 +137,13 @@ TEST(SqlitePreferenceStoreCrashTest, AKilledWriterLeavesOneWholeSaveAndLosesNoCo
         ASSERT_GE(round, reported);
         ASSERT_LE(round, reported + 1);
         for (int key = 0; key < KEYS; ++key) {
-            ASSERT_EQ(Stored(store, key), round == 0 ? std::nullopt : Expected(key, round)) << KeyName(key);
+            const PreferenceValue* stored = Stored(store, key);
+            if (Deleted(key, round)) {
+                ASSERT_EQ(stored, nullptr) << KeyName(key);
+            } else {
+                ASSERT_NE(stored, nullptr) << KeyName(key);
+                ASSERT_EQ(*stored, Expected(key, round)) << KeyName(key);
+            }
         }
         committedButUnreported += round == reported + 1 ? 1 : 0;
         confirmed = round;
