@@ -19,7 +19,8 @@ namespace Engine {
 
 class JsonFields {
 public:
-    /// Throws JsonFieldError when `object` is not a JSON object.
+    /// Throws JsonFieldError when `object` is not a JSON object. The reader refers to `object`,
+    /// which must outlive it.
     explicit JsonFields(const nlohmann::json& object);
 
     bool Has(std::string_view field) const { return _object.contains(field); }

@@ -102,6 +102,10 @@ void SqlitePreferenceStore::Open() {
         LogUnavailable(reason);
         return;
     }
+    ReplaceDamagedFile(reason);
+}
+
+void SqlitePreferenceStore::ReplaceDamagedFile(std::string reason) {
     std::filesystem::path aside;
     std::string moveReason;
     if (!MoveAside(aside, moveReason)) {
@@ -120,6 +124,7 @@ void SqlitePreferenceStore::Open() {
 }
 
 bool SqlitePreferenceStore::TryLoad(std::string& reason) {
+    reason.clear();
     Values values;
     if (!_database.Open(_file) || !PrepareDatabase(reason) || !ReadValues(values, reason)) {
         if (reason.empty()) {

@@ -21,12 +21,13 @@ public:
     /// used the store keeps its values in memory only, and says so in an error line.
     explicit SqlitePreferenceStore(std::filesystem::path file);
 
-    const std::filesystem::path& File() const { return _file; }
     /// False when no database could be opened: saves then fail and values last one run.
     bool IsPersistent() const { return _database.IsOpen(); }
 
 private:
     void Open();
+    /// Moves the file that failed to load for `reason` aside and starts a new one in its place.
+    void ReplaceDamagedFile(std::string reason);
     /// Opens the file and reads every value; on failure `reason` says why.
     bool TryLoad(std::string& reason);
     /// Journal and sync settings, an integrity check and the table.
