@@ -1,0 +1,47 @@
+// The game's preference store: an SQLite file read whole at start, with every later change
+// written by `Save` in one transaction. A damaged file is moved aside and the store starts empty,
+// so the game always has a working store.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/data/CachedPreferenceStore.h"
+#include "engine/data/SqliteDatabase.h"
+
+namespace Engine {
+
+class SqlitePreferenceStore final : public CachedPreferenceStore {
+public:
+    static constexpr const char* FILE_NAME = "prefs.sqlite3";
+    /// Inserted between the file name and a timestamp when a damaged file is moved aside.
+    static constexpr const char* CORRUPT_SUFFIX = ".corrupt-";
+
+    /// Opens (or creates) `file` and loads every value. Never fails: when the file cannot be
+    /// used the store keeps its values in memory only, and says so in an error line.
+    explicit SqlitePreferenceStore(std::filesystem::path file);
+
+    /// False when no database could be opened: saves then fail and values last one run.
+    bool IsPersistent() const { return _database.IsOpen(); }
+
+private:
+    void Open();
+    /// Moves the file that failed to load for `reason` aside and starts a new one in its place.
+    void ReplaceDamagedFile(std::string reason);
+    /// Opens the file and reads every value; on failure `reason` says why.
+    bool TryLoad(std::string& reason);
+    /// Journal and sync settings, an integrity check and the table.
+    bool PrepareDatabase(std::string& reason);
+    bool ReadValues(Values& values, std::string& reason);
+    /// Renames the file, and any journal next to it, to a free ".corrupt-<timestamp>" name.
+    bool MoveAside(std::filesystem::path& aside, std::string& reason) const;
+    void LogUnavailable(const std::string& reason) const;
+
+    bool Persist(const PreferenceChanges& changes) override;
+    bool WriteChanges(const PreferenceChanges& changes);
+
+    std::filesystem::path _file;
+    SqliteDatabase _database;
+};
+
+} // namespace Engine
