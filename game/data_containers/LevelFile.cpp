@@ -1,0 +1,185 @@
+#include "game/data_containers/LevelFile.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/Format.h"
+#include "engine/data/JsonFields.h"
+#include "engine/data/JsonReader.h"
+
+namespace Quillmoor::DataContainers {
+
+namespace {
+
+using Bramblekit::Utilities::Int2;
+
+// A reason the file is refused; the reader turns it into one error line.
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void RejectUnknownKeys(const nlohmann::json& object, const std::set<std::string>& allowed, const std::string& where) {
+    for (const auto& [key, value] : object.items()) {
+        if (allowed.count(key) == 0) {
+            throw Refusal("unknown key \"" + where + key + "\"");
+        }
+    }
+}
+
+Int2 ReadCell(const nlohmann::json& value, const std::string& path) {
+    auto pair = Engine::JsonFields::Convert<std::vector<int>>(value, path);
+    if (pair.size() != 2) {
+        throw Engine::JsonFieldError(path, "must be an array of two whole numbers");
+    }
+    return {pair[0], pair[1]};
+}
+
+glm::vec3 ReadPoint(const nlohmann::json& value, const std::string& path) {
+    auto triple = Engine::JsonFields::Convert<std::vector<float>>(value, path);
+    if (triple.size() != 3) {
+        throw Engine::JsonFieldError(path, "must be an array of three numbers");
+    }
+    return {triple[0], triple[1], triple[2]};
+}
+
+const nlohmann::json& Field(const nlohmann::json& object, const std::string& key, const std::string& path) {
+    auto found = object.find(key);
+    if (found == object.end()) {
+        throw Engine::JsonFieldError(path, "missing");
+    }
+    return *found;
+}
+
+WaypointDescription ReadWaypoint(const nlohmann::json& json, const std::string& path) {
+    Engine::JsonFields fields(json);
+    RejectUnknownKeys(json, {"cell", "starSpinSpeed", "playerPassable", "objectPassable"}, path + ".");
+    WaypointDescription waypoint;
+    waypoint.cell = ReadCell(Field(json, "cell", path + ".cell"), path + ".cell");
+    waypoint.starSpinSpeed = fields.GetOr<float>("starSpinSpeed", waypoint.starSpinSpeed);
+    waypoint.playerPassable = fields.GetOr<bool>("playerPassable", waypoint.playerPassable);
+    waypoint.objectPassable = fields.GetOr<bool>("objectPassable", waypoint.objectPassable);
+    return waypoint;
+}
+
+CubeDescription ReadCube(const nlohmann::json& json, const std::string& path) {
+    Engine::JsonFields fields(json);
+    RejectUnknownKeys(json, {"cell", "walkable", "objectPassable"}, path + ".");
+    CubeDescription cube;
+    cube.cell = ReadCell(Field(json, "cell", path + ".cell"), path + ".cell");
+    cube.objectPassable = fields.GetOr<bool>("objectPassable", cube.objectPassable);
+    auto names = Engine::JsonFields::Convert<std::vector<std::string>>(Field(json, "walkable", path + ".walkable"),
+                                                                       path + ".walkable");
+    for (const std::string& name : names) {
+        auto side = CubeSideFromName(name);
+        if (!side) {
+            throw Refusal("unknown face \"" + name + "\" in " + path + ".walkable");
+        }
+        for (CubeSides taken : cube.walkable) {
+            if (taken == *side) {
+                throw Refusal("face \"" + name + "\" repeated in " + path + ".walkable");
+            }
+        }
+        cube.walkable.push_back(*side);
+    }
+    return cube;
+}
+
+template <class T, class Read>
+std::vector<T> ReadList(const nlohmann::json& root, const std::string& key, Read read) {
+    const nlohmann::json& list = Field(root, key, key);
+    if (!list.is_array()) {
+        throw Engine::JsonFieldError(key, "must be an array");
+    }
+    std::vector<T> items;
+    for (size_t i = 0; i < list.size(); ++i) {
+        items.push_back(read(list[i], key + "[" + std::to_string(i) + "]"));
+    }
+    return items;
+}
+
+void CheckCells(const LevelDescription& level) {
+    std::set<std::pair<int, int>> taken;
+    auto place = [&](Int2 cell, const std::string& what) {
+        if (!cell.CheckIfInBounds(level.size)) {
+            throw Refusal(Engine::Format("{0} cell [{1}, {2}] is outside the {3}x{4} grid", what, cell.x, cell.y,
+                                         level.size.x, level.size.y));
+        }
+        if (!taken.insert({cell.x, cell.y}).second) {
+            throw Refusal(Engine::Format("two elements in cell [{0}, {1}]", cell.x, cell.y));
+        }
+    };
+    for (size_t i = 0; i < level.waypoints.size(); ++i) {
+        place(level.waypoints[i].cell, "waypoints[" + std::to_string(i) + "]");
+    }
+    for (size_t i = 0; i < level.cubes.size(); ++i) {
+        place(level.cubes[i].cell, "cubes[" + std::to_string(i) + "]");
+    }
+}
+
+LevelDescription ReadLevel(const nlohmann::json& root) {
+    if (!root.is_object()) {
+        throw Refusal("a level file holds one JSON object");
+    }
+    Engine::JsonFields fields(root);
+    const int format = fields.Get<int>("format");
+    if (format != LevelDescription::FORMAT) {
+        throw Refusal(Engine::Format("unsupported format {0} (this game reads format {1})", format,
+                                     LevelDescription::FORMAT));
+    }
+    RejectUnknownKeys(root, {"format", "name", "size", "par", "center", "waypoints", "cubes"}, "");
+    LevelDescription level;
+    level.name = fields.Get<std::string>("name");
+    level.size = ReadCell(Field(root, "size", "size"), "size");
+    if (level.size.x < 1 || level.size.y < 1 || level.size.x > LevelDescription::MAX_SIDE ||
+        level.size.y > LevelDescription::MAX_SIDE) {
+        throw Refusal(Engine::Format("size [{0}, {1}] is out of range (each side 1 to {2})", level.size.x,
+                                     level.size.y, LevelDescription::MAX_SIDE));
+    }
+    if (fields.Has("par")) {
+        level.par = fields.Get<int>("par");
+    }
+    if (fields.Has("center")) {
+        level.center = ReadPoint(root.at("center"), "center");
+    }
+    level.waypoints = ReadList<WaypointDescription>(root, "waypoints", ReadWaypoint);
+    level.cubes = ReadList<CubeDescription>(root, "cubes", ReadCube);
+    if (level.waypoints.size() < 2) {
+        throw Refusal(Engine::Format("a level needs at least two waypoints, this one has {0}", level.waypoints.size()));
+    }
+    CheckCells(level);
+    return level;
+}
+
+} // namespace
+
+std::optional<LevelDescription> LevelFile::Parse(std::string_view text, const std::string& origin, std::string& error) {
+    Engine::JsonParseError parseError;
+    auto json = Engine::JsonReader::Parse(text, parseError);
+    if (!json) {
+        error = Engine::Format("{0}: malformed JSON at byte {1}: {2}", origin, parseError.byte, parseError.reason);
+        return std::nullopt;
+    }
+    try {
+        return ReadLevel(*json);
+    } catch (const Engine::JsonFieldError& failure) {
+        error = origin + ": " + failure.what();
+    } catch (const Refusal& failure) {
+        error = origin + ": " + failure.what();
+    }
+    return std::nullopt;
+}
+
+std::optional<LevelDescription> LevelFile::Load(const std::filesystem::path& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path.string() + ": couldn't open the file";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path.string(), error);
+}
+
+} // namespace Quillmoor::DataContainers
