@@ -1,23 +1,48 @@
-// The level tool: validates level files with the game's own loader.
-//   quillmoor-levels check FILE...   one line per file, "FILE ok" or the reason; exit 1 if any fails
+// The level tool: validates and solves level files with the game's own loader and rules.
+//   quillmoor-levels check FILE...          "FILE ok" or the reason; a recorded par that differs
+//                                           from the solver's is an error; exit 1 if any fails
+//   quillmoor-levels solve [--json] FILE... "FILE par=N" or "FILE unsolvable"
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/data_containers/LevelFile.h"
+#include "game/utilities/LevelSolver.h"
 
 namespace {
 
+using Quillmoor::DataContainers::LevelFile;
+using Quillmoor::Utilities::LevelSolver;
+
 int Usage() {
-    std::fputs("Usage: quillmoor-levels check FILE...\n", stderr);
+    std::fputs("Usage: quillmoor-levels check FILE...\n"
+               "       quillmoor-levels solve [--json] FILE...\n",
+               stderr);
     return 2;
+}
+
+const char* DirectionName(Bramblekit::Utilities::Int2 d) {
+    using Bramblekit::Utilities::Int2;
+    return d == Int2::up ? "up" : d == Int2::down ? "down" : d == Int2::left ? "left" : "right";
 }
 
 int Check(const std::vector<std::string>& files) {
     int failures = 0;
     for (const std::string& file : files) {
         std::string error;
-        if (Quillmoor::DataContainers::LevelFile::Load(file, error)) {
+        auto level = LevelFile::Load(file, error);
+        if (level && level->par) {
+            auto solution = LevelSolver::Solve(*level);
+            if (!solution) {
+                error = file + ": par " + std::to_string(*level->par) + " recorded but the level is unsolvable";
+            } else if (solution->Par() != *level->par) {
+                error = file + ": par " + std::to_string(*level->par) + " recorded, the solver finds " +
+                        std::to_string(solution->Par());
+            }
+        }
+        if (error.empty()) {
             std::printf("%s ok\n", file.c_str());
         } else {
             std::printf("%s\n", error.c_str());
@@ -27,12 +52,56 @@ int Check(const std::vector<std::string>& files) {
     return failures == 0 ? 0 : 1;
 }
 
+int Solve(const std::vector<std::string>& files, bool json) {
+    int failures = 0;
+    nlohmann::json report = nlohmann::json::array();
+    for (const std::string& file : files) {
+        std::string error;
+        auto level = LevelFile::Load(file, error);
+        if (!level) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            ++failures;
+            continue;
+        }
+        auto solution = LevelSolver::Solve(*level);
+        if (json) {
+            nlohmann::json moves = nlohmann::json::array();
+            for (const auto& move : solution ? solution->moves : std::vector<Quillmoor::Utilities::LevelMove>{}) {
+                moves.push_back({move.cell.x, move.cell.y, DirectionName(move.direction)});
+            }
+            report.push_back({{"file", file},
+                              {"solvable", solution.has_value()},
+                              {"par", solution ? nlohmann::json(solution->Par()) : nlohmann::json(nullptr)},
+                              {"moves", moves}});
+        } else if (solution) {
+            std::printf("%s par=%d\n", file.c_str(), solution->Par());
+        } else {
+            std::printf("%s unsolvable\n", file.c_str());
+        }
+    }
+    if (json) {
+        std::printf("%s\n", report.dump().c_str());
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() < 2 || args[0] != "check") {
+    if (args.size() < 2) {
         return Usage();
     }
-    return Check(std::vector<std::string>(args.begin() + 1, args.end()));
+    std::vector<std::string> files(args.begin() + 1, args.end());
+    if (args[0] == "check") {
+        return Check(files);
+    }
+    if (args[0] == "solve") {
+        const bool json = files.front() == "--json";
+        if (json) {
+            files.erase(files.begin());
+        }
+        return files.empty() ? Usage() : Solve(files, json);
+    }
+    return Usage();
 }
