@@ -117,7 +117,7 @@ Observable<T> Observable<T>::DistinctUntilChanged() const
 template <class T> Observable<T> Observable<T>::ThrottleFirst(float seconds, TimeScaleType type) const {
     return Pipe<T>([seconds, type, opensAt = std::optional<double>()](OperatorSink<T>& sink, const T& value) mutable {
         const double now = ElapsedTime(type);
-        if (!opensAt || now >= *opensAt) {
+        if (!opensAt || now + TIME_TOLERANCE >= *opensAt) {
             opensAt = now + seconds;
             sink.Next(value);
         }

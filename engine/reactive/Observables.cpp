@@ -14,9 +14,6 @@ Observable<int64_t> FromSignal(const Signal<int64_t>& (FrameStreams::*signal)() 
     });
 }
 
-// Tolerance for sums of float frame times that should land exactly on a period.
-constexpr double EPSILON = 1e-6;
-
 } // namespace
 
 Observable<int64_t> Observables::EveryUpdate() { return FromSignal(&FrameStreams::OnUpdate); }
@@ -40,7 +37,7 @@ Observable<int64_t> Observables::Timed(float seconds, TimeScaleType type, bool r
                 return;
             }
             elapsed += StepDelta(type);
-            if (elapsed + EPSILON < seconds) {
+            if (elapsed + TIME_TOLERANCE < seconds) {
                 return;
             }
             elapsed -= seconds;

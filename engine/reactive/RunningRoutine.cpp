@@ -5,13 +5,9 @@
 
 #include "engine/core/Logger.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScaleType.h"
 
 namespace Engine {
-
-namespace {
-// Tolerance for sums of float frame times that should land exactly on a wait's length.
-constexpr double EPSILON = 1e-6;
-} // namespace
 
 RunningRoutine::RunningRoutine(FrameRoutine routine, std::shared_ptr<Liveness> owner, std::function<void()> onFinished)
     : _owner(std::move(owner)), _onFinished(std::move(onFinished)) {
@@ -78,9 +74,9 @@ bool RunningRoutine::IsDue(bool physicsTick) const {
     }
     switch (_wait.GetKind()) {
     case RoutineWait::Kind::Seconds:
-        return Time::ScaledTime() - _startTime + EPSILON >= _wait.GetSeconds();
+        return Time::ScaledTime() - _startTime + TIME_TOLERANCE >= _wait.GetSeconds();
     case RoutineWait::Kind::SecondsUnscaled:
-        return Time::UnscaledTime() - _startTime + EPSILON >= _wait.GetSeconds();
+        return Time::UnscaledTime() - _startTime + TIME_TOLERANCE >= _wait.GetSeconds();
     default:
         return true;
     }
