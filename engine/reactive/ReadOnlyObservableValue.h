@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/reactive/Observable.h"
 #include "engine/reactive/SubscriberList.h"
 
 namespace Engine {
@@ -28,6 +29,10 @@ public:
     /// Subscribes `handler` and calls it at once with the current value.
     Disposable Subscribe(Handler handler) const;
     size_t SubscriberCount() const { return _state->subscribers.Count(); }
+    /// The value as a stream: the current value first, then each change.
+    Observable<T> AsObservable() const {
+        return Observable<T>([view = *this](Observer<T> observer) { return view.Subscribe(std::move(observer.onNext)); });
+    }
 
 protected:
     struct State {

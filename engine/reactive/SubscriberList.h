@@ -34,15 +34,25 @@ private:
     // switches the node off: the handler may be running at that moment. The list drops it later.
     struct Node final : IDisposable {
         explicit Node(Handler h) : handler(std::move(h)) {}
-        void Dispose() override { active = false; }
+        void Dispose() override {
+            active = false;
+            ReleaseIfIdle();
+        }
+        /// Frees the handler (and what it captured) unless it is running right now.
+        void ReleaseIfIdle() {
+            if (!active && running == 0) {
+                handler = nullptr;
+            }
+        }
         Handler handler;
         bool active = true;
+        int running = 0;
     };
 
-    struct DepthGuard {
-        explicit DepthGuard(int& depth) : _depth(depth) { ++_depth; }
-        ~DepthGuard() { --_depth; }
-        int& _depth;
+    struct Counter {
+        explicit Counter(int& count) : _count(count) { ++_count; }
+        ~Counter() { --_count; }
+        int& _count;
     };
 
     void DropInactive();
@@ -67,7 +77,7 @@ template <class Still>
 void SubscriberList<Args...>::DispatchWhile(Still stillCurrent, Args... args) {
     bool sawInactive = false;
     {
-        DepthGuard guard(_depth);
+        Counter depth(_depth);
         // Nodes added during the dispatch sit past `count`; nothing is removed while _depth > 0,
         // so the node pointers stay valid even if the vector grows.
         const size_t count = _nodes.size();
@@ -77,7 +87,11 @@ void SubscriberList<Args...>::DispatchWhile(Still stillCurrent, Args... args) {
                 sawInactive = true;
                 continue;
             }
-            node->handler(args...);
+            {
+                Counter running(node->running);
+                node->handler(args...);
+            }
+            node->ReleaseIfIdle();
         }
     }
     if (sawInactive && _depth == 0) {
