@@ -6,8 +6,9 @@ namespace Engine {
 
 ColliderShape BoxCollider::WorldShape() const {
     const Transform& transform = GetTransform();
-    return OrientedBox{transform.TransformPoint(center), transform.GetRotation(),
-                       glm::abs(size * transform.GetLossyScale()) * 0.5f};
+    const glm::quat rotation = transform.GetRotation();
+    const glm::vec3 scale = transform.GetLossyScale();
+    return OrientedBox{WorldCenter(rotation, scale), rotation, glm::abs(size * scale) * 0.5f};
 }
 
 } // namespace Engine

@@ -10,14 +10,10 @@
 
 namespace Engine {
 
-class Rigidbody;
-
 class Collider : public Component {
 public:
     /// The collider's shape in world space, from its object's current placement.
     virtual ColliderShape WorldShape() const = 0;
-    /// The body that moves this collider: on its object or the nearest ancestor; null if none.
-    Rigidbody* AttachedRigidbody() const;
 
     glm::vec3 center{0.f}; // the shape's centre in the object's local space; default the origin
     bool isTrigger =
@@ -25,6 +21,10 @@ public:
 
 protected:
     Collider() = default;
+    /// `center` in world space, given the object's world rotation and scale.
+    glm::vec3 WorldCenter(const glm::quat& rotation, glm::vec3 scale) const {
+        return GetTransform().GetPosition() + rotation * (center * scale);
+    }
     void OnEnable() override;
     void OnDisable() override;
 };

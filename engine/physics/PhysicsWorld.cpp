@@ -66,16 +66,25 @@ void PhysicsWorld::MoveBodies() {
 }
 
 void PhysicsWorld::PlaceColliders() {
-    _placed.clear();
     for (Collider* collider : _colliders) {
-        _placed.push_back({collider, collider->WorldShape(), collider->AttachedRigidbody()});
+        _placed.push_back({collider, collider->WorldShape(), FindBody(*collider)});
     }
 }
 
-bool PhysicsWorld::CanTrigger(const Placed& a, const Placed& b) {
-    if (!a.collider->isTrigger && !b.collider->isTrigger) {
-        return false;
+// Bodies are few (the moving things), so matching them against the ancestors is cheaper than
+// searching every ancestor's components.
+Rigidbody* PhysicsWorld::FindBody(const Collider& collider) const {
+    for (const SceneObject* node = &collider.GetSceneObject(); node; node = node->GetParent()) {
+        for (Rigidbody* body : _bodies) {
+            if (&body->GetSceneObject() == node) {
+                return body;
+            }
+        }
     }
+    return nullptr;
+}
+
+bool PhysicsWorld::CanTrigger(const Placed& a, const Placed& b) {
     if (!a.body && !b.body) {
         return false; // two still shapes never report each other
     }
@@ -83,13 +92,24 @@ bool PhysicsWorld::CanTrigger(const Placed& a, const Placed& b) {
 }
 
 void PhysicsWorld::DetectTriggers() {
-    PlaceColliders();
     for (Contact& contact : _contacts) {
         contact.touching = false;
     }
+    // Without a trigger no pair can report; the placements are not worth computing.
+    const bool anyTrigger =
+        std::any_of(_colliders.begin(), _colliders.end(), [](const Collider* c) { return c->isTrigger; });
+    _placed.clear();
+    if (anyTrigger) {
+        PlaceColliders();
+    }
+    // Each pair with a trigger in it once: from its trigger, or from its first trigger when both are.
     for (size_t i = 0; i < _placed.size(); ++i) {
-        for (size_t j = i + 1; j < _placed.size(); ++j) {
-            if (CanTrigger(_placed[i], _placed[j]) &&
+        if (!_placed[i].collider->isTrigger) {
+            continue;
+        }
+        for (size_t j = 0; j < _placed.size(); ++j) {
+            const bool seenFromOther = j < i && _placed[j].collider->isTrigger;
+            if (j != i && !seenFromOther && CanTrigger(_placed[i], _placed[j]) &&
                 ShapeQueries::Overlap(_placed[i].shape, _placed[j].shape)) {
                 Touch(*_placed[i].collider, *_placed[j].collider);
             }

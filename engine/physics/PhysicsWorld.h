@@ -57,6 +57,9 @@ private:
     void MoveBodies();
     void DetectTriggers();
     void PlaceColliders();
+    /// The enabled body on the collider's object or its nearest ancestor with one; null if none.
+    Rigidbody* FindBody(const Collider& collider) const;
+    /// Whether a pair with a trigger in it reports: it needs a body, and two different ones.
     static bool CanTrigger(const Placed& a, const Placed& b);
     void Touch(Collider& a, Collider& b);
     void DispatchNotices();
