@@ -2,6 +2,7 @@
 
 #include "engine/core/Logger.h"
 #include "engine/core/Random.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Testing {
 
@@ -32,6 +33,25 @@ bool EngineHost::RunUntil(const std::function<bool()>& done, int maxFrames, floa
         Step(1, frameTime);
     }
     return done();
+}
+
+void EngineHost::Tap(glm::vec2 screenPoint, int pointerId) {
+    Engine::EventSystem::Current().PointerDown(pointerId, screenPoint);
+    Step();
+    Engine::EventSystem::Current().PointerUp(pointerId, screenPoint);
+    Step();
+}
+
+void EngineHost::Drag(glm::vec2 from, glm::vec2 to, int steps, int pointerId) {
+    Engine::EventSystem& events = Engine::EventSystem::Current();
+    events.PointerDown(pointerId, from);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        events.PointerMove(pointerId, from + (to - from) * (float(i) / float(steps)));
+        Step();
+    }
+    events.PointerUp(pointerId, to);
+    Step();
 }
 
 } // namespace Testing

@@ -1,0 +1,12 @@
+// How fog thickens with distance from the camera.
+#pragma once
+
+namespace Engine {
+
+enum class FogMode {
+    Linear,             // from none at the start distance to full at the end distance
+    Exponential,        // 1 - exp(-density * distance)
+    ExponentialSquared, // 1 - exp(-(density * distance)^2)
+};
+
+} // namespace Engine

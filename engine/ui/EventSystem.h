@@ -1,0 +1,83 @@
+// Turns raw pointer input (mouse and touches) into pointer events on scene objects. The backend
+// or a test queues presses, moves and releases; they are dispatched in order at the start of the
+// next frame (LoopPhase::Input). Per pointer:
+//   down        on the top-most hit (raycasters by priority, then nearest),
+//   begin drag  once the pointer is more than DRAG_THRESHOLD pixels from where it went down,
+//               carrying the movement since its previous event in `delta`,
+//   drag        on every later move,
+//   on release: up, then click (when released over the object that took the press, also after
+//               a drag), then end drag.
+// With multi-touch switched off only the first pointer down is tracked until it is released.
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/RuntimeModule.h"
+#include "engine/ui/IPointerRaycaster.h"
+#include "engine/ui/PhysicsRaycaster.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace Engine {
+
+class EventSystem final : public RuntimeModule {
+public:
+    static constexpr float DRAG_THRESHOLD = 10.f;
+    /// The pointer id the desktop backend gives the left mouse button; touches count from 0.
+    static constexpr int MOUSE_POINTER_ID = -1;
+
+    EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    /// The runtime's event system, created on first use.
+    static EventSystem& Current();
+
+    /// Queue raw input; positions are screen pixels with the origin at the bottom-left.
+    void PointerDown(int pointerId, glm::vec2 position);
+    void PointerMove(int pointerId, glm::vec2 position);
+    void PointerUp(int pointerId, glm::vec2 position);
+
+    /// Raycasters are asked in order of priority (highest first, equal ones in the order added).
+    void AddRaycaster(IPointerRaycaster& raycaster);
+    void RemoveRaycaster(IPointerRaycaster& raycaster);
+    /// The built-in raycaster over physics colliders, always registered.
+    PhysicsRaycaster& GetPhysicsRaycaster() { return _physicsRaycaster; }
+
+    /// The top-most hit under `screenPoint`; an invalid result when nothing is there.
+    RaycastResult RaycastTopMost(glm::vec2 screenPoint);
+
+    void OnPhase(LoopPhase phase) override;
+    void OnQuit() override;
+
+private:
+    enum class InputKind { Down, Move, Up };
+    struct RawInput {
+        InputKind kind;
+        int pointerId;
+        glm::vec2 position;
+    };
+    struct Pointer {
+        bool pressed = false;
+        PointerEventData data;
+    };
+
+    void Dispatch(const RawInput& input);
+    void Press(int pointerId, glm::vec2 position);
+    void Move(PointerEventData& eventData, glm::vec2 position);
+    void Release(Pointer& pointer, glm::vec2 position);
+    Pointer* FindPressed(int pointerId);
+    Pointer& FreeSlot();
+
+    PhysicsRaycaster _physicsRaycaster;
+    std::vector<IPointerRaycaster*> _raycasters;
+    // Input queued now waits in `_queue`; the frame dispatches `_dispatching`, so input queued by
+    // a handler goes to the next frame. Both keep their capacity: a steady frame allocates nothing.
+    std::vector<RawInput> _queue;
+    std::vector<RawInput> _dispatching;
+    std::vector<Pointer> _pointers;
+    std::vector<RaycastResult> _results;
+};
+
+} // namespace Engine
