@@ -136,9 +136,17 @@ void AsyncScheduler::FireDeadlines() {
         }
         return false;
     });
+    // Every deadline that has passed counts as passed before any continuation runs: work
+    // resumed by one time-out cannot beat another time-out of the same moment.
+    std::vector<std::shared_ptr<CancellationState>> marked;
     for (auto& state : due) {
         state->Unwatch();
-        state->Cancel();
+        if (state->MarkCanceled()) {
+            marked.push_back(state);
+        }
+    }
+    for (auto& state : marked) {
+        state->NotifyListeners();
     }
 }
 

@@ -22,10 +22,14 @@ CancellationState::CancellationState() = default;
 CancellationState::~CancellationState() = default;
 
 void CancellationState::Cancel() {
-    if (_canceled) {
-        return;
+    if (MarkCanceled()) {
+        NotifyListeners();
     }
-    _canceled = true;
+}
+
+bool CancellationState::MarkCanceled() { return !std::exchange(_canceled, true); }
+
+void CancellationState::NotifyListeners() {
     // A listener may drop the last source or token of this state.
     auto keepAlive = shared_from_this();
     // Taken one at a time: a listener may remove others (frames destroyed) while we call it.

@@ -20,6 +20,10 @@ public:
     bool IsCanceled() const { return _canceled; }
     /// Marks the state cancelled and tells every listener, in registration order.
     void Cancel();
+    /// Cancel in two steps, so that several states due at once are all cancelled before any
+    /// listener runs: true when this call set the flag.
+    bool MarkCanceled();
+    void NotifyListeners();
 
     void AddListener(CancellationListener& listener);
     void RemoveListener(CancellationListener& listener);

@@ -4,7 +4,7 @@
 
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/OperationCanceled.h"
-#include "engine/async/WaitUntil.h"
+#include "engine/async/WaitUntilValue.h"
 
 namespace Bramblekit::Core::ManagersCore {
 
@@ -45,24 +45,25 @@ Engine::AsyncTask<Manager<>*> ManagersContainer::ResolveAsync(Engine::TypeId man
     }
     Engine::CancellationTokenSource timeout;
     timeout.CancelAfter(timeOut);
-    // Subscribed right after the look-up, so no registration can slip in between. The current
-    // value is replayed at once: the most recent registration counts too. Only the exact class
-    // matches, not a subclass.
-    Engine::Ref<Manager<>> match;
-    Engine::Disposable watch = _newRegisteredManager.Subscribe([&match, managerType](const Engine::Ref<Manager<>>& m) {
-        if (!match && m && Engine::TypeId(typeid(*m.Get())) == managerType) {
-            match = m;
-        }
-    });
+    // The wait subscribes right after the look-up, so no registration can slip in between. The
+    // current value is replayed at once: the most recent registration counts too. Only the exact
+    // class matches, not a subclass; a waiter goes on inline from the registration.
     try {
-        co_await Engine::WaitUntil([&match] { return static_cast<bool>(match); }, Engine::FrameTiming::Update,
-                                   timeout.Token());
+        Engine::Ref<Manager<>> match = co_await Engine::WaitUntilValue(
+            _newRegisteredManager.AsReadOnly(),
+            [managerType](const Engine::Ref<Manager<>>& m) { return m && Engine::TypeId(typeid(*m.Get())) == managerType; },
+            timeout.Token());
+        // A registration that arrives after the deadline passed (resumed by another time-out
+        // of the same moment) is late: the wait has timed out.
+        if (!timeout.IsCancellationRequested()) {
+            co_return match.Get();
+        }
     } catch (const Engine::OperationCanceled&) {
-        Engine::Logger::Error(Engine::Format("[ManagersContainer]: Awaiting for {0} Manager timed out!",
-                                             Engine::TypeName::Full(managerType)));
-        co_return nullptr;
+        // Timed out: reported below.
     }
-    co_return match.Get();
+    Engine::Logger::Error(Engine::Format("[ManagersContainer]: Awaiting for {0} Manager timed out!",
+                                         Engine::TypeName::Full(managerType)));
+    co_return nullptr;
 }
 
 Engine::AsyncTask<> ManagersContainer::AllManagersRegistrationAwaiter() {
