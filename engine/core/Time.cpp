@@ -13,6 +13,7 @@ float Time::_timeScale = 1.f;
 double Time::_time = 0.0;
 double Time::_unscaledTime = 0.0;
 int64_t Time::_frameCount = 0;
+int64_t Time::_fixedStepCount = 0;
 bool Time::_inFixedStep = false;
 
 double Time::RealtimeSinceStartup() { return _clock ? _clock->Now() - _clockOrigin : 0.0; }
@@ -27,6 +28,7 @@ void Time::Reset(const IClock* clock) {
     _time = 0.0;
     _unscaledTime = 0.0;
     _frameCount = 0;
+    _fixedStepCount = 0;
     _inFixedStep = false;
 }
 

@@ -22,6 +22,8 @@ public:
     /// Wall-clock seconds since the runtime started, from the injected clock.
     static double RealtimeSinceStartup();
     static int64_t FrameCount() { return _frameCount; }
+    /// Physics steps begun since start; during a step, the number of that step.
+    static int64_t FixedStepCount() { return _fixedStepCount; }
     static bool InFixedStep() { return _inFixedStep; }
 
     /// Longest frame the loop accepts; a longer pause is taken as this much time.
@@ -32,7 +34,10 @@ private:
     friend class Runtime;
     static void Reset(const IClock* clock);
     static void BeginFrame(float unscaledDelta);
-    static void SetInFixedStep(bool inFixed) { _inFixedStep = inFixed; }
+    static void SetInFixedStep(bool inFixed) {
+        _fixedStepCount += inFixed ? 1 : 0;
+        _inFixedStep = inFixed;
+    }
 
     static const IClock* _clock;
     static double _clockOrigin;
@@ -43,6 +48,7 @@ private:
     static double _time;
     static double _unscaledTime;
     static int64_t _frameCount;
+    static int64_t _fixedStepCount;
     static bool _inFixedStep;
 };
 

@@ -1,0 +1,24 @@
+// The four time bases a timer or routine can run on: which clock it advances by and whether it
+// steps with frames or with physics steps.
+#pragma once
+
+namespace Engine {
+
+enum class TimeScaleType {
+    NORMAL = 0,         // scaled frame time, steps every frame
+    UNSCALED = 1,       // real frame time ignoring the time scale, steps every frame
+    FIXED = 2,          // the physics step length, steps after every physics step
+    FIXED_UNSCALED = 3, // real time between physics steps, steps after every physics step
+};
+
+/// True for the bases that step after physics steps rather than once per frame.
+bool StepsWithPhysics(TimeScaleType type);
+
+/// The advance of one step of `type`, read at that step.
+float StepDelta(TimeScaleType type);
+
+/// Seconds elapsed on the clock of `type` since start (FIXED counts physics steps; the unscaled
+/// bases both read real frame time).
+double ElapsedTime(TimeScaleType type);
+
+} // namespace Engine

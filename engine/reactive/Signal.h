@@ -1,0 +1,52 @@
+// An event stream without a current value: `Execute` fires it, `Subscribe` registers a handler
+// and returns its handle. `Signal<T>` carries a payload, `Signal<>` none. Handlers run in
+// subscription order with the re-entrancy rules of SubscriberList; a signal that is destroyed
+// (even by one of its own handlers) leaves its handles inert.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/reactive/SubscriberList.h"
+
+namespace Engine {
+
+template <class T = void> class Signal {
+public:
+    using Handler = std::function<void(const T&)>;
+
+    Signal() : _list(std::make_shared<SubscriberList<const T&>>()) {}
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    void Execute(const T& value) {
+        auto keepAlive = _list;
+        keepAlive->Dispatch(value);
+    }
+    Disposable Subscribe(Handler handler) const { return _list->Add(std::move(handler)); }
+    size_t SubscriberCount() const { return _list->Count(); }
+
+private:
+    std::shared_ptr<SubscriberList<const T&>> _list;
+};
+
+template <> class Signal<void> {
+public:
+    using Handler = std::function<void()>;
+
+    Signal() : _list(std::make_shared<SubscriberList<>>()) {}
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    void Execute() {
+        auto keepAlive = _list;
+        keepAlive->Dispatch();
+    }
+    Disposable Subscribe(Handler handler) const { return _list->Add(std::move(handler)); }
+    size_t SubscriberCount() const { return _list->Count(); }
+
+private:
+    std::shared_ptr<SubscriberList<>> _list;
+};
+
+} // namespace Engine

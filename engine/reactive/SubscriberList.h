@@ -1,0 +1,100 @@
+// The handler list under every signal and observable value. Handlers run in subscription order;
+// one added during a dispatch waits for the next dispatch, one disposed during a dispatch is not
+// called again, and a handler may dispatch the list again (nested dispatches are allowed).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/reactive/Disposable.h"
+
+namespace Engine {
+
+template <class... Args> class SubscriberList {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    SubscriberList() = default;
+    SubscriberList(const SubscriberList&) = delete;
+    SubscriberList& operator=(const SubscriberList&) = delete;
+
+    Disposable Add(Handler handler);
+    void Dispatch(Args... args) {
+        DispatchWhile([] { return true; }, args...);
+    }
+    /// Dispatches while `stillCurrent()` holds, tested before each handler: a newer dispatch
+    /// started from a handler makes the rest of this one pointless.
+    template <class Still> void DispatchWhile(Still stillCurrent, Args... args);
+    /// Handlers not yet disposed.
+    size_t Count() const;
+
+private:
+    // Shared by the list and the subscriber's handle, so either may go first. Disposing only
+    // switches the node off: the handler may be running at that moment. The list drops it later.
+    struct Node final : IDisposable {
+        explicit Node(Handler h) : handler(std::move(h)) {}
+        void Dispose() override { active = false; }
+        Handler handler;
+        bool active = true;
+    };
+
+    struct DepthGuard {
+        explicit DepthGuard(int& depth) : _depth(depth) { ++_depth; }
+        ~DepthGuard() { --_depth; }
+        int& _depth;
+    };
+
+    void DropInactive();
+
+    std::vector<std::shared_ptr<Node>> _nodes;
+    int _depth = 0;
+};
+
+template <class... Args> Disposable SubscriberList<Args...>::Add(Handler handler) {
+    // Lists that are subscribed and disposed but never dispatched still shed dead nodes before
+    // growing.
+    if (_depth == 0 && _nodes.size() == _nodes.capacity()) {
+        DropInactive();
+    }
+    auto node = std::make_shared<Node>(std::move(handler));
+    _nodes.push_back(node);
+    return Disposable(std::move(node));
+}
+
+template <class... Args>
+template <class Still>
+void SubscriberList<Args...>::DispatchWhile(Still stillCurrent, Args... args) {
+    bool sawInactive = false;
+    {
+        DepthGuard guard(_depth);
+        // Nodes added during the dispatch sit past `count`; nothing is removed while _depth > 0,
+        // so the node pointers stay valid even if the vector grows.
+        const size_t count = _nodes.size();
+        for (size_t i = 0; i < count && stillCurrent(); ++i) {
+            Node* node = _nodes[i].get();
+            if (!node->active) {
+                sawInactive = true;
+                continue;
+            }
+            node->handler(args...);
+        }
+    }
+    if (sawInactive && _depth == 0) {
+        DropInactive();
+    }
+}
+
+template <class... Args> size_t SubscriberList<Args...>::Count() const {
+    size_t count = 0;
+    for (const auto& node : _nodes) {
+        count += node->active ? 1 : 0;
+    }
+    return count;
+}
+
+template <class... Args> void SubscriberList<Args...>::DropInactive() {
+    std::erase_if(_nodes, [](const std::shared_ptr<Node>& node) { return !node->active; });
+}
+
+} // namespace Engine

@@ -1,0 +1,114 @@
+// Member coroutines of engine objects: never resumed once their owner is destroyed, and every
+// suspended frame is destroyed at quit.
+#include <gtest/gtest.h>
+
+#include "engine/async/AsyncTask.h"
+#include "engine/async/Delay.h"
+#include "engine/async/DelayFrame.h"
+#include "engine/async/OperationCanceled.h"
+#include "engine/core/SceneObject.h"
+#include "tests/support/EngineHost.h"
+
+namespace {
+
+using Engine::AsyncTask;
+
+// Counts frame-local objects still alive, so a test can see that a frame was destroyed.
+struct FrameLocal {
+    explicit FrameLocal(int& alive) : _alive(alive) { ++_alive; }
+    ~FrameLocal() { --_alive; }
+    int& _alive;
+};
+
+class Waiter final : public Engine::Component {
+public:
+    int resumedCount = 0;
+
+    AsyncTask<> WaitFrames(int& localsAlive) {
+        FrameLocal local(localsAlive);
+        co_await Engine::NextFrame();
+        ++resumedCount; // would touch freed memory if the owner check were missing
+        co_await Engine::NextFrame();
+        ++resumedCount;
+    }
+};
+
+// Takes pointers, so it has no owner: only the awaited member coroutine does.
+AsyncTask<> AwaitMemberUnowned(Waiter* waiter, int* localsAlive, bool* sawCancel) {
+    try {
+        co_await waiter->WaitFrames(*localsAlive);
+    } catch (const Engine::OperationCanceled&) {
+        *sawCancel = true;
+    }
+}
+
+AsyncTask<> LongWait(int& localsAlive) {
+    FrameLocal local(localsAlive);
+    co_await Engine::Delay(1000.f);
+}
+
+class OwnerLivenessTest : public ::testing::Test {
+protected:
+    Testing::EngineHost host;
+    int localsAlive = 0;
+    Waiter* waiter = Engine::SceneObject::Create("Waiter")->AddComponent<Waiter>();
+};
+
+TEST_F(OwnerLivenessTest, MemberCoroutineRunsWhileItsOwnerLives) {
+    AsyncTask<> task = waiter->WaitFrames(localsAlive);
+    host.Step(2);
+
+    EXPECT_EQ(waiter->resumedCount, 2);
+    EXPECT_TRUE(task.IsCompleted());
+}
+
+TEST_F(OwnerLivenessTest, MemberCoroutineOfAnImmediatelyDestroyedOwnerIsNeverResumed) {
+    waiter->WaitFrames(localsAlive);
+    EXPECT_EQ(localsAlive, 1);
+
+    Engine::Object::DestroyImmediate(waiter);
+    host.Step(3);
+
+    EXPECT_EQ(localsAlive, 0); // the frame was destroyed, its locals with it
+}
+
+TEST_F(OwnerLivenessTest, MemberCoroutineOfADestroyedOwnerStopsBetweenSteps) {
+    AsyncTask<> task = waiter->WaitFrames(localsAlive);
+    host.Step();
+    ASSERT_EQ(waiter->resumedCount, 1);
+
+    Engine::Object::Destroy(waiter->GetSceneObject().GetComponent<Waiter>());
+    host.Step(2);
+
+    EXPECT_EQ(localsAlive, 0);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_THROW(task.GetResult(), Engine::OperationCanceled);
+}
+
+TEST_F(OwnerLivenessTest, AwaiterOfAnAbandonedTaskSeesOperationCanceled) {
+    bool sawCancel = false;
+    AsyncTask<> outer = AwaitMemberUnowned(waiter, &localsAlive, &sawCancel);
+
+    Engine::Object::DestroyImmediate(waiter);
+    host.Step();
+
+    EXPECT_TRUE(outer.IsCompleted());
+    EXPECT_TRUE(sawCancel);
+    EXPECT_EQ(localsAlive, 0);
+}
+
+TEST_F(OwnerLivenessTest, QuitDestroysEverySuspendedFrame) {
+    const size_t before = Engine::AsyncPromiseBase::LiveFrameCount();
+    LongWait(localsAlive);
+    AsyncTask<> held = LongWait(localsAlive);
+    waiter->WaitFrames(localsAlive);
+    ASSERT_EQ(localsAlive, 3);
+
+    host.Quit();
+
+    EXPECT_EQ(localsAlive, 0);
+    EXPECT_EQ(Engine::AsyncPromiseBase::LiveFrameCount(), before);
+    EXPECT_THROW(held.GetResult(), Engine::OperationCanceled);
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+// Disposable bags and handles tied to scene objects.
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/reactive/DisposableBag.h"
+#include "tests/support/EngineHost.h"
+
+namespace {
+
+using Engine::Disposable;
+using Engine::DisposableBag;
+
+class DisposableBagTest : public ::testing::Test {
+protected:
+    int disposed = 0;
+
+    Disposable Counted() {
+        return Disposable::Create([this] { ++disposed; });
+    }
+};
+
+TEST_F(DisposableBagTest, ClearDisposesTheContentsAndKeepsTheBagUsable) {
+    DisposableBag bag;
+    Counted().AddTo(bag);
+    Counted().AddTo(bag);
+
+    bag.Clear();
+    EXPECT_EQ(disposed, 2);
+    EXPECT_EQ(bag.Count(), 0u);
+
+    Counted().AddTo(bag);
+    EXPECT_EQ(disposed, 2);
+    EXPECT_EQ(bag.Count(), 1u);
+}
+
+TEST_F(DisposableBagTest, AnythingAddedAfterDisposeIsDisposedAtOnce) {
+    DisposableBag bag;
+    Counted().AddTo(bag);
+
+    bag.Dispose();
+    bag.Dispose();
+    EXPECT_EQ(disposed, 1);
+
+    Counted().AddTo(bag);
+    EXPECT_EQ(disposed, 2);
+    EXPECT_EQ(bag.Count(), 0u);
+}
+
+TEST_F(DisposableBagTest, ItemMayAddToTheBagWhileItIsCleared) {
+    DisposableBag bag;
+    Disposable::Create([&] { Counted().AddTo(bag); }).AddTo(bag);
+
+    bag.Clear();
+
+    EXPECT_EQ(disposed, 0);
+    EXPECT_EQ(bag.Count(), 1u);
+}
+
+TEST_F(DisposableBagTest, ReassigningAHandleDisposesWhatItHeld) {
+    Disposable handle = Counted();
+    handle = Counted();
+    EXPECT_EQ(disposed, 1);
+    handle = Disposable();
+    EXPECT_EQ(disposed, 2);
+}
+
+class AddToObjectTest : public DisposableBagTest {
+protected:
+    Testing::EngineHost host;
+    Engine::SceneObject* object = Engine::SceneObject::Create("Owner");
+};
+
+TEST_F(AddToObjectTest, HandleTiedToAnObjectIsDisposedWhenTheObjectIsDestroyed) {
+    Counted().AddTo(*object);
+    Counted().AddTo(*object);
+    host.Step();
+    EXPECT_EQ(disposed, 0);
+
+    Engine::Object::Destroy(object);
+
+    EXPECT_EQ(disposed, 2);
+}
+
+TEST_F(AddToObjectTest, ObjectThatWasNeverActiveDisposesWhenFreed) {
+    object->SetActive(false);
+    Engine::SceneObject* child = Engine::SceneObject::Create("Child", object);
+    Counted().AddTo(*child);
+
+    Engine::Object::DestroyImmediate(object);
+
+    EXPECT_EQ(disposed, 1);
+}
+
+TEST_F(AddToObjectTest, HandleTiedToADestroyedObjectIsDisposedAtOnce) {
+    Engine::Object::Destroy(object);
+
+    Counted().AddTo(*object);
+
+    EXPECT_EQ(disposed, 1);
+}
+
+} // namespace
