@@ -12,6 +12,7 @@
 #include "framework/core/ecs/Entity.h"
 #include "framework/core/ecs/EntityComponent.h"
 #include "framework/core/ecs/OnEntitySystem.h"
+#include "framework/core/ecs/SystemsEntityDisposableExtension.h"
 
 namespace Bramblekit::Testing {
 
