@@ -1,0 +1,264 @@
+#include "framework/core/ecs/EcsWorld.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/async/DelayFrame.h"
+#include "engine/async/WaitUntil.h"
+#include "engine/core/Format.h"
+#include "engine/core/Logger.h"
+#include "engine/core/StaticState.h"
+#include "framework/core/ecs/BaseSystem.h"
+#include "framework/core/ecs/Entity.h"
+
+namespace Bramblekit::Core::ECS {
+
+EntityComponentIds EcsWorld::ENTITY_COMPONENTS_IDS;
+const bool EcsWorld::_componentIdsResetRegistered =
+    Engine::StaticState::OnReset([] { ENTITY_COMPONENTS_IDS.Clear(); });
+
+namespace {
+
+bool AnySystem(const BaseSystem&, const std::string&) { return true; }
+
+bool HasTag(const BaseSystem& system, const std::string& tag) {
+    return std::find(system.Tags().begin(), system.Tags().end(), tag) != system.Tags().end();
+}
+
+} // namespace
+
+EcsWorld::EcsWorld(int registeredEntitiesCacheSize, int entitiesArchetypesDefaultCacheSize)
+    : _registeredEntitiesCacheSize(registeredEntitiesCacheSize),
+      _entitiesArchetypesDefaultCacheSize(entitiesArchetypesDefaultCacheSize) {
+    assert(registeredEntitiesCacheSize >= 1 && entitiesArchetypesDefaultCacheSize >= 1);
+}
+
+EcsWorld* EcsWorld::Existing() { return _shuttingDown ? nullptr : _instance.Get(); }
+
+int EcsWorld::GetEntityComponentID(Engine::TypeId componentType) {
+    (void)_componentIdsResetRegistered;
+    return ENTITY_COMPONENTS_IDS.GetId(componentType);
+}
+
+void EcsWorld::Initialization() {
+    _registeredEntities = EcsReadOnlyList<Entity>(_registeredEntitiesCacheSize);
+    _existingArchetypes.reserve(64);
+    _systemsCatalog.reserve(64);
+    _activeSystems.reserve(64);
+}
+
+// ---- Frame ----
+
+void EcsWorld::OnUpdate() {
+    RunPass(&BaseSystem::OnSystemPreUpdate);
+    RunPass(&BaseSystem::OnSystemUpdate);
+    RunPass(&BaseSystem::OnSystemPostUpdate);
+}
+
+void EcsWorld::OnFixedUpdate() {
+    RunPass(&BaseSystem::OnSystemPreFixedUpdate);
+    RunPass(&BaseSystem::OnSystemFixedUpdate);
+    RunPass(&BaseSystem::OnSystemPostFixedUpdate);
+}
+
+void EcsWorld::OnLateUpdate() {
+    RunPass(&BaseSystem::OnSystemPreLateUpdate);
+    RunPass(&BaseSystem::OnSystemLateUpdate);
+    RunPass(&BaseSystem::OnSystemPostLateUpdate);
+    CheckEntitiesRegistrationUpdates();
+    RunPass(&BaseSystem::OnSystemUpdateEntitiesRegistration);
+}
+
+void EcsWorld::RunPass(SystemHook hook) {
+    for (size_t i = 0; i < _activeSystems.size(); ++i) {
+        (_activeSystems[i]->*hook)();
+    }
+}
+
+void EcsWorld::OnApplicationQuit() {
+    Singleton::OnApplicationQuit();
+    for (ArchetypeEntry& entry : _existingArchetypes) {
+        entry.archetype->Dispose();
+    }
+}
+
+// ---- Catalogue and active list ----
+
+void EcsWorld::AddSystemToCatalog(BaseSystem& system, Engine::TypeId systemType) {
+    if (CheckIfSystemCataloged(systemType)) {
+        Engine::Logger::Error(Engine::Format("[SystemsContainer]: Couldn't add system to catalog {0} -> {1}! "
+                                             "Another instance of this system is already added.",
+                                             Engine::TypeName::Full(typeid(system)),
+                                             system.GetSceneObject().GetName()),
+                              &system.GetSceneObject());
+        return;
+    }
+    _systemsCatalog.emplace_back(systemType, &system);
+}
+
+void EcsWorld::RemoveSystemFromCatalog(Engine::TypeId systemType) {
+    std::erase_if(_systemsCatalog, [&](const auto& entry) { return entry.first == systemType; });
+}
+
+BaseSystem* EcsWorld::CatalogedSystem(Engine::TypeId systemType) const {
+    for (const auto& [type, system] : _systemsCatalog) {
+        if (type == systemType) {
+            return system;
+        }
+    }
+    return nullptr;
+}
+
+bool EcsWorld::CheckIfSystemEnabled(Engine::TypeId systemType) const {
+    const BaseSystem* system = CatalogedSystem(systemType);
+    return system != nullptr && system->IsEnabled();
+}
+
+void EcsWorld::AddSystemToActive(BaseSystem& system) {
+    // Inserting after every system of lower or equal order is what appending and re-sorting
+    // with a stable sort gives, without the sort's buffer.
+    auto position = std::upper_bound(
+        _activeSystems.begin(), _activeSystems.end(), system.ExecutionOrder(),
+        [](int8_t order, const BaseSystem* active) { return order < active->ExecutionOrder(); });
+    _activeSystems.insert(position, &system);
+}
+
+void EcsWorld::RemoveSystemFromActive(BaseSystem& system) {
+    auto found = std::find(_activeSystems.begin(), _activeSystems.end(), &system);
+    if (found != _activeSystems.end()) {
+        _activeSystems.erase(found);
+    }
+}
+
+// ---- Entities and archetypes ----
+
+EntitiesArchetype& EcsWorld::GetArchetype(const ComponentTypesHandle& required, const ComponentTypesHandle& excluded) {
+    for (ArchetypeEntry& entry : _existingArchetypes) {
+        if (entry.required == required && entry.excluded == excluded) {
+            return *entry.archetype;
+        }
+    }
+    return CreateArchetype(required, excluded);
+}
+
+EntitiesArchetype& EcsWorld::CreateArchetype(const ComponentTypesHandle& required,
+                                             const ComponentTypesHandle& excluded) {
+    auto maskOf = [](const ComponentTypes& types) {
+        Utilities::BitSet mask;
+        for (Engine::TypeId type : types) {
+            mask.SetBit(GetEntityComponentID(type));
+        }
+        return mask;
+    };
+    // Required classes get their ids before excluded ones.
+    Utilities::BitSet requiredMask = maskOf(*required);
+    Utilities::BitSet excludedMask = maskOf(*excluded);
+    auto archetype = std::make_unique<EntitiesArchetype>(std::move(requiredMask), std::move(excludedMask),
+                                                         _entitiesArchetypesDefaultCacheSize);
+    FillArchetype(*archetype);
+    _existingArchetypes.push_back({required, excluded, std::move(archetype)});
+    return *_existingArchetypes.back().archetype;
+}
+
+void EcsWorld::FillArchetype(EntitiesArchetype& archetype) {
+    for (int i = 0; i < _registeredEntities.Count(); ++i) {
+        Entity* entity = _registeredEntities[i];
+        if (archetype.CheckIfSuitable(entity->ComponentsBitSet())) {
+            archetype.AddEntity(*entity);
+        }
+    }
+}
+
+void EcsWorld::RegisterEntity(Entity& entity) { _registeredEntities.Add(&entity); }
+
+void EcsWorld::UnregisterEntity(Entity& entity) {
+    _registeredEntities.Remove(&entity);
+    UpdateEntityRegistration(entity, true);
+    // The swap removal may have moved a flagged entity behind a registration update that is
+    // walking the list; the next update looks at every entity again.
+    _needToUpdateEntitiesRegistration = true;
+}
+
+void EcsWorld::UpdateEntityRegistration(Entity& entity, bool forced) {
+    // By index: a signal handler may create an archetype.
+    for (size_t i = 0; i < _existingArchetypes.size(); ++i) {
+        _existingArchetypes[i].archetype->CheckEntityUpdate(entity, forced);
+    }
+    entity._needToUpdateRegistration = false;
+}
+
+void EcsWorld::CheckEntitiesRegistrationUpdates() {
+    if (!_needToUpdateEntitiesRegistration) {
+        return;
+    }
+    _needToUpdateEntitiesRegistration = false;
+    for (int i = 0; i < _registeredEntities.Count(); ++i) {
+        Entity* entity = _registeredEntities[i];
+        if (entity->_needToUpdateRegistration) {
+            UpdateEntityRegistration(*entity, false);
+        }
+    }
+}
+
+// ---- Tags and bulk activity ----
+
+std::vector<Engine::Ref<BaseSystem>> EcsWorld::CatalogedSystems(SystemFilter filter, const std::string& tag) const {
+    std::vector<Engine::Ref<BaseSystem>> systems;
+    for (const auto& [type, system] : _systemsCatalog) {
+        if (filter(*system, tag)) {
+            systems.emplace_back(system);
+        }
+    }
+    return systems;
+}
+
+void EcsWorld::SetEnabled(const std::vector<Engine::Ref<BaseSystem>>& systems, bool enabled) {
+    // A snapshot of references: a system's handlers may destroy others on the way.
+    for (const Engine::Ref<BaseSystem>& system : systems) {
+        if (BaseSystem* live = system.Get()) {
+            live->SetEnabled(enabled);
+        }
+    }
+}
+
+void EcsWorld::DisableSystemsWithTag(const std::string& tag) { SetEnabled(CatalogedSystems(&HasTag, tag), false); }
+void EcsWorld::EnableSystemsWithTag(const std::string& tag) { SetEnabled(CatalogedSystems(&HasTag, tag), true); }
+void EcsWorld::DisableAllRegisteredSystems() { SetEnabled(CatalogedSystems(&AnySystem, {}), false); }
+void EcsWorld::EnableAllRegisteredSystems() { SetEnabled(CatalogedSystems(&AnySystem, {}), true); }
+
+// ---- Initialisation waits ----
+
+Engine::AsyncTask<> EcsWorld::AllSystemsInitializationAwaiter() { return InitializationAwaiter(&AnySystem, {}); }
+
+Engine::AsyncTask<> EcsWorld::SystemsWithTagInitializationAwaiter(std::string tag) {
+    return InitializationAwaiter(&HasTag, std::move(tag));
+}
+
+Engine::AsyncTask<> EcsWorld::InitializationAwaiter(SystemFilter filter, std::string tag) {
+    if (CatalogedSystems(filter, tag).empty()) {
+        co_await Engine::NextFrame();
+    }
+    co_await WaitUntilInitialized(CatalogedSystems(filter, tag));
+}
+
+Engine::AsyncTask<> EcsWorld::SystemInitializationAwaiter(Engine::TypeId systemType, std::string fullName) {
+    if (!CheckIfSystemCataloged(systemType)) {
+        co_await Engine::NextFrame();
+    }
+    BaseSystem* system = CatalogedSystem(systemType);
+    if (system == nullptr) {
+        Engine::Logger::Error(Engine::Format("System {0} is not cataloged.", fullName), &GetSceneObject());
+        co_return;
+    }
+    std::vector<Engine::Ref<BaseSystem>> waited(1, Engine::Ref<BaseSystem>(system));
+    co_await WaitUntilInitialized(std::move(waited));
+}
+
+Engine::AsyncTask<> EcsWorld::WaitUntilInitialized(std::vector<Engine::Ref<BaseSystem>> systems) {
+    for (const Engine::Ref<BaseSystem>& system : systems) {
+        // A system destroyed while waited for will never initialise; it is not waited for.
+        co_await Engine::WaitUntil([system] { return !system || system->IsInitialized(); });
+    }
+}
+
+} // namespace Bramblekit::Core::ECS

@@ -1,0 +1,79 @@
+#include "framework/core/ecs/EntitiesArchetype.h"
+
+#include "framework/core/ecs/Entity.h"
+
+namespace Bramblekit::Core::ECS {
+
+EntitiesArchetype::EntitiesArchetype(Utilities::BitSet requiredComponentsMask,
+                                     Utilities::BitSet excludedComponentsMask, int cacheSize)
+    : _requiredComponentsMask(std::move(requiredComponentsMask)),
+      _excludedComponentsMask(std::move(excludedComponentsMask)), _currentCapacity(cacheSize),
+      _suitableEntities(cacheSize), _disposablesPool(cacheSize), _entitiesDisposablesDict(&_nodes) {
+    _entitiesDisposablesDict.reserve(size_t(cacheSize));
+}
+
+bool EntitiesArchetype::CheckIfSuitable(const Utilities::BitSet& checkBitSet) const {
+    if (_excludedComponentsMask.IsIntersectWith(checkBitSet)) {
+        return false;
+    }
+    return _requiredComponentsMask.IsSubsetOf(checkBitSet);
+}
+
+void EntitiesArchetype::AddEntity(Entity& entity) {
+    if (_suitableEntities.Count() == _suitableEntities.Capacity()) {
+        Expand();
+    }
+    _suitableEntities.Add(&entity);
+    _entitiesDisposablesDict.emplace(&entity, &_disposablesPool.GetDisposable());
+    _onEntityAdded.Execute(&entity);
+}
+
+void EntitiesArchetype::Expand() {
+    _suitableEntities.IncreaseCapacity();
+    _disposablesPool.IncreaseCapacity();
+    _currentCapacity *= 2;
+    _entitiesDisposablesDict.reserve(size_t(_currentCapacity));
+}
+
+void EntitiesArchetype::RemoveEntity(Entity& entity, bool forced) {
+    auto found = _entitiesDisposablesDict.find(&entity);
+    if (found == _entitiesDisposablesDict.end()) {
+        return;
+    }
+    Engine::DisposableBag* bag = found->second;
+    // Out of the set first, so a disposal that disables the entity finds nothing to remove;
+    // then the bag's subscriptions go, before anyone is told.
+    _entitiesDisposablesDict.erase(found);
+    _suitableEntities.Remove(&entity);
+    _disposablesPool.ReturnDisposable(*bag);
+    (forced ? _onEntityRemovedForced : _onEntityRemoved).Execute(&entity);
+}
+
+void EntitiesArchetype::CheckEntityUpdate(Entity& entity, bool forced) {
+    const bool member = Contains(entity);
+    const bool fits = !forced && CheckIfSuitable(entity.ComponentsBitSet());
+    if (member && !fits) {
+        RemoveEntity(entity, forced);
+    } else if (!member && fits) {
+        AddEntity(entity);
+    }
+}
+
+Engine::DisposableBag* EntitiesArchetype::GetEntityDisposable(const Entity& entity) const {
+    auto found = _entitiesDisposablesDict.find(&entity);
+    return found == _entitiesDisposablesDict.end() ? nullptr : found->second;
+}
+
+void EntitiesArchetype::Dispose() {
+    // One member at a time, each out of the map before its bag is cleared, so a disposal that
+    // disables another member finds the set consistent.
+    while (!_entitiesDisposablesDict.empty()) {
+        auto first = _entitiesDisposablesDict.begin();
+        Engine::DisposableBag* bag = first->second;
+        _entitiesDisposablesDict.erase(first);
+        _disposablesPool.ReturnDisposable(*bag);
+    }
+    _suitableEntities.Clear();
+}
+
+} // namespace Bramblekit::Core::ECS

@@ -1,0 +1,71 @@
+// The live set of registered entities whose masks hold every required component and none of the
+// excluded ones. Entity systems subscribe to its three signals to learn when entities join and
+// leave, and every member has a DisposableBag of its own that is cleared the moment it leaves.
+#pragma once
+
+#include <memory_resource>
+#include <unordered_map>
+
+#include "engine/reactive/DisposableBag.h"
+#include "engine/reactive/Signal.h"
+#include "framework/core/ecs/EcsReadOnlyList.h"
+#include "framework/utilities/BitSet.h"
+#include "framework/utilities/DisposablesPool.h"
+
+namespace Bramblekit::Core::ECS {
+
+class Entity;
+
+class EntitiesArchetype {
+public:
+    EntitiesArchetype(Utilities::BitSet requiredComponentsMask, Utilities::BitSet excludedComponentsMask,
+                      int cacheSize);
+    EntitiesArchetype(const EntitiesArchetype&) = delete;
+    EntitiesArchetype& operator=(const EntitiesArchetype&) = delete;
+
+    /// Fired after an entity has joined.
+    const Engine::Signal<Entity*>& OnEntityAdded() const { return _onEntityAdded; }
+    /// Fired after an entity has left because it was unregistered from the world (disabled).
+    const Engine::Signal<Entity*>& OnEntityRemovedForced() const { return _onEntityRemovedForced; }
+    /// Fired after an entity has left because its mask no longer fits.
+    const Engine::Signal<Entity*>& OnEntityRemoved() const { return _onEntityRemoved; }
+
+    /// The members, in list order (swap removal).
+    const EcsReadOnlyList<Entity>& SuitableEntities() const { return _suitableEntities; }
+    bool Contains(const Entity& entity) const { return _entitiesDisposablesDict.contains(&entity); }
+    /// Room before the next expansion; doubles with each.
+    int CurrentCapacity() const { return _currentCapacity; }
+    int PoolCapacity() const { return _disposablesPool.Capacity(); }
+
+private:
+    friend class EcsWorld;
+    friend class OnEntitySystem;
+
+    /// Excluded components veto; otherwise every required one must be there.
+    bool CheckIfSuitable(const Utilities::BitSet& checkBitSet) const;
+    void AddEntity(Entity& entity);
+    void RemoveEntity(Entity& entity, bool forced);
+    /// Brings the entity's membership in line with its mask. `forced` means the entity is
+    /// leaving the world: it then fits no archetype, whatever its mask.
+    void CheckEntityUpdate(Entity& entity, bool forced);
+    /// The member's bag, or null for an entity that is not a member.
+    Engine::DisposableBag* GetEntityDisposable(const Entity& entity) const;
+    /// Clears every member's bag and forgets the members without firing anything (quit).
+    void Dispose();
+    void Expand();
+
+    Engine::Signal<Entity*> _onEntityAdded;
+    Engine::Signal<Entity*> _onEntityRemovedForced;
+    Engine::Signal<Entity*> _onEntityRemoved;
+    Utilities::BitSet _requiredComponentsMask;
+    Utilities::BitSet _excludedComponentsMask;
+    int _currentCapacity;
+    EcsReadOnlyList<Entity> _suitableEntities;
+    Utilities::DisposablesPool _disposablesPool;
+    // Map nodes come from a pool that keeps freed nodes, so joining and leaving stop
+    // allocating once the archetype has been as large before.
+    std::pmr::unsynchronized_pool_resource _nodes;
+    std::pmr::unordered_map<const Entity*, Engine::DisposableBag*> _entitiesDisposablesDict;
+};
+
+} // namespace Bramblekit::Core::ECS

@@ -1,0 +1,80 @@
+#include "framework/core/ecs/Entity.h"
+
+#include <stdexcept>
+
+#include "framework/core/ecs/EcsWorld.h"
+#include "framework/core/ecs/EntityComponent.h"
+
+namespace Bramblekit::Core::ECS {
+
+void Entity::OnEnable() {
+    // Components that stayed enabled while only the entity was off are back in the mask. The
+    // entity is flagged even with an empty mask: archetypes that require nothing take it too.
+    for (const auto& [type, component] : _allComponents) {
+        if (component->IsActiveAndEnabled()) {
+            _componentsBitSet.SetBit(component->ComponentId());
+        }
+    }
+    if (EcsWorld* world = EcsWorld::Instance()) {
+        world->RegisterEntity(*this);
+    }
+    MarkForRegistrationUpdate();
+}
+
+void Entity::OnDisable() {
+    _componentsBitSet.ClearAll();
+    if (EcsWorld* world = EcsWorld::Existing()) {
+        world->UnregisterEntity(*this);
+    }
+}
+
+void Entity::ListComponent(EntityComponent<void>& component) {
+    const Engine::TypeId type(typeid(component));
+    if (!_allComponents.try_emplace(type, &component).second) {
+        throw std::invalid_argument("Entity '" + GetSceneObject().GetName() + "' already has a component of class " +
+                                    Engine::TypeName::Full(typeid(component)) + ".");
+    }
+}
+
+void Entity::UnlistComponent(EntityComponent<void>& component) {
+    auto found = _allComponents.find(Engine::TypeId(typeid(component)));
+    if (found != _allComponents.end() && found->second == &component) {
+        _allComponents.erase(found);
+    }
+}
+
+void Entity::AddComponent(EntityComponent<void>& component) {
+    _componentsBitSet.SetBit(component.ComponentId());
+    MarkForRegistrationUpdate();
+}
+
+void Entity::RemoveComponent(EntityComponent<void>& component) {
+    _componentsBitSet.ClearBit(component.ComponentId());
+    MarkForRegistrationUpdate();
+}
+
+void Entity::MarkForRegistrationUpdate() {
+    _needToUpdateRegistration = true;
+    if (EcsWorld* world = EcsWorld::Existing()) {
+        world->_needToUpdateEntitiesRegistration = true;
+    }
+}
+
+EntityComponent<void>* Entity::Find(Engine::TypeId type) const {
+    auto found = _allComponents.find(type);
+    return found == _allComponents.end() ? nullptr : found->second;
+}
+
+EntityComponent<void>* Entity::FindUnlisted(Engine::TypeId type) const {
+    for (const auto& owned : GetSceneObject().GetAllComponents()) {
+        if (owned->IsAlive() && Engine::TypeId(typeid(*owned)) == type) {
+            auto* component = dynamic_cast<EntityComponent<void>*>(owned.get());
+            if (component && !component->_listed) {
+                return component;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Bramblekit::Core::ECS

@@ -1,0 +1,79 @@
+// An ECS entity: the scene component that stands for its scene object in the ECS. Its mask has a
+// bit per enabled ECS component of the object; while the entity is enabled the world keeps it
+// registered and sorts it into archetypes by that mask.
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeName.h"
+#include "framework/utilities/BitSet.h"
+#include "framework/utilities/MBWithLog.h"
+
+namespace Bramblekit::Core::ECS {
+
+template <class T> class EntityComponent;
+
+class Entity : public Utilities::MBWithLog {
+public:
+    /// The component of exactly class T listed on this entity, or null (subclasses of T are
+    /// not found).
+    template <class T> T* EComponent() const;
+    /// The component of class T, added to the entity's scene object if there is none.
+    template <class T> T* AddEComponent();
+    template <class T> void EnableComponent() { AddEComponent<T>()->Enable(); }
+    /// Does nothing when the entity has no component of class T.
+    template <class T> void DisableComponent();
+
+    /// Bit `i` is set while a component whose class has id `i` is enabled here.
+    const Utilities::BitSet& ComponentsBitSet() const { return _componentsBitSet; }
+    /// The mask changed since the archetype memberships were last brought up to date.
+    bool NeedToUpdateRegistration() const { return _needToUpdateRegistration; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class EntityComponent<void>;
+    friend class EcsWorld;
+
+    /// Lists a created component; a second one of the same class is refused with
+    /// std::invalid_argument and the first stays.
+    void ListComponent(EntityComponent<void>& component);
+    void UnlistComponent(EntityComponent<void>& component);
+    /// Records the component's enabling or disabling in the mask, for the next registration
+    /// update of the world.
+    void AddComponent(EntityComponent<void>& component);
+    void RemoveComponent(EntityComponent<void>& component);
+
+    void MarkForRegistrationUpdate();
+    /// A component of exactly `type` on the scene object that is not listed yet (its object has
+    /// never been active), so adding another would duplicate it.
+    EntityComponent<void>* FindUnlisted(Engine::TypeId type) const;
+    EntityComponent<void>* Find(Engine::TypeId type) const;
+
+    Utilities::BitSet _componentsBitSet;
+    std::unordered_map<Engine::TypeId, EntityComponent<void>*> _allComponents;
+    bool _needToUpdateRegistration = false;
+};
+
+template <class T> T* Entity::EComponent() const { return static_cast<T*>(Find(Engine::TypeName::Id<T>())); }
+
+template <class T> T* Entity::AddEComponent() {
+    if (T* listed = EComponent<T>()) {
+        return listed;
+    }
+    if (auto* unlisted = FindUnlisted(Engine::TypeName::Id<T>())) {
+        return static_cast<T*>(unlisted);
+    }
+    return GetSceneObject().AddComponent<T>();
+}
+
+template <class T> void Entity::DisableComponent() {
+    if (T* component = EComponent<T>()) {
+        component->Disable();
+    }
+}
+
+} // namespace Bramblekit::Core::ECS

@@ -1,0 +1,127 @@
+#include "framework/core/ecs/OnEntitySystem.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "framework/core/ecs/EcsWorld.h"
+#include "framework/core/ecs/EntitiesArchetype.h"
+#include "framework/core/ecs/Entity.h"
+
+namespace Bramblekit::Core::ECS {
+
+namespace {
+
+void AppendMissing(ComponentTypes& to, Engine::TypeId type) {
+    if (std::find(to.begin(), to.end(), type) == to.end()) {
+        to.push_back(type);
+    }
+}
+
+void Fill(ComponentTypes& to, const std::vector<const std::type_info*>& declared, const ComponentTypes& additional) {
+    for (const std::type_info* type : declared) {
+        AppendMissing(to, Engine::TypeId(*type));
+    }
+    for (Engine::TypeId type : additional) {
+        AppendMissing(to, type);
+    }
+}
+
+// One subscription held by two bags: whichever is cleared first disposes it; the other then
+// finds nothing left to do.
+class SharedHandle final : public Engine::IDisposable {
+public:
+    explicit SharedHandle(Engine::Disposable handle) : _handle(std::move(handle)) {}
+    void Dispose() override { _handle.Dispose(); }
+
+private:
+    Engine::Disposable _handle;
+};
+
+} // namespace
+
+OnEntitySystem::OnEntitySystem()
+    : _requiredComponents(std::make_shared<ComponentTypes>()), _excludedComponents(std::make_shared<ComponentTypes>()) {
+    _newlyAddedEntitiesBuffer.reserve(ENTITIES_BUFFER_CAPACITY);
+    _newlyRemovedEntitiesBuffer.reserve(ENTITIES_BUFFER_CAPACITY);
+}
+
+const EcsReadOnlyList<Entity>& OnEntitySystem::AffectedEntities() const {
+    static const EcsReadOnlyList<Entity> NO_ENTITIES(1);
+    return _archetype != nullptr ? _archetype->SuitableEntities() : NO_ENTITIES;
+}
+
+void OnEntitySystem::OnCreate() {
+    BaseSystem::OnCreate();
+    Fill(*_requiredComponents, Declarations().RequiredComponents(), AdditionalRequiredComponents());
+    Fill(*_excludedComponents, Declarations().ExcludedComponents(), AdditionalExcludedComponents());
+}
+
+Engine::AsyncTask<> OnEntitySystem::Initialization() {
+    const uint32_t enableCount = EnableCount();
+    co_await OnSystemEnable();
+    EcsWorld* world = EcsWorld::Existing();
+    if (!IsCurrentEnable(enableCount) || world == nullptr) {
+        co_return;
+    }
+    _archetype = &world->GetArchetype(_requiredComponents, _excludedComponents);
+    // What was buffered before a disable is stale: every current member is reported afresh.
+    _newlyRemovedEntitiesBuffer.clear();
+    _newlyAddedEntitiesBuffer.clear();
+    for (Entity* entity : _archetype->SuitableEntities()) {
+        _newlyAddedEntitiesBuffer.push_back(entity);
+    }
+    SubscribeToArchetype();
+}
+
+void OnEntitySystem::SubscribeToArchetype() {
+    _archetype->OnEntityAdded()
+        .Subscribe([this](Entity* const& entity) { _newlyAddedEntitiesBuffer.push_back(entity); })
+        .AddTo(LifetimeDisposables());
+    _archetype->OnEntityRemoved()
+        .Subscribe([this](Entity* const& entity) { _newlyRemovedEntitiesBuffer.push_back(entity); })
+        .AddTo(LifetimeDisposables());
+    _archetype->OnEntityRemovedForced()
+        .Subscribe([this](Entity* const& entity) {
+            OnEntityUnregistered(*entity);
+            DropFromAdded(*entity);
+        })
+        .AddTo(LifetimeDisposables());
+}
+
+void OnEntitySystem::OnSystemUpdateEntitiesRegistration() {
+    const uint32_t enableCount = EnableCount();
+    // By index: a callback may disable an entity, which drops it from the joined buffer.
+    for (size_t i = 0; i < _newlyRemovedEntitiesBuffer.size() && IsCurrentEnable(enableCount); ++i) {
+        Entity* entity = _newlyRemovedEntitiesBuffer[i];
+        OnEntityUnregistered(*entity);
+        DropFromAdded(*entity);
+    }
+    for (size_t i = 0; i < _newlyAddedEntitiesBuffer.size() && IsCurrentEnable(enableCount); ++i) {
+        if (Entity* entity = _newlyAddedEntitiesBuffer[i]) {
+            OnEntityRegistered(*entity);
+        }
+    }
+    _newlyRemovedEntitiesBuffer.clear();
+    _newlyAddedEntitiesBuffer.clear();
+}
+
+void OnEntitySystem::DropFromAdded(const Entity& entity) {
+    // Emptied rather than erased, so a walk over the buffer keeps its place.
+    auto found = std::find(_newlyAddedEntitiesBuffer.begin(), _newlyAddedEntitiesBuffer.end(), &entity);
+    if (found != _newlyAddedEntitiesBuffer.end()) {
+        *found = nullptr;
+    }
+}
+
+void OnEntitySystem::AddToEntityDisposable(Entity& entity, Engine::Disposable handle) {
+    auto shared = std::make_shared<SharedHandle>(std::move(handle));
+    LifetimeDisposables().Add(Engine::Disposable(shared));
+    if (_archetype == nullptr) {
+        return;
+    }
+    if (Engine::DisposableBag* bag = _archetype->GetEntityDisposable(entity)) {
+        bag->Add(Engine::Disposable(shared));
+    }
+}
+
+} // namespace Bramblekit::Core::ECS

@@ -1,0 +1,62 @@
+// The entity system: a system that works on the entities of one archetype, the entities whose
+// enabled components include every required one and none of the excluded ones (from its
+// declarations). It learns of entities joining and leaving through OnEntityRegistered and
+// OnEntityUnregistered, batched once per frame after the world's registration update
+// (removals first); an entity that leaves because it was disabled is reported at once.
+#pragma once
+
+#include <vector>
+
+#include "engine/reactive/Disposable.h"
+#include "framework/core/ecs/BaseSystem.h"
+#include "framework/core/ecs/ComponentTypes.h"
+#include "framework/core/ecs/EcsReadOnlyList.h"
+
+namespace Bramblekit::Core::ECS {
+
+class EntitiesArchetype;
+class Entity;
+
+class OnEntitySystem : public BaseSystem {
+public:
+    static constexpr size_t ENTITIES_BUFFER_CAPACITY = 64;
+
+    /// Ties `handle` to the system's lifetime bag and, while `entity` is in the archetype, to
+    /// the entity's bag there: it is disposed when the entity leaves (before
+    /// OnEntityUnregistered) or when the system is disabled, whichever comes first.
+    void AddToEntityDisposable(Entity& entity, Engine::Disposable handle);
+
+    /// The system's archetype; null before the first initialisation. The same after re-enables.
+    EntitiesArchetype* Archetype() const { return _archetype; }
+    const ComponentTypes& RequiredComponents() const { return *_requiredComponents; }
+    const ComponentTypes& ExcludedComponents() const { return *_excludedComponents; }
+
+protected:
+    OnEntitySystem();
+
+    /// The archetype's live member list (empty before the first initialisation).
+    const EcsReadOnlyList<Entity>& AffectedEntities() const;
+
+    virtual void OnEntityRegistered(Entity& entity) { (void)entity; }
+    virtual void OnEntityUnregistered(Entity& entity) { (void)entity; }
+    /// Components required (excluded) on top of the declared ones; none by default.
+    virtual ComponentTypes AdditionalRequiredComponents() const { return {}; }
+    virtual ComponentTypes AdditionalExcludedComponents() const { return {}; }
+
+    void OnCreate() override;
+    Engine::AsyncTask<> Initialization() override;
+    void OnSystemUpdateEntitiesRegistration() override;
+
+private:
+    void SubscribeToArchetype();
+    /// Forgets `entity` in the joined-entities buffer, if it is there.
+    void DropFromAdded(const Entity& entity);
+
+    EntitiesArchetype* _archetype = nullptr;
+    std::shared_ptr<ComponentTypes> _requiredComponents;
+    std::shared_ptr<ComponentTypes> _excludedComponents;
+    std::vector<Entity*> _newlyAddedEntitiesBuffer;
+    std::vector<Entity*> _newlyRemovedEntitiesBuffer;
+};
+
+} // namespace Bramblekit::Core::ECS

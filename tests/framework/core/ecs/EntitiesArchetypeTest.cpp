@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/reactive/DisposableBag.h"
+#include "tests/framework/core/ecs/EcsTestTypes.h"
+#include "tests/support/EngineHost.h"
+
+namespace {
+
+using namespace Bramblekit::Testing;
+using Bramblekit::Core::ECS::ComponentTypes;
+using Bramblekit::Core::ECS::ComponentTypesHandle;
+using Bramblekit::Core::ECS::ComponentTypesOf;
+using Bramblekit::Core::ECS::EcsWorld;
+using Bramblekit::Core::ECS::EntitiesArchetype;
+using Bramblekit::Core::ECS::Entity;
+
+template <class... Components> ComponentTypesHandle Types() {
+    return std::make_shared<const ComponentTypes>(ComponentTypesOf<Components...>());
+}
+
+class EntitiesArchetypeTest : public ::testing::Test {
+protected:
+    void SetUp() override { Journal().clear(); }
+
+    EcsWorld& World() { return *EcsWorld::Instance(); }
+    /// Journals the archetype's signals as "<label>.<signal> <object>".
+    void Watch(EntitiesArchetype& archetype, const std::string& label) {
+        auto record = [label](const char* signal) {
+            return [label, signal](Entity* const& entity) {
+                Journal().push_back(label + "." + signal + " " + entity->GetSceneObject().GetName());
+            };
+        };
+        archetype.OnEntityAdded().Subscribe(record("Added")).AddTo(_subscriptions);
+        archetype.OnEntityRemoved().Subscribe(record("Removed")).AddTo(_subscriptions);
+        archetype.OnEntityRemovedForced().Subscribe(record("RemovedForced")).AddTo(_subscriptions);
+    }
+
+    ::Testing::EngineHost host;
+    Engine::DisposableBag _subscriptions;
+};
+
+TEST_F(EntitiesArchetypeTest, ArchetypeCreatedFirstGivesIdsToRequiredThenExcludedClasses) {
+    World().GetArchetype(Types<CB, CC>(), Types<CA>());
+    EXPECT_EQ(CB::ID(), 0);
+    EXPECT_EQ(CC::ID(), 1);
+    EXPECT_EQ(CA::ID(), 2);
+}
+
+struct SuitabilityCase {
+    const char* name;
+    ComponentTypesHandle required;
+    ComponentTypesHandle excluded;
+    void (*makeEntity)();
+    bool member;
+};
+
+void PrintTo(const SuitabilityCase& c, std::ostream* out) { *out << c.name; }
+
+class ArchetypeSuitabilityTest : public EntitiesArchetypeTest,
+                                 public ::testing::WithParamInterface<SuitabilityCase> {};
+
+TEST_P(ArchetypeSuitabilityTest, ArchetypeCreatedOverRegisteredEntitiesHoldsTheOnesThatFit) {
+    const SuitabilityCase& c = GetParam();
+    c.makeEntity();
+    EntitiesArchetype& archetype = World().GetArchetype(c.required, c.excluded);
+    EXPECT_EQ(archetype.SuitableEntities().Count(), c.member ? 1 : 0);
+}
+
+void WithA() { MakeEntity<CA>("E"); }
+void WithB() { MakeEntity<CB>("E"); }
+void WithAB() { MakeEntity<CA, CB>("E"); }
+void WithAC() { MakeEntity<CA, CC>("E"); }
+void WithNothing() { MakeEntity<>("E"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArchetypeSuitabilityTest,
+    ::testing::Values(SuitabilityCase{"RequiredPresent", Types<CA>(), Types<>(), &WithA, true},
+                      SuitabilityCase{"RequiredMissing", Types<CA>(), Types<>(), &WithB, false},
+                      SuitabilityCase{"OneOfTwoRequired", Types<CA, CB>(), Types<>(), &WithA, false},
+                      SuitabilityCase{"ExcludedPresent", Types<CA>(), Types<CB>(), &WithAB, false},
+                      SuitabilityCase{"ExcludedAbsent", Types<CA>(), Types<CB>(), &WithAC, true},
+                      SuitabilityCase{"NothingAsked", Types<>(), Types<>(), &WithNothing, true},
+                      SuitabilityCase{"OnlyExclusionsMet", Types<>(), Types<CA>(), &WithB, true}),
+    [](const ::testing::TestParamInfo<SuitabilityCase>& param) { return std::string(param.param.name); });
+
+TEST_F(EntitiesArchetypeTest, ComponentChangesApplyAtTheNextRegistrationUpdate) {
+    Entity* entity = MakeEntity<>("E");
+    EntitiesArchetype& withA = World().GetArchetype(Types<CA>(), Types<>());
+    EntitiesArchetype& withAB = World().GetArchetype(Types<CA, CB>(), Types<>());
+    EntitiesArchetype& withoutB = World().GetArchetype(Types<>(), Types<CB>());
+    host.Step(); // the bare entity joins the archetype that only excludes
+    Watch(withA, "A");
+    Watch(withAB, "AB");
+    Watch(withoutB, "NotB");
+
+    entity->EnableComponent<CA>();
+    entity->EnableComponent<CB>();
+    EXPECT_EQ(withA.SuitableEntities().Count(), 0);
+    EXPECT_TRUE(Journal().empty());
+    host.Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"A.Added E", "AB.Added E", "NotB.Removed E"}));
+    EXPECT_TRUE(withAB.Contains(*entity));
+
+    Journal().clear();
+    entity->DisableComponent<CB>();
+    host.Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"AB.Removed E", "NotB.Added E"}));
+}
+
+TEST_F(EntitiesArchetypeTest, DisablingAnEntityRemovesItFromEveryArchetypeAtOnce) {
+    Entity* entity = MakeEntity<CA>("E");
+    EntitiesArchetype& withA = World().GetArchetype(Types<CA>(), Types<>());
+    EntitiesArchetype& anything = World().GetArchetype(Types<>(), Types<>());
+    Watch(withA, "A");
+    Watch(anything, "Any");
+    entity->GetSceneObject().SetActive(false);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"A.RemovedForced E", "Any.RemovedForced E"}));
+    EXPECT_EQ(World().RegisteredEntities().Count(), 0);
+    EXPECT_EQ(anything.SuitableEntities().Count(), 0);
+
+    Journal().clear();
+    entity->GetSceneObject().SetActive(true);
+    host.Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"A.Added E", "Any.Added E"}));
+}
+
+TEST_F(EntitiesArchetypeTest, ADestroyedEntityLeavesEvenArchetypesThatRequireNothing) {
+    Entity* entity = MakeEntity<>("E");
+    EntitiesArchetype& withoutB = World().GetArchetype(Types<>(), Types<CB>());
+    ASSERT_TRUE(withoutB.Contains(*entity));
+    Engine::Object::Destroy(&entity->GetSceneObject());
+    EXPECT_EQ(withoutB.SuitableEntities().Count(), 0);
+    host.Step(); // frees the entity; nothing may still point at it
+    EXPECT_EQ(withoutB.SuitableEntities().Count(), 0);
+}
+
+TEST_F(EntitiesArchetypeTest, RegisteredEntityWithNoComponentsJoinsArchetypesThatRequireNothing) {
+    EntitiesArchetype& anything = World().GetArchetype(Types<>(), Types<>());
+    Entity* entity = MakeEntity<>("E");
+    host.Step();
+    EXPECT_TRUE(anything.Contains(*entity));
+}
+
+struct CapacityCase {
+    int members;
+    int capacity;
+    int pool;
+};
+
+class ArchetypeCapacityTest : public EntitiesArchetypeTest, public ::testing::WithParamInterface<CapacityCase> {};
+
+TEST_P(ArchetypeCapacityTest, MemberListAndPoolDoubleTogether) {
+    const CapacityCase& c = GetParam();
+    EntitiesArchetype& archetype = World().GetArchetype(Types<CA>(), Types<>());
+    for (int i = 0; i < c.members; ++i) {
+        MakeEntity<CA>("E" + std::to_string(i));
+    }
+    host.Step();
+    EXPECT_EQ(archetype.SuitableEntities().Count(), c.members);
+    EXPECT_EQ(archetype.CurrentCapacity(), c.capacity);
+    EXPECT_EQ(archetype.SuitableEntities().Capacity(), c.capacity);
+    EXPECT_EQ(archetype.PoolCapacity(), c.pool);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultCacheSize, ArchetypeCapacityTest,
+                         ::testing::Values(CapacityCase{256, 256, 256}, CapacityCase{257, 512, 512},
+                                           CapacityCase{513, 1024, 1024}),
+                         [](const ::testing::TestParamInfo<CapacityCase>& param) {
+                             return std::to_string(param.param.members) + "Members";
+                         });
+
+TEST_F(EntitiesArchetypeTest, ArchetypesAreKeyedByTheListObjectsNotTheirContents) {
+    ComponentTypesHandle required = Types<CA>();
+    ComponentTypesHandle excluded = Types<>();
+    EntitiesArchetype& first = World().GetArchetype(required, excluded);
+    EXPECT_EQ(&World().GetArchetype(required, excluded), &first);
+    EXPECT_NE(&World().GetArchetype(Types<CA>(), excluded), &first);
+    EXPECT_NE(&World().GetArchetype(required, Types<>()), &first);
+}
+
+TEST_F(EntitiesArchetypeTest, MembersLeaveWithSwapRemoval) {
+    std::vector<Entity*> entities = {MakeEntity<CA>("One"), MakeEntity<CA>("Two"), MakeEntity<CA>("Three")};
+    EntitiesArchetype& archetype = World().GetArchetype(Types<CA>(), Types<>());
+    entities[0]->GetSceneObject().SetActive(false);
+    ASSERT_EQ(archetype.SuitableEntities().Count(), 2);
+    EXPECT_EQ(archetype.SuitableEntities()[0], entities[2]);
+    EXPECT_EQ(archetype.SuitableEntities()[1], entities[1]);
+}
+
+} // namespace

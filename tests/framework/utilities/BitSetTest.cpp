@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "framework/utilities/BitSet.h"
+
+namespace {
+
+using Bramblekit::Utilities::BitSet;
+
+// A set grows only by setting bits: reach the wanted length by setting and clearing the last
+// bit of its last word, then set `bits`.
+BitSet With(const std::vector<int>& bits, int words = 1) {
+    BitSet set;
+    const int last = words * 32 - 1;
+    set.SetBit(last);
+    set.ClearBit(last);
+    for (int bit : bits) {
+        set.SetBit(bit);
+    }
+    return set;
+}
+
+TEST(BitSetTest, SetBitGrowsToExactlyTheWordThatHoldsIt) {
+    BitSet set;
+    EXPECT_EQ(set.WordCount(), 1);
+    set.SetBit(40);
+    EXPECT_EQ(set.WordCount(), 2);
+    EXPECT_EQ(set.Word(0), 0u);
+    EXPECT_EQ(set.Word(1), 1u << 8);
+    set.SetBit(200);
+    EXPECT_EQ(set.WordCount(), 7);
+    EXPECT_TRUE(set.IsBitSet(200));
+    EXPECT_FALSE(set.IsBitSet(199));
+}
+
+TEST(BitSetTest, ClearBitBeyondTheWordsDoesNothing) {
+    BitSet set;
+    set.SetBit(3);
+    set.ClearBit(40);
+    EXPECT_EQ(set.WordCount(), 1);
+    EXPECT_EQ(set.Word(0), 1u << 3);
+    set.ClearBit(3);
+    EXPECT_EQ(set.Word(0), 0u);
+}
+
+TEST(BitSetTest, ClearAllKeepsTheLength) {
+    BitSet set = With({1, 33, 70});
+    set.ClearAll();
+    EXPECT_EQ(set.WordCount(), 3);
+    for (int word = 0; word < 3; ++word) {
+        EXPECT_EQ(set.Word(word), 0u);
+    }
+}
+
+struct PairCase {
+    const char* name;
+    std::vector<int> left;
+    int leftWords;
+    std::vector<int> right;
+    int rightWords;
+    bool subset;    // left.IsSubsetOf(right)
+    bool intersect; // left.IsIntersectWith(right)
+};
+
+void PrintTo(const PairCase& pair, std::ostream* out) { *out << pair.name; }
+
+class BitSetPairTest : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(BitSetPairTest, SubsetAndIntersection) {
+    const PairCase& c = GetParam();
+    BitSet left = With(c.left, c.leftWords);
+    BitSet right = With(c.right, c.rightWords);
+    EXPECT_EQ(left.IsSubsetOf(right), c.subset);
+    EXPECT_EQ(left.IsIntersectWith(right), c.intersect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BitSetPairTest,
+    ::testing::Values(
+        PairCase{"EmptyOfEmpty", {}, 1, {}, 1, true, false},
+        PairCase{"EqualSets", {2, 5}, 1, {2, 5}, 1, true, true},
+        PairCase{"ProperSubset", {2}, 1, {2, 5}, 1, true, true},
+        PairCase{"Superset", {2, 5}, 1, {2}, 1, false, true},
+        PairCase{"Disjoint", {1}, 1, {2}, 1, false, false},
+        PairCase{"HighBitAgainstFullOneWordSet", {40}, 2,
+                 {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                  16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31},
+                 1, false, false},
+        PairCase{"EmptyTwoWordSetOfOneWordSet", {}, 2, {7}, 1, true, false},
+        PairCase{"ShortSubsetOfLongSet", {3}, 1, {3, 40}, 2, true, true},
+        PairCase{"IntersectionOnlyBeyondShorterIsIgnored", {3, 40}, 2, {40}, 2, false, true},
+        PairCase{"WordsBeyondTheShorterAreNotCompared", {40}, 2, {3}, 1, false, false}),
+    [](const ::testing::TestParamInfo<PairCase>& param) { return std::string(param.param.name); });
+
+} // namespace
