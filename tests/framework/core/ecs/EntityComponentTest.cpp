@@ -119,7 +119,9 @@ TEST_F(EntityComponentTest, EveryEnabledComponentOfAClassIsInItsList) {
 TEST_F(EntityComponentTest, SecondComponentOfAClassIsRefusedAndStaysInert) {
     Entity* entity = MakeEntity<CA>("E");
     CA* first = entity->EComponent<CA>();
-    EXPECT_THROW(entity->GetSceneObject().AddComponent<CA>(), std::invalid_argument);
+    // The duplicate-key failure leaves the creation callback; the engine reports it.
+    entity->GetSceneObject().AddComponent<CA>();
+    EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error, "std.invalid_argument in E.OnCreate"), 1u);
     EXPECT_EQ(entity->EComponent<CA>(), first);
     EXPECT_EQ(CA::GetAllComponents().Count(), 1);
     // Switching the refused one off must not clear the first one's bit.
