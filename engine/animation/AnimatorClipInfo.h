@@ -1,4 +1,5 @@
-// A clip an animator state plays, with its weight in the current blend.
+// A clip an animator state plays, with its weight in the current blend. The character view
+// reads the clip of the state being faded to, to time what follows the fade.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // What an animator reports about the state it plays (or fades to): which state, and how far in.
+// A plain copy: it does not change as the animator plays on.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // A set of scene-object layers (0..31) as bits: which layers a raycast or a raycaster sees.
+// Objects keep their layer number; masks only select among them.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// Physics queries for game code: raycasts against the enabled colliders of active objects.
+// Physics queries for game code: raycasts against the enabled colliders of active objects,
+// answered by the runtime's PhysicsWorld.
 #pragma once
 
 #include <limits>

@@ -1,4 +1,5 @@
-// How fog thickens with distance from the camera.
+// How fog thickens with distance from the camera; the renderer applies it with the settings
+// of RenderSettings.
 #pragma once
 
 namespace Engine {

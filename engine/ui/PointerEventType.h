@@ -1,4 +1,5 @@
-// The kinds of pointer event the event system sends, as event triggers name them.
+// The kinds of pointer event the event system sends, as event triggers name them. Each kind
+// has a handler interface of its own in PointerHandlers.h.
 #pragma once
 
 namespace Engine {

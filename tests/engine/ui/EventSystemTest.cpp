@@ -93,6 +93,9 @@ void Release(Testing::EngineHost& host, int id, glm::vec2 at) {
 
 const SequenceCase SEQUENCES[] = {
     {"Tap", [](auto& host, auto a, auto, auto) { host.Tap(a); }, {"A.Down", "A.Up", "A.Click"}},
+    {"MouseClickIsAPointerLikeATouch",
+     [](auto& host, auto a, auto, auto) { host.Tap(a, Engine::EventSystem::MOUSE_POINTER_ID); },
+     {"A.Down", "A.Up", "A.Click"}},
     {"TapOnNothing", [](auto& host, auto, auto, auto empty) { host.Tap(empty); }, {}},
     {"DragPastThreshold",
      [](auto& host, auto a, auto, auto) { host.Drag(a, a + glm::vec2(30, 0), 5); },
