@@ -20,6 +20,9 @@ public:
     SubscriberList& operator=(const SubscriberList&) = delete;
 
     Disposable Add(Handler handler);
+    /// Adds `handler` and calls it at once with `args` (the list's own copy of it, so state the
+    /// handler keeps carries over to later dispatches).
+    Disposable AddAndCall(Handler handler, Args... args);
     void Dispatch(Args... args) {
         DispatchWhile([] { return true; }, args...);
     }
@@ -70,6 +73,18 @@ template <class... Args> Disposable SubscriberList<Args...>::Add(Handler handler
     auto node = std::make_shared<Node>(std::move(handler));
     _nodes.push_back(node);
     return Disposable(std::move(node));
+}
+
+template <class... Args> Disposable SubscriberList<Args...>::AddAndCall(Handler handler, Args... args) {
+    Disposable subscription = Add(std::move(handler));
+    // Held here too: the handler may dispose itself and a nested dispatch may then drop it.
+    std::shared_ptr<Node> node = _nodes.back();
+    {
+        Counter running(node->running);
+        node->handler(args...);
+    }
+    node->ReleaseIfIdle();
+    return subscription;
 }
 
 template <class... Args>
