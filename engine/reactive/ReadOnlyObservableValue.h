@@ -52,13 +52,10 @@ private:
 };
 
 template <class T> Disposable ReadOnlyObservableValue<T>::Subscribe(Handler handler) const {
-    // Keep a handle to the handler so the replay runs the very function now on the list: a value
-    // set during the replay then reaches this subscriber too.
+    // On the list before the replay, so a value set during the replay reaches this subscriber.
     auto state = _state;
-    Disposable subscription = state->subscribers.Add(handler);
     T current = state->value;
-    handler(current);
-    return subscription;
+    return state->subscribers.AddAndCall(std::move(handler), current);
 }
 
 } // namespace Engine

@@ -20,6 +20,9 @@ public:
     SubscriberList& operator=(const SubscriberList&) = delete;
 
     Disposable Add(Handler handler);
+    /// Adds `handler` and calls it at once with `args` (the list's own copy of it, so state the
+    /// handler keeps carries over to later dispatches).
+    Disposable AddAndCall(Handler handler, Args... args);
     void Dispatch(Args... args) {
         DispatchWhile([] { return true; }, args...);
     }
@@ -30,8 +33,9 @@ public:
     size_t Count() const;
 
 private:
-    // Shared by the list and the subscriber's handle, so either may go first. Disposing only
-    // switches the node off: the handler may be running at that moment. The list drops it later.
+    // Shared by the list and the subscriber's handle, so either may go first. Disposing switches
+    // the node off and frees its handler unless it is running right now (then it goes when that
+    // call returns); the list drops the node at its next quiet moment.
     struct Node final : IDisposable {
         explicit Node(Handler h) : handler(std::move(h)) {}
         void Dispose() override {
@@ -70,6 +74,18 @@ template <class... Args> Disposable SubscriberList<Args...>::Add(Handler handler
     auto node = std::make_shared<Node>(std::move(handler));
     _nodes.push_back(node);
     return Disposable(std::move(node));
+}
+
+template <class... Args> Disposable SubscriberList<Args...>::AddAndCall(Handler handler, Args... args) {
+    Disposable subscription = Add(std::move(handler));
+    // Held here too: the handler may dispose itself and a nested dispatch may then drop it.
+    std::shared_ptr<Node> node = _nodes.back();
+    {
+        Counter running(node->running);
+        node->handler(args...);
+    }
+    node->ReleaseIfIdle();
+    return subscription;
 }
 
 template <class... Args>
