@@ -3,8 +3,8 @@
 #include "engine/animation/Tween.h"
 #include "engine/async/Delay.h"
 #include "engine/async/DelayFrame.h"
+#include "engine/async/LoadSceneAsync.h"
 #include "engine/async/WaitUntil.h"
-#include "engine/core/Runtime.h"
 #include "game/app_core/AppCore.h"
 
 namespace Quillmoor::AppCore {
@@ -28,7 +28,7 @@ Engine::AsyncTask<> AppLoader::AnimateLoadingText() {
 
 Engine::AsyncTask<> AppLoader::LoadSequence() {
     co_await Engine::NextFrame();
-    Engine::Runtime::Current().Scenes().LoadScene(MAIN_SCENE);
+    co_await Engine::LoadSceneAsync(MAIN_SCENE);
     co_await Engine::NextFrame();
     co_await Engine::WaitUntil([] { return AppCore::AppInitialized().Value(); });
     if (_cg) {

@@ -52,7 +52,9 @@ TEST_F(StartUpTest, MainSceneLoadsAndTheLoaderFadesOutOnceInitialised) {
     Boot();
     Engine::Ref<Engine::CanvasGroup> loader(group);
     EXPECT_EQ(host.Runtime().Scenes().GetActiveScene().GetName(), "StartScene");
-    host.Step(); // the loader waits for the next frame, then loads the main scene
+    host.Step(); // the loader waits for the next frame, then starts loading the main scene
+    EXPECT_EQ(host.Runtime().Scenes().GetActiveScene().GetName(), "StartScene");
+    host.Step();
     EXPECT_EQ(host.Runtime().Scenes().GetActiveScene().GetName(), "MainScene");
     EXPECT_TRUE(Quillmoor::AppCore::AppParameters::LoadLevelInMenu);
     ASSERT_TRUE(host.RunUntil([] { return AppCore::AppInitialized().Value(); }, 10));
