@@ -1,0 +1,50 @@
+// A rolling cube's parts: the moving body and the object that follows it, the selection cube, the
+// frame and face renderers, one marker per face (active exactly when that face is walkable), the
+// camera shake of a roll, and the cube's selection and up-face state.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/camera_rig/ImpulseSource.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/reactive/DisposableBag.h"
+#include "engine/reactive/ObservableValue.h"
+#include "engine/render/MeshRenderer.h"
+#include "framework/core/ecs/EntityComponent.h"
+#include "game/data_containers/CubeSides.h"
+
+namespace Quillmoor::Components {
+
+class CRollingCube final : public Bramblekit::Core::ECS::EntityComponent<CRollingCube> {
+public:
+    /// The face markers in the order the up-face detection walks them.
+    using SideDictionary = std::array<std::pair<DataContainers::CubeSides, Engine::Ref<Engine::SceneObject>>, 6>;
+
+    /// The visible, moving body; the roll animations move and turn it.
+    Engine::Ref<Engine::SceneObject> OffsetTrans;
+    /// Moved to the body's position (not its rotation) after every animation step.
+    Engine::Ref<Engine::SceneObject> FollowTrans;
+    /// Shown while the cube is selected.
+    Engine::Ref<Engine::SceneObject> SelectionCubeParent;
+    /// The selection marker, scaled up when the cube is selected.
+    Engine::Ref<Engine::SceneObject> SelectionCube;
+    Engine::Ref<Engine::MeshRenderer> FrameRenderer;
+    std::vector<Engine::Ref<Engine::MeshRenderer>> SideRenderers;
+    /// One marker per face, 0.45 units from the centre toward it.
+    SideDictionary Sides;
+    /// Shaken at the end of each roll.
+    Engine::Ref<Engine::ImpulseSource> ImpulseSource;
+    Engine::ObservableValue<bool> Selected{false};
+    Engine::ObservableValue<DataContainers::CubeSides> UpFacingSide{DataContainers::CubeSides::Top};
+    /// Holds the running roll animation.
+    Engine::DisposableBag RollDisposable;
+    /// Holds what exists only while the cube is selected.
+    Engine::DisposableBag SelectedLogicDisposable;
+
+    /// The marker object of `side`, or null.
+    Engine::SceneObject* SideMarker(DataContainers::CubeSides side) const;
+};
+
+} // namespace Quillmoor::Components
