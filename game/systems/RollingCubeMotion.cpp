@@ -93,11 +93,30 @@ Engine::FrameRoutine RollingCubeMotion::AnimateRollAndShakeCube(Engine::Ref<CRol
 }
 
 void RollingCubeMotion::Snap(CRollingCube& cube, glm::vec3 target) {
+    Place(cube, target, SnapRotation(cube.OffsetTrans->GetTransform().GetLocalRotation()));
+}
+
+void RollingCubeMotion::Place(CRollingCube& cube, glm::vec3 target, glm::quat rotation) {
     Engine::Transform& body = cube.OffsetTrans->GetTransform();
     body.SetPosition(target);
-    body.SetLocalRotation(SnapRotation(body.GetLocalRotation()));
+    body.SetLocalRotation(rotation);
     Follow(cube);
     cube.UpFacingSide.SetValue(GetUpFacingSide(cube));
+}
+
+Engine::Disposable RollingCubeMotion::FinishOnDispose(Engine::Ref<CRollingCube> cube, Int2 dir) {
+    if (!cube || !cube->OffsetTrans) {
+        return {};
+    }
+    const Roll roll = MakeRoll(cube, dir);
+    const glm::quat end =
+        SnapRotation(glm::angleAxis(glm::radians(-90.f), glm::normalize(roll.axis)) *
+                     cube->OffsetTrans->GetTransform().GetLocalRotation());
+    return Engine::Disposable::Create([cube, target = roll.target, end] {
+        if (cube && cube->OffsetTrans) {
+            Place(*cube.Get(), target, end);
+        }
+    });
 }
 
 glm::quat RollingCubeMotion::SnapRotation(glm::quat rotation) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/reactive/Disposable.h"
 #include "engine/reactive/FrameRoutine.h"
 #include "framework/utilities/Int2.h"
 #include "game/components/CRollingCube.h"
@@ -22,6 +23,11 @@ public:
     static Engine::FrameRoutine AnimateRollAndShakeCube(Engine::Ref<Components::CRollingCube> cube,
                                                         Bramblekit::Utilities::Int2 dir, float duration,
                                                         std::function<void()> onReached);
+    /// A handle that, when disposed, puts the body where the roll toward `dir` that starts now
+    /// ends: on the next cell, a quarter turn further. Held beside a roll, it finishes a roll
+    /// that is cut short instead of leaving the body half turned.
+    static Engine::Disposable FinishOnDispose(Engine::Ref<Components::CRollingCube> cube,
+                                              Bramblekit::Utilities::Int2 dir);
     /// The face whose marker stands 0.45 above the cube entity's centre; Top when none does.
     static DataContainers::CubeSides GetUpFacingSide(const Components::CRollingCube& cube);
     /// The right-angle rotation nearest to `rotation`.
@@ -36,6 +42,7 @@ private:
     static Roll MakeRoll(Engine::Ref<Components::CRollingCube> cube, Bramblekit::Utilities::Int2 dir);
     static Engine::FrameRoutine Turn(Roll& roll, float duration, float degreesPerDuration);
     static void Snap(Components::CRollingCube& cube, glm::vec3 target);
+    static void Place(Components::CRollingCube& cube, glm::vec3 target, glm::quat rotation);
 };
 
 } // namespace Quillmoor::Systems

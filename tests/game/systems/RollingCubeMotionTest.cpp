@@ -91,3 +91,19 @@ TEST(SnapRotationTest, NearestRightAngleOrientationAlsoAtTheEulerSingularity) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RollingCubeMotionTest, ARollCutShortFinishesAtOnce) {
+    auto handle = Engine::StartRoutine(*cube, RollingCubeMotion::AnimateRollCube(cube, Int2::up, 0.5f, {}));
+    Engine::Disposable finish = RollingCubeMotion::FinishOnDispose(cube, Int2::up);
+    host.Step(4); // about a third of the way over
+    handle.Stop();
+    finish.Dispose();
+    EXPECT_EQ(BodyPosition(), glm::vec3(1.5f, 0.5f, 2.5f));
+    EXPECT_EQ(cube->UpFacingSide.Value(), CubeSides::Front);
+    host.Step(10);
+    EXPECT_EQ(BodyPosition(), glm::vec3(1.5f, 0.5f, 2.5f));
+}
+
+} // namespace
