@@ -39,6 +39,8 @@ public:
     template <class T> T* Find(std::string_view name) const;
     /// Every loaded asset of class T (or a subclass), in load order.
     template <class T> std::vector<T*> FindAll() const;
+    /// The first loaded asset of class T (or a subclass); null when none is loaded.
+    template <class T> T* FindFirst() const;
 
 private:
     /// Builds the asset `json` describes, or reports why it cannot and gives null.
@@ -68,6 +70,15 @@ template <class T> std::vector<T*> AssetDatabase::FindAll() const {
         }
     }
     return found;
+}
+
+template <class T> T* AssetDatabase::FindFirst() const {
+    for (const auto& asset : _assets) {
+        if (auto* typed = dynamic_cast<T*>(asset.get()); typed && typed->IsAlive()) {
+            return typed;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace Engine

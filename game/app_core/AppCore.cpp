@@ -1,9 +1,12 @@
 #include "game/app_core/AppCore.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Logger.h"
 #include "engine/core/StaticState.h"
+#include "engine/services/DebugPanel.h"
 #include "framework/core/managers/Managers.h"
 #include "framework/core/operations/Operations.h"
+#include "game/app_managers/MConfig.h"
 #include "game/app_operations/PreloadOperation.h"
 
 namespace Quillmoor::AppCore {
@@ -16,10 +19,33 @@ Engine::ObservableValue<bool>& AppCore::AppInitialized() {
 }
 
 Engine::AsyncTask<> AppCore::StartSequence() {
+    using Bramblekit::Core::ManagersCore::Managers;
     Engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
     co_await Bramblekit::Core::OperationsCore::Operations::Run<AppOperations::PreloadOperation>();
-    co_await Bramblekit::Core::ManagersCore::Managers::AllManagersRegistration();
+    co_await Managers::AllManagersRegistration();
+    // Still to come here, before the announcement: waiting until every ECS system has
+    // initialised, and, when AppParameters::LoadLevelInMenu is set, resolving the world manager
+    // and loading the level behind the menu.
     AppInitialized().SetValue(true);
+
+    const AppManagers::MConfig* config = co_await Managers::ResolveAsync<AppManagers::MConfig>();
+    if (!config || !config->Dev()) {
+        co_return; // no configuration: no development switches and no main menu
+    }
+    ApplyDevelopmentSwitches(*config->Dev());
+    // Still to come here: showing the main menu window (closing the previous one with its
+    // animation), fading the UI overlay out over one second, then making the fade colour opaque
+    // black for later fades.
+}
+
+void AppCore::ApplyDevelopmentSwitches(const Configs::DevConfig& dev) {
+    if (dev.EnableDevPanel) {
+        Engine::DebugPanel::Current().Initialize();
+    }
+    if (!Engine::Application::IsDevelopmentBuild() && !dev.EnableDevPanel) {
+        Engine::Application::SetMultiTouchEnabled(false);
+        Engine::Logger::SetEnabled(false);
+    }
 }
 
 } // namespace Quillmoor::AppCore

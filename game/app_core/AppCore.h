@@ -1,11 +1,12 @@
-// The main scene's start sequence: waits for the preload step, every manager and every ECS
-// system, optionally loads the level behind the menu, then announces that the application is
-// initialised (which lets the loading screen go).
+// The main scene's start sequence: waits for the preload step and every manager, announces that
+// the application is initialised (which lets the loading screen go), then applies the development
+// configuration: the debug panel where enabled, and a release build without it goes quiet.
 #pragma once
 
 #include "engine/async/AsyncTask.h"
 #include "engine/reactive/ObservableValue.h"
 #include "framework/utilities/MBWithLog.h"
+#include "game/configs/DevConfig.h"
 
 namespace Quillmoor::AppCore {
 
@@ -21,6 +22,9 @@ protected:
 
 private:
     Engine::AsyncTask<> StartSequence();
+    /// With the panel enabled, initialises it; a release build without it switches multi-touch
+    /// and the logger off.
+    static void ApplyDevelopmentSwitches(const Configs::DevConfig& dev);
 };
 
 } // namespace Quillmoor::AppCore

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -12,9 +13,12 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SteadyClock.h"
+#include "engine/data/AssetDatabase.h"
+#include "engine/data/Preferences.h"
 #include "framework/core/managers/ManagersContainer.h"
 #include "game/app_core/AppCore.h"
 #include "game/app_core/GameScenes.h"
+#include "game/configs/ConfigAssets.h"
 
 namespace Quillmoor::AppCore {
 
@@ -32,10 +36,33 @@ void Pace(std::chrono::steady_clock::time_point frameStart) {
 
 } // namespace
 
+std::filesystem::path GameRunner::AssetFolder() const {
+    if (!_options.assetsDir.empty()) {
+        return _options.assetsDir;
+    }
+    std::error_code error;
+    if (std::filesystem::is_directory(QUILLMOOR_SOURCE_ASSETS, error)) {
+        return QUILLMOOR_SOURCE_ASSETS;
+    }
+    return Engine::AssetDatabase::DEFAULT_FOLDER;
+}
+
+void GameRunner::Start(Engine::Runtime& runtime) const {
+    // The runtime has just reset the current store and asset database; fill them before the
+    // first scene is built.
+    Engine::Preferences::SetCurrent(Engine::Preferences::OpenPlayerStore(_options.dataDir));
+    Configs::ConfigAssets::Load(AssetFolder());
+    GameScenes::Register(runtime.Scenes());
+    runtime.Scenes().LoadScene(GameScenes::START_SCENE);
+}
+
 int GameRunner::Run() {
     Engine::ConsoleLogSink console;
     Engine::Logger::AddSink(&console);
+    // A release build may switch the logger off at start-up; the process gets it back as it was.
+    const bool loggerWasEnabled = Engine::Logger::IsEnabled();
     RunReport report = RunFrames();
+    Engine::Logger::SetEnabled(loggerWasEnabled);
     Engine::Logger::RemoveSink(&console);
     if (!_options.reportPath.empty()) {
         std::string error;
@@ -59,8 +86,7 @@ RunReport GameRunner::RunFrames() {
     RunReport report;
     {
         Engine::Runtime runtime(clock);
-        GameScenes::Register(runtime.Scenes());
-        runtime.Scenes().LoadScene(GameScenes::START_SCENE);
+        Start(runtime);
         auto last = std::chrono::steady_clock::now();
         while (!_options.frames || report.frames < *_options.frames) {
             const auto frameStart = std::chrono::steady_clock::now();
@@ -85,6 +111,8 @@ RunReport GameRunner::RunFrames() {
             report.registeredManagers = ManagersContainer::Instance()->RegisteredManagerNames();
         }
         runtime.Quit();
+        // Settings and counters are written to memory as they change; quitting makes them last.
+        Engine::Preferences::Current().Save();
     }
     Engine::Logger::RemoveSink(&counter);
     report.errors = counter.Count(Engine::LogLevel::Error);

@@ -1,7 +1,11 @@
-// Runs the game headless from its launch options: boots the start scene, steps frames until the
-// frame limit or a quit request, runs the quit sequence and writes the report.
+// Runs the game headless from its launch options: opens the player's preference store, loads the
+// configuration assets, boots the start scene, steps frames until the frame limit or a quit
+// request, runs the quit sequence, saves the store and writes the report.
 #pragma once
 
+#include <filesystem>
+
+#include "engine/core/Runtime.h"
 #include "game/app_core/LaunchOptions.h"
 #include "game/app_core/RunReport.h"
 
@@ -16,6 +20,10 @@ public:
 
 private:
     RunReport RunFrames();
+    /// Store, assets and scenes of a new runtime, then the start scene.
+    void Start(Engine::Runtime& runtime) const;
+    /// --assets, else the source tree's assets folder when it exists, else "assets" here.
+    std::filesystem::path AssetFolder() const;
 
     LaunchOptions _options;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/AssetDatabase.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "framework/core/operations/Operations.h"
@@ -9,10 +10,13 @@
 #include "game/app_core/AppCore.h"
 #include "game/app_core/AppLoader.h"
 #include "game/app_core/AppParameters.h"
+#include "game/app_managers/MConfig.h"
+#include "game/app_managers/MData.h"
 #include "game/app_operations/OnGameplayFinishOperation.h"
 #include "game/app_operations/OnGameplayStartOperation.h"
 #include "game/app_operations/OnLevelLoadedOperation.h"
 #include "game/app_operations/PreloadOperation.h"
+#include "game/configs/Curves.h"
 
 namespace Quillmoor::AppCore {
 
@@ -24,6 +28,7 @@ constexpr bool LOAD_LEVEL_IN_MENU = true;
 void GameScenes::Register(Engine::SceneManager& scenes) {
     scenes.RegisterScene(START_SCENE, &GameScenes::BuildStartScene);
     scenes.RegisterScene(AppLoader::MAIN_SCENE, &GameScenes::BuildMainScene);
+    Configs::Curves::FillAfterFirstSceneLoad(scenes);
 }
 
 void GameScenes::BuildStartScene() {
@@ -53,6 +58,20 @@ void GameScenes::BuildMainScene() {
     operations->AddComponent<Ops::OnGameplayFinishOperation>();
     operations->AddComponent<Bramblekit::Core::OperationsCore::Operations>();
     operations->SetActive(true);
+
+    BuildManagers();
+}
+
+AppManagers::MConfig::References GameScenes::ConfigReferences() {
+    const Engine::AssetDatabase& assets = Engine::AssetDatabase::Current();
+    return {assets.FindFirst<Configs::DevConfig>(), assets.FindFirst<Configs::CoreConfig>(),
+            assets.FindFirst<Configs::CameraConfig>(), assets.FindFirst<Configs::LevelsConfig>()};
+}
+
+void GameScenes::BuildManagers() {
+    // Each manager on an object named after its class, as the managers expect to be found.
+    Engine::SceneObject::Create("MConfig")->AddComponent<AppManagers::MConfig>(ConfigReferences());
+    Engine::SceneObject::Create("MData")->AddComponent<AppManagers::MData>();
 }
 
 } // namespace Quillmoor::AppCore

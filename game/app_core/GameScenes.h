@@ -1,8 +1,10 @@
 // The game's two scenes: the start scene with the loading screen, and "MainScene" with the
-// application core, its parameters, the flow operations and the managers.
+// application core, its parameters, the flow operations and the managers, whose configuration
+// comes from the current asset database.
 #pragma once
 
 #include "engine/core/SceneManager.h"
+#include "game/app_managers/MConfig.h"
 
 namespace Quillmoor::AppCore {
 
@@ -10,11 +12,16 @@ class GameScenes {
 public:
     static constexpr const char* START_SCENE = "StartScene";
 
-    /// Registers both scenes with `scenes`.
+    /// Registers both scenes with `scenes`, and the easing curves' fill after the first load.
     static void Register(Engine::SceneManager& scenes);
 
     static void BuildStartScene();
     static void BuildMainScene();
+
+private:
+    static void BuildManagers();
+    /// The first loaded asset of each configuration class MConfig takes; null where none is.
+    static AppManagers::MConfig::References ConfigReferences();
 };
 
 } // namespace Quillmoor::AppCore

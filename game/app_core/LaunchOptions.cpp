@@ -75,6 +75,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             if (!value(options.dataDir)) {
                 return std::nullopt;
             }
+        } else if (arg == "--assets") {
+            if (!value(options.assetsDir)) {
+                return std::nullopt;
+            }
         } else if (arg == "--report") {
             if (!value(options.reportPath)) {
                 return std::nullopt;
@@ -95,6 +99,7 @@ std::string LaunchOptions::Usage() {
            "  --frames N        quit after N frames\n"
            "  --frame-time S    use a fixed frame time of S seconds\n"
            "  --data-dir DIR    keep player data in DIR\n"
+           "  --assets DIR      load the game's assets from DIR\n"
            "  --report FILE     write a JSON report of the run to FILE at exit\n";
 }
 

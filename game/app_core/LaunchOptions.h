@@ -1,5 +1,5 @@
-// The game executable's command line: what to run, for how long, where player data lives and
-// where to write the end-of-run report.
+// The game executable's command line: what to run, for how long, where player data and the
+// assets live, and where to write the end-of-run report.
 #pragma once
 
 #include <optional>
@@ -17,7 +17,10 @@ struct LaunchOptions {
     std::optional<long> frames;
     /// Fixed seconds per frame for headless runs; unset measures real frame times.
     std::optional<float> frameTime;
+    /// Folder of the player's data; empty: the usual data folder (DataDirectory).
     std::string dataDir;
+    /// Folder of the game's assets; empty: the source tree's assets, else "assets" here.
+    std::string assetsDir;
     std::string reportPath;
 
     /// Parses the arguments after the program name. On a bad argument returns nothing and puts

@@ -1,37 +1,66 @@
+// Whole runs of the headless game: it boots to initialised with its managers, keeps the player's
+// data in the folder it was given, and without its configuration it reports the failure.
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/data/SqlitePreferenceStore.h"
 #include "game/app_core/GameRunner.h"
+#include "tests/support/TempDirectory.h"
 
 namespace {
 
 using Quillmoor::AppCore::GameRunner;
 using Quillmoor::AppCore::LaunchOptions;
 
-TEST(HeadlessRunTest, BootsToInitialisedAndReportsTheRun) {
-    const auto dir = std::filesystem::temp_directory_path() / ("quillmoor-e2e-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::string error;
-    auto options = LaunchOptions::Parse({"--headless", "--frames", "300", "--frame-time", "0.0166", "--report",
-                                         (dir / "report.json").string(), "--data-dir", dir.string()},
-                                        error);
-    ASSERT_TRUE(options) << error;
-    ASSERT_EQ(GameRunner(*options).Run(), 0);
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    /// Runs 300 frames of 1/60 s with the data folder and report in the test's folder.
+    nlohmann::json Run(std::vector<std::string> extra = {}) {
+        std::vector<std::string> args = {"--headless", "--frames",   "300", "--frame-time", "0.0166",
+                                         "--report",   Report(),     "--data-dir", folder.Path().string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::string error;
+        auto options = LaunchOptions::Parse(args, error);
+        EXPECT_TRUE(options) << error;
+        EXPECT_EQ(GameRunner(*options).Run(), 0);
+        std::ifstream in(Report());
+        return nlohmann::json::parse(in);
+    }
+    std::string Report() const { return (folder / "report.json").string(); }
 
-    std::ifstream in(dir / "report.json");
-    const nlohmann::json report = nlohmann::json::parse(in);
+    ::Testing::TempDirectory folder;
+};
+
+TEST_F(HeadlessRunTest, BootsToInitialisedAndReportsTheRun) {
+    const nlohmann::json report = Run();
     EXPECT_EQ(report.at("frames"), 300);
     EXPECT_EQ(report.at("appInitialized"), true);
     EXPECT_EQ(report.at("errors"), 0);
     EXPECT_EQ(report.at("warnings"), 0);
-    EXPECT_TRUE(report.at("registeredManagers").is_array());
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(report.at("registeredManagers"), nlohmann::json({"MConfig", "MData"}));
 }
 
-TEST(HeadlessRunTest, BadArgumentsAreRefusedWithAReason) {
+TEST_F(HeadlessRunTest, ThePlayersDataIsSavedInTheDataFolderAtQuit) {
+    Run();
+    const Engine::SqlitePreferenceStore store(folder / Engine::SqlitePreferenceStore::FILE_NAME);
+    EXPECT_EQ(store.AllValues().size(), 9u);
+    EXPECT_EQ(store.GetInt("SoundEnabled", -1), 1) << "a setting that only reaches disk at quit";
+    EXPECT_EQ(store.GetInt("Level", -1), 0);
+}
+
+TEST_F(HeadlessRunTest, WithoutItsConfigurationTheRunNeverFinishesStartingAndSaysWhy) {
+    const Testing::TempDirectory emptyAssets;
+    const nlohmann::json report = Run({"--assets", emptyAssets.Path().string()});
+    EXPECT_EQ(report.at("appInitialized"), false);
+    // The missing folder, the missing curves, four missing assets and the refusal to start.
+    EXPECT_EQ(report.at("errors"), 7);
+    EXPECT_EQ(report.at("registeredManagers"), nlohmann::json({"MData"}));
+}
+
+TEST(HeadlessRunOptionsTest, BadArgumentsAreRefusedWithAReason) {
     const struct {
         std::vector<std::string> args;
         const char* reason;
@@ -40,6 +69,7 @@ TEST(HeadlessRunTest, BadArgumentsAreRefusedWithAReason) {
         {{"--frames"}, "option --frames needs a value"},
         {{"--frames", "-3"}, "--frames needs a whole number of frames, not '-3'"},
         {{"--frame-time", "fast"}, "--frame-time needs a positive number of seconds, not 'fast'"},
+        {{"--assets"}, "option --assets needs a value"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -98,6 +98,10 @@ TEST_F(AssetDatabaseTest, LoadsEveryJsonFileUnderTheFolderAndFindsThemByClassAnd
     EXPECT_EQ(_database.FindAll<TestPalette>(), (std::vector<TestPalette*>{day, night}));
     EXPECT_EQ(_database.FindAll<TestNightPalette>(), std::vector<TestNightPalette*>{night});
     EXPECT_EQ(_database.FindAll<Engine::Asset>().size(), 3u);
+    EXPECT_EQ(_database.FindFirst<TestPalette>(), day);
+    EXPECT_EQ(_database.FindFirst<TestNightPalette>(), night);
+    Engine::Object::Destroy(day);
+    EXPECT_EQ(_database.FindFirst<TestPalette>(), night) << "a destroyed asset is not found";
     EXPECT_EQ(_logs.Count(LogLevel::Error), 0u);
 }
 

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Logger.h"
 #include "engine/core/Runtime.h"
+#include "engine/services/DebugPanel.h"
+#include "engine/services/HeadlessDebugPanel.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "game/app_core/AppCore.h"
 #include "game/app_core/AppLoader.h"
 #include "game/app_core/AppParameters.h"
 #include "game/app_core/GameScenes.h"
+#include "framework/core/managers/ManagersContainer.h"
+#include "tests/support/ConfigAssetsForTests.h"
 #include "tests/support/EngineHost.h"
 
 namespace {
@@ -15,14 +20,24 @@ namespace {
 using Quillmoor::AppCore::AppCore;
 using Quillmoor::AppCore::GameScenes;
 
+/// Registers the game's scenes with `host` and loads the start scene.
+void BootScenes(::Testing::EngineHost& host, bool mainScene = true) {
+    auto& scenes = host.Runtime().Scenes();
+    scenes.RegisterScene(GameScenes::START_SCENE, &GameScenes::BuildStartScene);
+    scenes.RegisterScene("MainScene", mainScene ? &GameScenes::BuildMainScene : [] {});
+    scenes.LoadScene(GameScenes::START_SCENE);
+}
+
+int PanelInitializations() {
+    return dynamic_cast<Engine::HeadlessDebugPanel&>(Engine::DebugPanel::Current()).InitializeCount();
+}
+
 class StartUpTest : public ::testing::Test {
 protected:
     /// Boots the start scene; with `mainScene` false, "MainScene" is empty and start-up never ends.
     void Boot(bool mainScene = true) {
-        auto& scenes = host.Runtime().Scenes();
-        scenes.RegisterScene(GameScenes::START_SCENE, &GameScenes::BuildStartScene);
-        scenes.RegisterScene("MainScene", mainScene ? &GameScenes::BuildMainScene : [] {});
-        scenes.LoadScene(GameScenes::START_SCENE);
+        ::Testing::LoadRequiredConfigAssets();
+        BootScenes(host, mainScene);
         label = host.Runtime().FindObjectOfType<Engine::Label>();
         group = host.Runtime().FindObjectOfType<Engine::CanvasGroup>();
         ASSERT_NE(label, nullptr);
@@ -67,6 +82,65 @@ TEST_F(StartUpTest, MainSceneLoadsAndTheLoaderFadesOutOnceInitialised) {
     host.Step(3);
     EXPECT_FALSE(loader) << "destroyed 0.5 s after the fade began";
     EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error), 0u);
+    EXPECT_EQ(Bramblekit::Core::ManagersCore::ManagersContainer::Instance()->RegisteredManagerNames(),
+              (std::vector<std::string>{"MConfig", "MData"}));
+}
+
+/// Start-up under a chosen build kind; the build flag is the process's, so it is put back.
+class DevelopmentSwitchesTest : public ::testing::Test {
+protected:
+    void TearDown() override { Engine::Application::SetDevelopmentBuild(_developmentBuild); }
+
+private:
+    bool _developmentBuild = Engine::Application::IsDevelopmentBuild();
+};
+
+TEST_F(DevelopmentSwitchesTest, ThePanelAndTheReleaseQuietFollowTheBuildAndTheDevConfig) {
+    const struct {
+        bool developmentBuild;
+        bool enableDevPanel;
+        bool panelInitialised;
+        bool touchAndLoggingOn;
+    } cases[] = {
+        {true, false, false, true},
+        {true, true, true, true},
+        {false, true, true, true},
+        {false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.developmentBuild ? "development" : "release") + " build, panel " +
+                     (c.enableDevPanel ? "enabled" : "disabled"));
+        ::Testing::EngineHost host;
+        Engine::Application::SetDevelopmentBuild(c.developmentBuild);
+        ::Testing::LoadRequiredConfigAssets(c.enableDevPanel);
+        BootScenes(host);
+        ASSERT_TRUE(host.RunUntil([] { return AppCore::AppInitialized().Value(); }, 10));
+        host.Step();
+        EXPECT_EQ(PanelInitializations(), c.panelInitialised ? 1 : 0);
+        EXPECT_EQ(Engine::Application::MultiTouchEnabled(), c.touchAndLoggingOn);
+        EXPECT_EQ(Engine::Logger::IsEnabled(), c.touchAndLoggingOn);
+    }
+}
+
+TEST_F(DevelopmentSwitchesTest, WithoutTheConfigurationStartUpAnnouncesItselfAndStopsThere) {
+    ::Testing::EngineHost host;
+    Engine::Application::SetDevelopmentBuild(false);
+    ::Testing::LoadConfigAsset("CoreConfig");
+    ::Testing::LoadConfigAsset("CameraConfig");
+    ::Testing::LoadConfigAsset("LevelsConfig");
+    BootScenes(host);
+    host.Step(5);
+    EXPECT_FALSE(AppCore::AppInitialized().Value()) << "waiting for the configuration manager to register";
+    host.AdvanceWallClock(30);
+    host.Step();
+    EXPECT_TRUE(AppCore::AppInitialized().Value()) << "the wait for every manager timed out and went on";
+    host.AdvanceWallClock(30);
+    host.Step(2);
+    EXPECT_EQ(host.Logs().CountExact("[ManagersContainer]: Awaiting for Quillmoor.AppManagers.MConfig Manager timed out!"),
+              2u);
+    EXPECT_EQ(PanelInitializations(), 0);
+    EXPECT_TRUE(Engine::Application::MultiTouchEnabled()) << "a release build without configuration stays as it is";
+    EXPECT_TRUE(Engine::Logger::IsEnabled());
 }
 
 } // namespace

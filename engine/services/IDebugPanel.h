@@ -1,0 +1,16 @@
+// The in-game debug options panel for testers, as the game sees it. The desktop backend draws it;
+// the headless one only records what was asked of it.
+#pragma once
+
+namespace Engine {
+
+class IDebugPanel {
+public:
+    virtual ~IDebugPanel() = default;
+
+    /// Sets the panel up so testers can open it. Called once at start-up, and only in builds
+    /// that enable it.
+    virtual void Initialize() = 0;
+};
+
+} // namespace Engine

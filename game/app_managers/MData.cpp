@@ -1,0 +1,28 @@
+#include "game/app_managers/MData.h"
+
+namespace Quillmoor::AppManagers {
+
+namespace {
+
+/// Progress and the tutorial are written through at once: losing either would replay content.
+constexpr bool SAVE_AT_ONCE = true;
+/// Settings and counters reach disk with the next save of the store.
+constexpr bool SAVE_LATER = false;
+
+} // namespace
+
+Engine::AsyncTask<> MData::ManagerInitialization() {
+    BindBoolRP(SoundEnabled, SOUND_ENABLED_KEY, true, SAVE_LATER);
+    BindBoolRP(VibrationEnabled, VIBRATION_ENABLED_KEY, true, SAVE_LATER);
+    BindIntRP(Level, LEVEL_KEY, 0, SAVE_AT_ONCE);
+    BindIntRP(Money, MONEY_KEY, 0, SAVE_LATER);
+    BindBoolRP(TutorialCompleted, TUTORIAL_COMPLETED_KEY, false, SAVE_AT_ONCE);
+    BindIntRP(GamesPlayed, GAMES_PLAYED_KEY, 0, SAVE_LATER);
+    BindIntRP(RoundsPlayed, ROUNDS_PLAYED_KEY, 0, SAVE_LATER);
+    BindIntRP(WinsInARow, WINS_IN_A_ROW_KEY, 0, SAVE_LATER);
+    BindIntRP(LosesInARow, LOSES_IN_A_ROW_KEY, 0, SAVE_LATER);
+    LevelIndicator.SetValue(Level.Value());
+    co_return;
+}
+
+} // namespace Quillmoor::AppManagers

@@ -1,0 +1,56 @@
+// The player's persistent state: progress, money, settings and counters, each an observable value
+// bound to a fixed preference key (the key table below is the format of a player's saved game).
+// Everything else reads and changes player data through these values.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/async/AsyncTask.h"
+#include "engine/reactive/ObservableValue.h"
+#include "framework/modules/data/DataManager.h"
+
+namespace Quillmoor::AppManagers {
+
+class MData : public Bramblekit::Modules::Data::DataManager<MData> {
+public:
+    static constexpr const char* SOUND_ENABLED_KEY = "SoundEnabled";
+    static constexpr const char* VIBRATION_ENABLED_KEY = "VibrationEnabled";
+    static constexpr const char* LEVEL_KEY = "Level";
+    static constexpr const char* MONEY_KEY = "Money";
+    static constexpr const char* TUTORIAL_COMPLETED_KEY = "TutorialCompleted";
+    static constexpr const char* GAMES_PLAYED_KEY = "GamesPlayed";
+    static constexpr const char* ROUNDS_PLAYED_KEY = "RoundsPlayed";
+    static constexpr const char* WINS_IN_A_ROW_KEY = "WinsInARow";
+    static constexpr const char* LOSES_IN_A_ROW_KEY = "LosesInARow";
+
+    /// Sounds allowed. Stored; true when absent.
+    Engine::ObservableValue<bool> SoundEnabled;
+    /// Haptic feedback allowed. Stored; true when absent.
+    Engine::ObservableValue<bool> VibrationEnabled;
+    /// Levels won so far, also the 0-based position of the next level. Stored and saved at once.
+    Engine::ObservableValue<int32_t> Level;
+    /// The money balance. Stored.
+    Engine::ObservableValue<int32_t> Money;
+    /// The first-run tutorial is done. Stored and saved at once.
+    Engine::ObservableValue<bool> TutorialCompleted;
+    /// Rounds started since installation. Stored.
+    Engine::ObservableValue<int32_t> GamesPlayed;
+    /// The level number source of the labels; set to `Level` at every start, lags it after a
+    /// win until the round-end screen has gone. Never stored.
+    Engine::ObservableValue<int32_t> LevelIndicator;
+    /// The dynamic difficulty; 0 at every start. Never stored.
+    Engine::ObservableValue<int32_t> CurrentDifficulty;
+    /// Rounds finished since installation. Stored.
+    Engine::ObservableValue<int32_t> RoundsPlayed;
+    /// Current streak of won rounds. Stored.
+    Engine::ObservableValue<int32_t> WinsInARow;
+    /// Current streak of lost rounds. Stored.
+    Engine::ObservableValue<int32_t> LosesInARow;
+
+protected:
+    /// Binds the nine stored values in key-table order, then starts `LevelIndicator` at `Level`.
+    /// Waits for nothing.
+    Engine::AsyncTask<> ManagerInitialization() override;
+};
+
+} // namespace Quillmoor::AppManagers

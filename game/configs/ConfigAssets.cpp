@@ -1,0 +1,26 @@
+#include "game/configs/ConfigAssets.h"
+
+#include "engine/data/AssetDatabase.h"
+#include "engine/data/AssetTypes.h"
+#include "game/configs/CameraConfig.h"
+#include "game/configs/CoreConfig.h"
+#include "game/configs/CurvesConfig.h"
+#include "game/configs/DevConfig.h"
+#include "game/configs/LevelsConfig.h"
+
+namespace Quillmoor::Configs {
+
+void ConfigAssets::RegisterTypes() {
+    Engine::AssetTypes::Register<DevConfig>(DevConfig::TYPE_NAME);
+    Engine::AssetTypes::Register<CoreConfig>(CoreConfig::TYPE_NAME);
+    Engine::AssetTypes::Register<CameraConfig>(CameraConfig::TYPE_NAME);
+    Engine::AssetTypes::Register<LevelsConfig>(LevelsConfig::TYPE_NAME);
+    Engine::AssetTypes::Register<CurvesConfig>(CurvesConfig::TYPE_NAME);
+}
+
+size_t ConfigAssets::Load(const std::filesystem::path& assetFolder) {
+    RegisterTypes();
+    return Engine::AssetDatabase::Current().LoadFolder(assetFolder / CONFIG_FOLDER);
+}
+
+} // namespace Quillmoor::Configs

@@ -1,0 +1,19 @@
+// Configuration assets made from a line of JSON for tests: the asset of class `type` with the
+// given fields, loaded into the current asset database. Call it after creating the EngineHost: a
+// new runtime starts with an empty database.
+#pragma once
+
+#include <string>
+
+#include "engine/data/Asset.h"
+
+namespace Testing {
+
+/// `fields` is the inside of the JSON object without braces, e.g. "\"EnableDevPanel\": true".
+/// Fails the current test when the text does not load.
+Engine::Asset* LoadConfigAsset(const std::string& type, const std::string& fields = "");
+
+/// One asset of each class the configuration manager requires, DevConfig with `enableDevPanel`.
+void LoadRequiredConfigAssets(bool enableDevPanel = false);
+
+} // namespace Testing
