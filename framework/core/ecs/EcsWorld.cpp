@@ -256,8 +256,11 @@ Engine::AsyncTask<> EcsWorld::SystemInitializationAwaiter(Engine::TypeId systemT
 
 Engine::AsyncTask<> EcsWorld::WaitUntilInitialized(std::vector<Engine::Ref<BaseSystem>> systems) {
     for (const Engine::Ref<BaseSystem>& system : systems) {
-        // A system destroyed while waited for will never initialise; it is not waited for.
-        co_await Engine::WaitUntil([system] { return !system || system->IsInitialized(); });
+        // A system destroyed while waited for will never initialise; it is not waited for. The
+        // awaiter is named: g++ 12 destroys a capturing lambda written inside a co_await
+        // expression twice.
+        auto initialized = Engine::WaitUntil([system] { return !system || system->IsInitialized(); });
+        co_await initialized;
     }
 }
 
