@@ -7,7 +7,7 @@ bool DelayAwaiter::Poll() {
         return false; // that step's time had passed before the await began
     }
     _elapsed += StepDelta(_type);
-    return _elapsed + EPSILON >= _seconds;
+    return _elapsed + TIME_TOLERANCE >= _seconds;
 }
 
 } // namespace Engine

@@ -17,9 +17,6 @@ public:
         : ScheduledWait(StepsWithPhysics(type) ? FrameTiming::FixedUpdate : FrameTiming::Update, std::move(token)),
           _seconds(seconds), _type(type) {}
 
-    /// Tolerance for sums of float frame times that should land exactly on the delay.
-    static constexpr double EPSILON = 1e-6;
-
 protected:
     bool IsReadyNow() override { return _seconds <= 0.f; }
     void OnSuspend() override { _start = AsyncScheduler::StepIndex(Timing()); }

@@ -11,6 +11,10 @@ enum class TimeScaleType {
     FIXED_UNSCALED = 3, // real time between physics steps, steps after every physics step
 };
 
+/// Tolerance when comparing sums of float frame times with a length of time: five 0.1 s frames
+/// should reach 0.5 s although their float sum falls just short.
+inline constexpr double TIME_TOLERANCE = 1e-6;
+
 /// True for the bases that step after physics steps rather than once per frame.
 bool StepsWithPhysics(TimeScaleType type);
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/reactive/Observable.h"
 #include "engine/reactive/SubscriberList.h"
 
 namespace Engine {
@@ -28,6 +29,10 @@ public:
     /// Subscribes `handler` and calls it at once with the current value.
     Disposable Subscribe(Handler handler) const;
     size_t SubscriberCount() const { return _state->subscribers.Count(); }
+    /// The value as a stream: the current value first, then each change.
+    Observable<T> AsObservable() const {
+        return Observable<T>([view = *this](Observer<T> observer) { return view.Subscribe(std::move(observer.onNext)); });
+    }
 
 protected:
     struct State {
@@ -47,13 +52,10 @@ private:
 };
 
 template <class T> Disposable ReadOnlyObservableValue<T>::Subscribe(Handler handler) const {
-    // Keep a handle to the handler so the replay runs the very function now on the list: a value
-    // set during the replay then reaches this subscriber too.
+    // On the list before the replay, so a value set during the replay reaches this subscriber.
     auto state = _state;
-    Disposable subscription = state->subscribers.Add(handler);
     T current = state->value;
-    handler(current);
-    return subscription;
+    return state->subscribers.AddAndCall(std::move(handler), current);
 }
 
 } // namespace Engine

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/reactive/Observable.h"
 #include "engine/reactive/SubscriberList.h"
+#include "engine/reactive/Unit.h"
 
 namespace Engine {
 
@@ -25,6 +27,14 @@ public:
     }
     Disposable Subscribe(Handler handler) const { return _list->Add(std::move(handler)); }
     size_t SubscriberCount() const { return _list->Count(); }
+
+    /// The signal as a stream; subscribing after the signal is gone gives an inert handle.
+    Observable<T> AsObservable() const {
+        return Observable<T>([weak = std::weak_ptr(_list)](Observer<T> observer) {
+            auto list = weak.lock();
+            return list ? list->Add(std::move(observer.onNext)) : Disposable();
+        });
+    }
 
 private:
     std::shared_ptr<SubscriberList<const T&>> _list;
@@ -44,6 +54,14 @@ public:
     }
     Disposable Subscribe(Handler handler) const { return _list->Add(std::move(handler)); }
     size_t SubscriberCount() const { return _list->Count(); }
+
+    /// The signal as a stream of Unit values.
+    Observable<Unit> AsObservable() const {
+        return Observable<Unit>([weak = std::weak_ptr(_list)](Observer<Unit> observer) {
+            auto list = weak.lock();
+            return list ? list->Add([onNext = std::move(observer.onNext)] { onNext(Unit{}); }) : Disposable();
+        });
+    }
 
 private:
     std::shared_ptr<SubscriberList<>> _list;

@@ -20,6 +20,9 @@ public:
     SubscriberList& operator=(const SubscriberList&) = delete;
 
     Disposable Add(Handler handler);
+    /// Adds `handler` and calls it at once with `args` (the list's own copy of it, so state the
+    /// handler keeps carries over to later dispatches).
+    Disposable AddAndCall(Handler handler, Args... args);
     void Dispatch(Args... args) {
         DispatchWhile([] { return true; }, args...);
     }
@@ -34,15 +37,25 @@ private:
     // switches the node off: the handler may be running at that moment. The list drops it later.
     struct Node final : IDisposable {
         explicit Node(Handler h) : handler(std::move(h)) {}
-        void Dispose() override { active = false; }
+        void Dispose() override {
+            active = false;
+            ReleaseIfIdle();
+        }
+        /// Frees the handler (and what it captured) unless it is running right now.
+        void ReleaseIfIdle() {
+            if (!active && running == 0) {
+                handler = nullptr;
+            }
+        }
         Handler handler;
         bool active = true;
+        int running = 0;
     };
 
-    struct DepthGuard {
-        explicit DepthGuard(int& depth) : _depth(depth) { ++_depth; }
-        ~DepthGuard() { --_depth; }
-        int& _depth;
+    struct Counter {
+        explicit Counter(int& count) : _count(count) { ++_count; }
+        ~Counter() { --_count; }
+        int& _count;
     };
 
     void DropInactive();
@@ -62,12 +75,24 @@ template <class... Args> Disposable SubscriberList<Args...>::Add(Handler handler
     return Disposable(std::move(node));
 }
 
+template <class... Args> Disposable SubscriberList<Args...>::AddAndCall(Handler handler, Args... args) {
+    Disposable subscription = Add(std::move(handler));
+    // Held here too: the handler may dispose itself and a nested dispatch may then drop it.
+    std::shared_ptr<Node> node = _nodes.back();
+    {
+        Counter running(node->running);
+        node->handler(args...);
+    }
+    node->ReleaseIfIdle();
+    return subscription;
+}
+
 template <class... Args>
 template <class Still>
 void SubscriberList<Args...>::DispatchWhile(Still stillCurrent, Args... args) {
     bool sawInactive = false;
     {
-        DepthGuard guard(_depth);
+        Counter depth(_depth);
         // Nodes added during the dispatch sit past `count`; nothing is removed while _depth > 0,
         // so the node pointers stay valid even if the vector grows.
         const size_t count = _nodes.size();
@@ -77,7 +102,11 @@ void SubscriberList<Args...>::DispatchWhile(Still stillCurrent, Args... args) {
                 sawInactive = true;
                 continue;
             }
-            node->handler(args...);
+            {
+                Counter running(node->running);
+                node->handler(args...);
+            }
+            node->ReleaseIfIdle();
         }
     }
     if (sawInactive && _depth == 0) {

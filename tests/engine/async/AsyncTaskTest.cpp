@@ -21,7 +21,7 @@ AsyncTask<int> Immediate(int value, std::vector<std::string>& trace) {
     co_return value;
 }
 
-AsyncTask<> WaitOneFrame(std::vector<std::string>& trace, const std::string& name) {
+AsyncTask<> WaitOneFrame(std::vector<std::string>& trace, std::string name) {
     trace.push_back(name + " start");
     co_await Engine::NextFrame();
     trace.push_back(name + " resumed in frame " + std::to_string(Engine::Time::FrameCount()));

@@ -70,6 +70,13 @@ TEST_F(ObservableValueTest, ValueSetDuringTheReplayReachesTheNewSubscriber) {
     EXPECT_EQ(seen, (std::vector<int>{3, 10}));
 }
 
+TEST_F(ObservableValueTest, StateAHandlerKeepsCarriesOverFromTheReplay) {
+    Disposable watch = value.Subscribe([this, calls = 0](int) mutable { seen.push_back(++calls); });
+    value.SetValue(4);
+
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+}
+
 TEST_F(ObservableValueTest, ValueSetByASubscriberSupersedesTheRestOfTheDispatch) {
     // The first subscriber clamps the value: later subscribers see only the clamped value.
     Disposable clamp = value.Subscribe([&](int v) {

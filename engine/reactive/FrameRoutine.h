@@ -1,0 +1,78 @@
+// A frame routine: a generator coroutine the engine steps, one step per wait it yields
+// (`co_yield RoutineWait::NextFrame()`, `co_yield RoutineWait::Seconds(1.f)`, or
+// `co_yield OtherRoutine()` to run another routine to its end). It does nothing until started
+// (Engine::StartRoutine); the first step then runs at once.
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "engine/reactive/RoutineWait.h"
+
+namespace Engine {
+
+class FrameRoutine {
+public:
+    class promise_type {
+    public:
+        FrameRoutine get_return_object() { return FrameRoutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() const noexcept { return {}; }
+        std::suspend_always final_suspend() const noexcept { return {}; }
+        std::suspend_always yield_value(RoutineWait wait) {
+            _wait = wait;
+            return {};
+        }
+        std::suspend_always yield_value(FrameRoutine nested) {
+            _nested = std::make_unique<FrameRoutine>(std::move(nested));
+            return {};
+        }
+        void return_void() const {}
+        void unhandled_exception() noexcept { _failure = std::current_exception(); }
+
+    private:
+        friend class FrameRoutine;
+        RoutineWait _wait = RoutineWait::NextFrame();
+        std::unique_ptr<FrameRoutine> _nested;
+        std::exception_ptr _failure;
+    };
+
+    FrameRoutine(FrameRoutine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
+    FrameRoutine& operator=(FrameRoutine&& other) noexcept {
+        if (this != &other) {
+            Destroy();
+            _handle = std::exchange(other._handle, {});
+        }
+        return *this;
+    }
+    FrameRoutine(const FrameRoutine&) = delete;
+    FrameRoutine& operator=(const FrameRoutine&) = delete;
+    ~FrameRoutine() { Destroy(); }
+
+    bool IsDone() const { return !_handle || _handle.done(); }
+    /// Runs the body up to its next yield or its end.
+    void Step() { _handle.resume(); }
+    /// The wait the last step yielded.
+    RoutineWait Wait() const { return _handle.promise()._wait; }
+    /// The routine the last step yielded, if any; taken out so it can be stepped on its own.
+    std::unique_ptr<FrameRoutine> TakeNested() { return std::move(_handle.promise()._nested); }
+    /// Rethrows what the body failed with, if it did.
+    void RethrowFailure() const {
+        if (_handle && _handle.promise()._failure) {
+            std::rethrow_exception(_handle.promise()._failure);
+        }
+    }
+
+private:
+    explicit FrameRoutine(std::coroutine_handle<promise_type> handle) : _handle(handle) {}
+    void Destroy() {
+        if (auto handle = std::exchange(_handle, {})) {
+            handle.destroy();
+        }
+    }
+
+    std::coroutine_handle<promise_type> _handle;
+};
+
+} // namespace Engine

@@ -1,0 +1,32 @@
+#include "engine/reactive/FrameStreams.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/reactive/FrameRoutineRunner.h"
+
+namespace Engine {
+
+FrameStreams::FrameStreams() {
+    // Modules tick in creation order: continuations, then routines, then these streams.
+    Runtime::Current().Module<FrameRoutineRunner>();
+}
+
+FrameStreams& FrameStreams::Current() { return Runtime::Current().Module<FrameStreams>(); }
+
+void FrameStreams::OnPhase(LoopPhase phase) {
+    switch (phase) {
+    case LoopPhase::Update:
+        _update.Execute(Time::FrameCount());
+        break;
+    case LoopPhase::LateUpdate:
+        _lateUpdate.Execute(Time::FrameCount());
+        break;
+    case LoopPhase::FixedUpdate:
+        _fixedUpdate.Execute(Time::FrameCount());
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Engine

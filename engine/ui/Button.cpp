@@ -1,0 +1,11 @@
+#include "engine/ui/Button.h"
+
+namespace Engine {
+
+void Button::Click() {
+    if (_interactable && IsActiveAndEnabled()) {
+        _onClick.Execute();
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,153 @@
+// Frame routines: first step at once, the waits they yield, nested routines, stopping.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/reactive/FrameRoutineRunner.h"
+#include "tests/support/EngineHost.h"
+
+namespace {
+
+using Engine::FrameRoutine;
+using Engine::RoutineWait;
+
+FrameRoutine Steps(std::vector<int64_t>& frames, RoutineWait wait, int count) {
+    for (int i = 0; i < count; ++i) {
+        frames.push_back(Engine::Time::FrameCount());
+        co_yield wait;
+    }
+    frames.push_back(-1); // the end
+}
+
+FrameRoutine Inner(std::vector<std::string>& trace) {
+    trace.push_back("inner 1");
+    co_yield RoutineWait::NextFrame();
+    trace.push_back("inner 2");
+}
+
+FrameRoutine Outer(std::vector<std::string>& trace) {
+    trace.push_back("outer start");
+    co_yield Inner(trace);
+    trace.push_back("outer after inner in frame " + std::to_string(Engine::Time::FrameCount()));
+}
+
+FrameRoutine Failing() {
+    co_yield RoutineWait::NextFrame();
+    throw std::runtime_error("routine broke");
+}
+
+FrameRoutine CountForever(int& count) {
+    for (;;) {
+        ++count;
+        co_yield RoutineWait::NextFrame();
+    }
+}
+
+class Host final : public Engine::Component {};
+
+class FrameRoutineTest : public ::testing::Test {
+protected:
+    Testing::EngineHost host{0.1f};
+    Host* owner = Engine::SceneObject::Create("Host")->AddComponent<Host>();
+    std::vector<int64_t> frames;
+};
+
+TEST_F(FrameRoutineTest, FirstStepRunsAtOnceThenOneStepPerFrame) {
+    host.Step();
+    Engine::RoutineHandle handle = Engine::StartRoutine(*owner, Steps(frames, RoutineWait::NextFrame(), 2));
+    EXPECT_EQ(frames, std::vector<int64_t>{1});
+    EXPECT_TRUE(handle.IsRunning());
+
+    host.Step(2);
+
+    EXPECT_EQ(frames, (std::vector<int64_t>{1, 2, -1}));
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+struct WaitCase {
+    const char* name;
+    RoutineWait wait;
+    float timeScale;
+    std::vector<int64_t> expected; // frame numbers of the steps over frames 1..5 (start in 1)
+};
+
+class RoutineWaitTest : public FrameRoutineTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(RoutineWaitTest, StepsWhenItsWaitIsOver) {
+    const WaitCase& c = GetParam();
+    host.Step();
+    Engine::Time::SetTimeScale(c.timeScale);
+    Engine::RoutineHandle handle = Engine::StartRoutine(*owner, Steps(frames, c.wait, 10));
+
+    host.Step(4);
+
+    EXPECT_EQ(frames, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, RoutineWaitTest,
+    ::testing::Values(WaitCase{"Seconds", RoutineWait::Seconds(0.2f), 1.f, {1, 3, 5}},
+                      WaitCase{"SecondsPaused", RoutineWait::Seconds(0.2f), 0.f, {1}},
+                      WaitCase{"SecondsUnscaledPaused", RoutineWait::SecondsUnscaled(0.2f), 0.f, {1, 3, 5}},
+                      // 0.1 s frames run 5 physics steps each; the tenth step ends the routine in frame 3
+                      WaitCase{"PhysicsStep", RoutineWait::NextPhysicsStep(), 1.f, {1, 2, 2, 2, 2, 2, 3, 3, 3, 3, -1}},
+                      WaitCase{"PhysicsStepPaused", RoutineWait::NextPhysicsStep(), 0.f, {1}}),
+    [](const ::testing::TestParamInfo<WaitCase>& param) { return std::string(param.param.name); });
+
+TEST_F(FrameRoutineTest, YieldedRoutineRunsToItsEndBeforeTheOuterGoesOn) {
+    std::vector<std::string> trace;
+    host.Step();
+    Engine::StartRoutine(*owner, Outer(trace));
+    EXPECT_EQ(trace, (std::vector<std::string>{"outer start", "inner 1"}));
+
+    host.Step();
+
+    EXPECT_EQ(trace, (std::vector<std::string>{"outer start", "inner 1", "inner 2", "outer after inner in frame 2"}));
+}
+
+TEST_F(FrameRoutineTest, StoppedRoutineTakesNoFurtherStep) {
+    int count = 0;
+    Engine::RoutineHandle handle = Engine::StartRoutine(*owner, CountForever(count));
+    host.Step();
+    handle.Stop();
+    host.Step(3);
+
+    EXPECT_EQ(count, 2);
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(FrameRoutineTest, DisposingTheHandleInABagStopsTheRoutine) {
+    int count = 0;
+    {
+        Engine::Disposable stop = Engine::StartRoutine(*owner, CountForever(count)).AsDisposable();
+    }
+    host.Step(3);
+
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(FrameRoutineTest, RoutineOfADestroyedComponentStopsForGood) {
+    int count = 0;
+    Engine::RoutineHandle handle = Engine::StartRoutine(*owner, CountForever(count));
+    host.Step();
+
+    Engine::Object::DestroyImmediate(owner);
+    host.Step(3);
+
+    EXPECT_EQ(count, 2);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(Engine::FrameRoutineRunner::Current().RunningCount(), 0u);
+}
+
+TEST_F(FrameRoutineTest, FailingRoutineIsLoggedAndStopped) {
+    Engine::RoutineHandle handle = Engine::StartRoutine(*owner, Failing());
+    host.Step(3);
+
+    EXPECT_EQ(host.Logs().CountExact("[FrameRoutine]: Unhandled failure: routine broke"), 1u);
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+} // namespace
