@@ -55,6 +55,9 @@ public:
     void Add(T* item);
     /// Removes the first slot holding `item` by moving the last item into it; no-op if absent.
     void Remove(const T* item);
+    /// Empties slot `index` by moving the last item into it; returns the moved item, or null
+    /// when `index` was the last slot. Owners that know their items' slots remove in O(1).
+    T* RemoveAt(int index);
     /// Forgets every item; the array keeps its length.
     void Clear() { _count = 0; }
 
@@ -86,12 +89,19 @@ template <class T> void EcsReadOnlyList<T>::Add(T* item) {
 template <class T> void EcsReadOnlyList<T>::Remove(const T* item) {
     for (int i = 0; i < _count; ++i) {
         if (_items[size_t(i)] == item) {
-            const int last = --_count;
-            _items[size_t(i)] = _items[size_t(last)];
-            _items[size_t(last)] = nullptr;
+            RemoveAt(i);
             return;
         }
     }
+}
+
+template <class T> T* EcsReadOnlyList<T>::RemoveAt(int index) {
+    assert(index >= 0 && index < _count);
+    const int last = --_count;
+    T* moved = index < last ? _items[size_t(last)] : nullptr;
+    _items[size_t(index)] = _items[size_t(last)];
+    _items[size_t(last)] = nullptr;
+    return moved;
 }
 
 } // namespace Bramblekit::Core::ECS

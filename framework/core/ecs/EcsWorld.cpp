@@ -169,10 +169,19 @@ void EcsWorld::FillArchetype(EntitiesArchetype& archetype) {
     }
 }
 
-void EcsWorld::RegisterEntity(Entity& entity) { _registeredEntities.Add(&entity); }
+void EcsWorld::RegisterEntity(Entity& entity) {
+    entity._registeredSlot = _registeredEntities.Count();
+    _registeredEntities.Add(&entity);
+}
 
 void EcsWorld::UnregisterEntity(Entity& entity) {
-    _registeredEntities.Remove(&entity);
+    if (entity._registeredSlot < 0) {
+        return; // enabled while the world was out of reach
+    }
+    if (Entity* moved = _registeredEntities.RemoveAt(entity._registeredSlot)) {
+        moved->_registeredSlot = entity._registeredSlot;
+    }
+    entity._registeredSlot = -1;
     UpdateEntityRegistration(entity, true);
     // The swap removal may have moved a flagged entity behind a registration update that is
     // walking the list; the next update looks at every entity again.

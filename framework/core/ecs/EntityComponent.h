@@ -79,9 +79,17 @@ protected:
 private:
     void JoinActiveComponents() final {
         (void)_resetRegistered;
+        _activeSlot = ALL_ACTIVE_COMPONENTS.Count();
         ALL_ACTIVE_COMPONENTS.Add(static_cast<T*>(this));
     }
-    void LeaveActiveComponents() final { ALL_ACTIVE_COMPONENTS.Remove(static_cast<T*>(this)); }
+    void LeaveActiveComponents() final {
+        if (T* moved = ALL_ACTIVE_COMPONENTS.RemoveAt(_activeSlot)) {
+            static_cast<EntityComponent*>(moved)->_activeSlot = _activeSlot;
+        }
+    }
+
+    /// Where this component sits in ALL_ACTIVE_COMPONENTS while enabled.
+    int _activeSlot = -1;
 
     static inline int _id = -1;
     static inline EcsReadOnlyList<T> ALL_ACTIVE_COMPONENTS{ACTIVE_COMPONENTS_CAPACITY};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Format.h"
 #include "engine/reactive/DisposableBag.h"
 #include "tests/framework/core/ecs/EcsTestTypes.h"
 #include "tests/support/EngineHost.h"
@@ -158,7 +159,7 @@ TEST_P(ArchetypeCapacityTest, MemberListAndPoolDoubleTogether) {
     const CapacityCase& c = GetParam();
     EntitiesArchetype& archetype = World().GetArchetype(Types<CA>(), Types<>());
     for (int i = 0; i < c.members; ++i) {
-        MakeEntity<CA>("E" + std::to_string(i));
+        MakeEntity<CA>(Engine::Format("E{0}", i));
     }
     host.Step();
     EXPECT_EQ(archetype.SuitableEntities().Count(), c.members);

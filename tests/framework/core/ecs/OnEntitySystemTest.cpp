@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Disposable.h"
 #include "tests/framework/core/ecs/EcsTestTypes.h"
@@ -50,7 +51,7 @@ protected:
     }
 
 private:
-    static std::string Frame() { return "f" + std::to_string(Engine::Time::FrameCount()); }
+    static std::string Frame() { return Engine::Format("f{0}", Engine::Time::FrameCount()); }
 };
 
 /// Disables `victim` when it registers `trigger`; it runs before ESWithA.
