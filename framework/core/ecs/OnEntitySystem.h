@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/reactive/Disposable.h"
 #include "framework/core/ecs/BaseSystem.h"
 #include "framework/core/ecs/ComponentTypes.h"
@@ -14,6 +15,7 @@
 
 namespace Bramblekit::Core::ECS {
 
+class EcsWorld;
 class EntitiesArchetype;
 class Entity;
 
@@ -26,8 +28,9 @@ public:
     /// OnEntityUnregistered) or when the system is disabled, whichever comes first.
     void AddToEntityDisposable(Entity& entity, Engine::Disposable handle);
 
-    /// The system's archetype; null before the first initialisation. The same after re-enables.
-    EntitiesArchetype* Archetype() const { return _archetype; }
+    /// The system's archetype; null before the first initialisation and once its world is
+    /// destroyed. The same after re-enables.
+    EntitiesArchetype* Archetype() const { return _world ? _archetype : nullptr; }
     const ComponentTypes& RequiredComponents() const { return *_requiredComponents; }
     const ComponentTypes& ExcludedComponents() const { return *_excludedComponents; }
 
@@ -53,6 +56,8 @@ private:
     void DropFromAdded(const Entity& entity);
 
     EntitiesArchetype* _archetype = nullptr;
+    /// The world that owns `_archetype`: the archetype is gone with it.
+    Engine::Ref<EcsWorld> _world;
     std::shared_ptr<ComponentTypes> _requiredComponents;
     std::shared_ptr<ComponentTypes> _excludedComponents;
     std::vector<Entity*> _newlyAddedEntitiesBuffer;

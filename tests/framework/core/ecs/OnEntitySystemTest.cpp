@@ -242,6 +242,18 @@ TEST_F(OnEntitySystemTest, SystemsWithEqualDeclarationsGetArchetypesOfTheirOwn) 
     EXPECT_EQ(first->Archetype(), archetype);
 }
 
+TEST_F(OnEntitySystemTest, SystemOutlivingItsWorldHasNoArchetype) {
+    Entity* entity = MakeEntity<CA>("E");
+    ESWithA* system = AddSystem<ESWithA>();
+    Engine::Object::Destroy(&Bramblekit::Core::ECS::EcsWorld::Instance()->GetSceneObject());
+    host.Step(); // the world's memory goes
+    EXPECT_EQ(system->Archetype(), nullptr);
+    EXPECT_EQ(system->AffectedEntities().Count(), 0);
+    system->AddToEntityDisposable(*entity, Engine::Disposable::Create([] { Journal().push_back("disposed"); }));
+    system->SetEnabled(false);
+    EXPECT_EQ(Journal(), (Strings{"disposed"}));
+}
+
 TEST_F(OnEntitySystemTest, CheckedHelperNamesTheMissingArgument) {
     Entity* entity = MakeEntity<CA>("E");
     ESWithA* system = AddSystem<ESWithA>();
