@@ -1,5 +1,6 @@
 // The array-backed list of object pointers the ECS uses for every entity and component list:
 // swap removal (order is not kept), doubling growth, and no allocation once it is large enough.
+//
 // The ECS hands lists out as `const EcsReadOnlyList<T>&`: other code counts, indexes and walks
 // them; only the ECS, holding them mutably, adds, removes and clears.
 #pragma once

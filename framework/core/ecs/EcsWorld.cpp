@@ -19,6 +19,9 @@ const bool EcsWorld::_componentIdsResetRegistered =
 
 namespace {
 
+// Room for the systems (and so the archetypes) of a game before the lists grow.
+constexpr size_t SYSTEMS_CAPACITY = 64;
+
 bool AnySystem(const BaseSystem&, const std::string&) { return true; }
 
 bool HasTag(const BaseSystem& system, const std::string& tag) {
@@ -42,9 +45,9 @@ int EcsWorld::GetEntityComponentID(Engine::TypeId componentType) {
 
 void EcsWorld::Initialization() {
     _registeredEntities = EcsReadOnlyList<Entity>(_registeredEntitiesCacheSize);
-    _existingArchetypes.reserve(64);
-    _systemsCatalog.reserve(64);
-    _activeSystems.reserve(64);
+    _existingArchetypes.reserve(SYSTEMS_CAPACITY);
+    _systemsCatalog.reserve(SYSTEMS_CAPACITY);
+    _activeSystems.reserve(SYSTEMS_CAPACITY);
 }
 
 // ---- Frame ----
@@ -133,6 +136,7 @@ void EcsWorld::RemoveSystemFromActive(BaseSystem& system) {
 // ---- Entities and archetypes ----
 
 EntitiesArchetype& EcsWorld::GetArchetype(const ComponentTypesHandle& required, const ComponentTypesHandle& excluded) {
+    assert(required && excluded && "an archetype needs both lists, empty or not");
     for (ArchetypeEntry& entry : _existingArchetypes) {
         if (entry.required == required && entry.excluded == excluded) {
             return *entry.archetype;

@@ -1,8 +1,9 @@
-// The entity system: a system that works on the entities of one archetype, the entities whose
-// enabled components include every required one and none of the excluded ones (from its
-// declarations). It learns of entities joining and leaving through OnEntityRegistered and
-// OnEntityUnregistered, batched once per frame after the world's registration update
-// (removals first); an entity that leaves because it was disabled is reported at once.
+// The entity system: a system that works on the entities of one archetype, those whose enabled
+// components include every required one and none of the excluded ones (from its declarations).
+// It is told of entities joining and leaving through OnEntityRegistered and OnEntityUnregistered.
+//
+// The calls are batched once per frame, after the world's registration update, removals first;
+// an entity that leaves because it was disabled is reported at once.
 #pragma once
 
 #include <vector>

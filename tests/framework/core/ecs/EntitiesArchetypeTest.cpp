@@ -103,7 +103,11 @@ TEST_F(EntitiesArchetypeTest, ComponentChangesApplyAtTheNextRegistrationUpdate) 
     entity->EnableComponent<CB>();
     EXPECT_EQ(withA.SuitableEntities().Count(), 0);
     EXPECT_TRUE(Journal().empty());
+    EXPECT_TRUE(entity->NeedToUpdateRegistration());
+    EXPECT_TRUE(World().NeedToUpdateEntitiesRegistration());
     host.Step();
+    EXPECT_FALSE(entity->NeedToUpdateRegistration());
+    EXPECT_FALSE(World().NeedToUpdateEntitiesRegistration());
     EXPECT_EQ(Journal(), (std::vector<std::string>{"A.Added E", "AB.Added E", "NotB.Removed E"}));
     EXPECT_TRUE(withAB.Contains(*entity));
 
