@@ -15,22 +15,25 @@ template <class T> class EcsReadOnlyList {
 public:
     static constexpr int DEFAULT_CAPACITY = 10;
 
+    /// The end of a walk: wherever the list's count is at that step.
+    struct End {};
+
     /// Walks slots from 0 while the position is below the list's count at each step, so a
     /// list that changes under the walk never reads past its live items. Removing the current
     /// item moves the last one into its slot, which the walk then skips.
     class Iterator {
     public:
-        Iterator(const EcsReadOnlyList* list, int position) : _list(list), _position(position) {}
+        explicit Iterator(const EcsReadOnlyList* list) : _list(list) {}
         T* operator*() const { return (*_list)[_position]; }
         Iterator& operator++() {
             ++_position;
             return *this;
         }
-        bool operator!=(const Iterator&) const { return _position < _list->Count(); }
+        bool operator!=(End) const { return _position < _list->Count(); }
 
     private:
         const EcsReadOnlyList* _list;
-        int _position;
+        int _position = 0;
     };
 
     EcsReadOnlyList() : EcsReadOnlyList(DEFAULT_CAPACITY) {}
@@ -47,8 +50,8 @@ public:
         assert(index >= 0 && index < _count);
         return _items[size_t(index)];
     }
-    Iterator begin() const { return Iterator(this, 0); }
-    Iterator end() const { return Iterator(this, _count); }
+    Iterator begin() const { return Iterator(this); }
+    End end() const { return {}; }
 
     // Mutation, for the ECS only.
     int Capacity() const { return _capacity; }
