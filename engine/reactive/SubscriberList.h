@@ -33,8 +33,9 @@ public:
     size_t Count() const;
 
 private:
-    // Shared by the list and the subscriber's handle, so either may go first. Disposing only
-    // switches the node off: the handler may be running at that moment. The list drops it later.
+    // Shared by the list and the subscriber's handle, so either may go first. Disposing switches
+    // the node off and frees its handler unless it is running right now (then it goes when that
+    // call returns); the list drops the node at its next quiet moment.
     struct Node final : IDisposable {
         explicit Node(Handler h) : handler(std::move(h)) {}
         void Dispose() override {

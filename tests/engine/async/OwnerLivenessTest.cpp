@@ -24,19 +24,33 @@ class Waiter final : public Engine::Component {
 public:
     int resumedCount = 0;
 
-    AsyncTask<> WaitFrames(int& localsAlive) {
+    // `resumes` lives outside the component, so a resumption shows even once it is freed.
+    AsyncTask<> WaitFrames(int& localsAlive, int& resumes) {
         FrameLocal local(localsAlive);
         co_await Engine::NextFrame();
+        ++resumes;
         ++resumedCount; // would touch freed memory if the owner check were missing
         co_await Engine::NextFrame();
+        ++resumes;
         ++resumedCount;
     }
+
+    // Resumed inline by the completion of an ownerless task rather than by the scheduler.
+    AsyncTask<> AwaitOwnerless(int& localsAlive, int& resumes) {
+        FrameLocal local(localsAlive);
+        co_await NextFrameOwnerless();
+        ++resumes;
+        ++resumedCount;
+    }
+
+private:
+    static AsyncTask<> NextFrameOwnerless() { co_await Engine::NextFrame(); }
 };
 
 // Takes pointers, so it has no owner: only the awaited member coroutine does.
-AsyncTask<> AwaitMemberUnowned(Waiter* waiter, int* localsAlive, bool* sawCancel) {
+AsyncTask<> AwaitMemberUnowned(Waiter* waiter, int* localsAlive, int* resumes, bool* sawCancel) {
     try {
-        co_await waiter->WaitFrames(*localsAlive);
+        co_await waiter->WaitFrames(*localsAlive, *resumes);
     } catch (const Engine::OperationCanceled&) {
         *sawCancel = true;
     }
@@ -51,11 +65,12 @@ class OwnerLivenessTest : public ::testing::Test {
 protected:
     Testing::EngineHost host;
     int localsAlive = 0;
+    int resumes = 0;
     Waiter* waiter = Engine::SceneObject::Create("Waiter")->AddComponent<Waiter>();
 };
 
 TEST_F(OwnerLivenessTest, MemberCoroutineRunsWhileItsOwnerLives) {
-    AsyncTask<> task = waiter->WaitFrames(localsAlive);
+    AsyncTask<> task = waiter->WaitFrames(localsAlive, resumes);
     host.Step(2);
 
     EXPECT_EQ(waiter->resumedCount, 2);
@@ -63,37 +78,50 @@ TEST_F(OwnerLivenessTest, MemberCoroutineRunsWhileItsOwnerLives) {
 }
 
 TEST_F(OwnerLivenessTest, MemberCoroutineOfAnImmediatelyDestroyedOwnerIsNeverResumed) {
-    waiter->WaitFrames(localsAlive);
+    waiter->WaitFrames(localsAlive, resumes);
     EXPECT_EQ(localsAlive, 1);
 
     Engine::Object::DestroyImmediate(waiter);
     host.Step(3);
 
+    EXPECT_EQ(resumes, 0);
     EXPECT_EQ(localsAlive, 0); // the frame was destroyed, its locals with it
 }
 
 TEST_F(OwnerLivenessTest, MemberCoroutineOfADestroyedOwnerStopsBetweenSteps) {
-    AsyncTask<> task = waiter->WaitFrames(localsAlive);
+    AsyncTask<> task = waiter->WaitFrames(localsAlive, resumes);
     host.Step();
     ASSERT_EQ(waiter->resumedCount, 1);
 
-    Engine::Object::Destroy(waiter->GetSceneObject().GetComponent<Waiter>());
+    Engine::Object::Destroy(waiter);
     host.Step(2);
 
+    EXPECT_EQ(resumes, 1);
     EXPECT_EQ(localsAlive, 0);
     EXPECT_TRUE(task.IsCompleted());
     EXPECT_THROW(task.GetResult(), Engine::OperationCanceled);
 }
 
+TEST_F(OwnerLivenessTest, CompletingTaskDoesNotResumeAnAwaiterWhoseOwnerDied) {
+    waiter->AwaitOwnerless(localsAlive, resumes);
+
+    Engine::Object::DestroyImmediate(waiter);
+    host.Step();
+
+    EXPECT_EQ(resumes, 0);
+    EXPECT_EQ(localsAlive, 0);
+}
+
 TEST_F(OwnerLivenessTest, AwaiterOfAnAbandonedTaskSeesOperationCanceled) {
     bool sawCancel = false;
-    AsyncTask<> outer = AwaitMemberUnowned(waiter, &localsAlive, &sawCancel);
+    AsyncTask<> outer = AwaitMemberUnowned(waiter, &localsAlive, &resumes, &sawCancel);
 
     Engine::Object::DestroyImmediate(waiter);
     host.Step();
 
     EXPECT_TRUE(outer.IsCompleted());
     EXPECT_TRUE(sawCancel);
+    EXPECT_EQ(resumes, 0);
     EXPECT_EQ(localsAlive, 0);
 }
 
@@ -101,7 +129,7 @@ TEST_F(OwnerLivenessTest, QuitDestroysEverySuspendedFrame) {
     const size_t before = Engine::AsyncPromiseBase::LiveFrameCount();
     LongWait(localsAlive);
     AsyncTask<> held = LongWait(localsAlive);
-    waiter->WaitFrames(localsAlive);
+    waiter->WaitFrames(localsAlive, resumes);
     ASSERT_EQ(localsAlive, 3);
 
     host.Quit();
