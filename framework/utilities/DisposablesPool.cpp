@@ -1,6 +1,7 @@
 #include "framework/utilities/DisposablesPool.h"
 
 #include <cassert>
+#include <functional>
 
 namespace Bramblekit::Utilities {
 
@@ -20,59 +21,70 @@ Engine::DisposableBag& DisposablesPool::GetDisposable() {
     if (_freeCount == 0) {
         IncreaseCapacity();
     }
-    Engine::DisposableBag* bag = PopFree();
-    _usedSlots[bag] = _usedDisposables.size();
-    _usedDisposables.push_back(bag);
-    return *bag;
+    const int number = PopFree();
+    _usedSlots[size_t(number)] = int(_usedDisposables.size());
+    _usedDisposables.push_back(number);
+    return Bag(number);
 }
 
 void DisposablesPool::ReturnDisposable(Engine::DisposableBag& disposable) {
-    auto slot = _usedSlots.find(&disposable);
-    if (slot == _usedSlots.end() || slot->second == NOT_USED) {
+    const int number = NumberOf(disposable);
+    if (number < 0 || _usedSlots[size_t(number)] == NOT_USED) {
         return;
     }
-    const size_t index = slot->second;
-    slot->second = NOT_USED;
-    Engine::DisposableBag* moved = _usedDisposables.back();
-    _usedDisposables[index] = moved;
+    const int slot = _usedSlots[size_t(number)];
+    const int moved = _usedDisposables.back();
+    _usedDisposables[size_t(slot)] = moved;
+    _usedSlots[size_t(moved)] = slot;
     _usedDisposables.pop_back();
-    if (moved != &disposable) {
-        _usedSlots[moved] = index;
-    }
+    _usedSlots[size_t(number)] = NOT_USED;
     // Off the used list before its contents go: a disposal that returns this bag again finds
     // nothing to do, and the bag is queued only once it is empty.
     disposable.Clear();
-    PushFree(&disposable);
+    PushFree(number);
 }
 
 void DisposablesPool::MakeBags(int count) {
+    const int first = _capacity;
     _capacity += count;
-    _bags.reserve(size_t(_capacity));
+    _blocks.push_back({std::make_unique<Engine::DisposableBag[]>(size_t(count)), first, count});
+    _bagsByNumber.reserve(size_t(_capacity));
     _usedDisposables.reserve(size_t(_capacity));
-    _usedSlots.reserve(size_t(_capacity));
+    _usedSlots.resize(size_t(_capacity), NOT_USED);
     for (int i = 0; i < count; ++i) {
-        _bags.push_back(std::make_unique<Engine::DisposableBag>());
-        _usedSlots.emplace(_bags.back().get(), NOT_USED);
-        PushFree(_bags.back().get());
+        _bagsByNumber.push_back(&_blocks.back().bags[size_t(i)]);
+        PushFree(first + i);
     }
 }
 
-void DisposablesPool::PushFree(Engine::DisposableBag* bag) {
+int DisposablesPool::NumberOf(const Engine::DisposableBag& bag) const {
+    // std::less orders pointers into different blocks too.
+    const std::less<const Engine::DisposableBag*> before;
+    for (const Block& block : _blocks) {
+        const Engine::DisposableBag* begin = &block.bags[0];
+        if (!before(&bag, begin) && before(&bag, begin + block.count)) {
+            return block.firstNumber + int(&bag - begin);
+        }
+    }
+    return -1;
+}
+
+void DisposablesPool::PushFree(int number) {
     const int ring = int(_freeDisposables.size());
     assert(_freeCount < ring);
-    _freeDisposables[size_t((_freeHead + _freeCount) % ring)] = bag;
+    _freeDisposables[size_t((_freeHead + _freeCount) % ring)] = number;
     ++_freeCount;
 }
 
-Engine::DisposableBag* DisposablesPool::PopFree() {
-    Engine::DisposableBag* bag = _freeDisposables[size_t(_freeHead)];
+int DisposablesPool::PopFree() {
+    const int number = _freeDisposables[size_t(_freeHead)];
     _freeHead = (_freeHead + 1) % int(_freeDisposables.size());
     --_freeCount;
-    return bag;
+    return number;
 }
 
 void DisposablesPool::ResizeFreeRing(int size) {
-    std::vector<Engine::DisposableBag*> ring(size_t(size), nullptr);
+    std::vector<int> ring(size_t(size), 0);
     for (int i = 0; i < _freeCount; ++i) {
         ring[size_t(i)] = _freeDisposables[size_t((_freeHead + i) % int(_freeDisposables.size()))];
     }

@@ -1,11 +1,9 @@
 // A pool of reusable DisposableBags, one per member of an archetype: a bag is cleared when it
-// comes back, and bags are handed out oldest-returned first. The pool grows by doubling and
-// allocates nothing while it has free bags.
+// comes back, and bags are handed out oldest-returned first. The pool grows by doubling, making
+// each growth's bags in one block, and allocates nothing while it has free bags.
 #pragma once
 
-#include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/reactive/DisposableBag.h"
@@ -23,8 +21,8 @@ public:
     void IncreaseCapacity();
     /// The free bag returned longest ago (or made first), growing the pool when none is free.
     Engine::DisposableBag& GetDisposable();
-    /// Disposes the bag's contents and queues it for reuse. Bags the pool did not hand out are
-    /// left alone.
+    /// Disposes the bag's contents and queues it for reuse. Bags the pool did not hand out, or
+    /// has back already, are left alone.
     void ReturnDisposable(Engine::DisposableBag& disposable);
 
     /// Total number of bags made.
@@ -33,23 +31,33 @@ public:
     int FreeCount() const { return _freeCount; }
 
 private:
-    static constexpr size_t NOT_USED = static_cast<size_t>(-1);
+    static constexpr int NOT_USED = -1;
+
+    struct Block {
+        std::unique_ptr<Engine::DisposableBag[]> bags;
+        int firstNumber;
+        int count;
+    };
 
     void MakeBags(int count);
-    void PushFree(Engine::DisposableBag* bag);
-    Engine::DisposableBag* PopFree();
+    /// The bag's number (bags are numbered in the order they were made), or -1 for a bag that
+    /// is not the pool's.
+    int NumberOf(const Engine::DisposableBag& bag) const;
+    Engine::DisposableBag& Bag(int number) const { return *_bagsByNumber[size_t(number)]; }
+    void PushFree(int number);
+    int PopFree();
     /// Re-lays the free queue from its head into a larger ring.
     void ResizeFreeRing(int size);
 
     int _capacity = 0;
-    std::vector<std::unique_ptr<Engine::DisposableBag>> _bags;
-    /// Bags handed out; swap removal through `_usedSlots`.
-    std::vector<Engine::DisposableBag*> _usedDisposables;
-    /// Every bag's position in `_usedDisposables`, or NOT_USED. Keys are made with the bags, so
-    /// handing out and taking back never allocates.
-    std::unordered_map<const Engine::DisposableBag*, size_t> _usedSlots;
-    /// Free bags as a ring queue, oldest at `_freeHead`.
-    std::vector<Engine::DisposableBag*> _freeDisposables;
+    std::vector<Block> _blocks;
+    std::vector<Engine::DisposableBag*> _bagsByNumber;
+    /// Numbers of the bags handed out; swap removal through `_usedSlots`.
+    std::vector<int> _usedDisposables;
+    /// Per bag number: its position in `_usedDisposables`, or NOT_USED.
+    std::vector<int> _usedSlots;
+    /// Numbers of the free bags as a ring queue, oldest at `_freeHead`.
+    std::vector<int> _freeDisposables;
     int _freeHead = 0;
     int _freeCount = 0;
 };

@@ -1,5 +1,6 @@
 // The array-backed list of object pointers the ECS uses for every entity and component list:
 // swap removal (order is not kept), doubling growth, and no allocation once it is large enough.
+//
 // The ECS hands lists out as `const EcsReadOnlyList<T>&`: other code counts, indexes and walks
 // them; only the ECS, holding them mutably, adds, removes and clears.
 #pragma once
@@ -14,22 +15,25 @@ template <class T> class EcsReadOnlyList {
 public:
     static constexpr int DEFAULT_CAPACITY = 10;
 
+    /// The end of a walk: wherever the list's count is at that step.
+    struct End {};
+
     /// Walks slots from 0 while the position is below the list's count at each step, so a
     /// list that changes under the walk never reads past its live items. Removing the current
     /// item moves the last one into its slot, which the walk then skips.
     class Iterator {
     public:
-        Iterator(const EcsReadOnlyList* list, int position) : _list(list), _position(position) {}
+        explicit Iterator(const EcsReadOnlyList* list) : _list(list) {}
         T* operator*() const { return (*_list)[_position]; }
         Iterator& operator++() {
             ++_position;
             return *this;
         }
-        bool operator!=(const Iterator&) const { return _position < _list->Count(); }
+        bool operator!=(End) const { return _position < _list->Count(); }
 
     private:
         const EcsReadOnlyList* _list;
-        int _position;
+        int _position = 0;
     };
 
     EcsReadOnlyList() : EcsReadOnlyList(DEFAULT_CAPACITY) {}
@@ -46,8 +50,8 @@ public:
         assert(index >= 0 && index < _count);
         return _items[size_t(index)];
     }
-    Iterator begin() const { return Iterator(this, 0); }
-    Iterator end() const { return Iterator(this, _count); }
+    Iterator begin() const { return Iterator(this); }
+    End end() const { return {}; }
 
     // Mutation, for the ECS only.
     int Capacity() const { return _capacity; }
@@ -55,6 +59,9 @@ public:
     void Add(T* item);
     /// Removes the first slot holding `item` by moving the last item into it; no-op if absent.
     void Remove(const T* item);
+    /// Empties slot `index` by moving the last item into it; returns the moved item, or null
+    /// when `index` was the last slot. Owners that know their items' slots remove in O(1).
+    T* RemoveAt(int index);
     /// Forgets every item; the array keeps its length.
     void Clear() { _count = 0; }
 
@@ -86,12 +93,19 @@ template <class T> void EcsReadOnlyList<T>::Add(T* item) {
 template <class T> void EcsReadOnlyList<T>::Remove(const T* item) {
     for (int i = 0; i < _count; ++i) {
         if (_items[size_t(i)] == item) {
-            const int last = --_count;
-            _items[size_t(i)] = _items[size_t(last)];
-            _items[size_t(last)] = nullptr;
+            RemoveAt(i);
             return;
         }
     }
+}
+
+template <class T> T* EcsReadOnlyList<T>::RemoveAt(int index) {
+    assert(index >= 0 && index < _count);
+    const int last = --_count;
+    T* moved = index < last ? _items[size_t(last)] : nullptr;
+    _items[size_t(index)] = _items[size_t(last)];
+    _items[size_t(last)] = nullptr;
+    return moved;
 }
 
 } // namespace Bramblekit::Core::ECS

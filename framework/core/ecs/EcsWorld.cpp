@@ -19,6 +19,9 @@ const bool EcsWorld::_componentIdsResetRegistered =
 
 namespace {
 
+// Room for the systems (and so the archetypes) of a game before the lists grow.
+constexpr size_t SYSTEMS_CAPACITY = 64;
+
 bool AnySystem(const BaseSystem&, const std::string&) { return true; }
 
 bool HasTag(const BaseSystem& system, const std::string& tag) {
@@ -42,9 +45,9 @@ int EcsWorld::GetEntityComponentID(Engine::TypeId componentType) {
 
 void EcsWorld::Initialization() {
     _registeredEntities = EcsReadOnlyList<Entity>(_registeredEntitiesCacheSize);
-    _existingArchetypes.reserve(64);
-    _systemsCatalog.reserve(64);
-    _activeSystems.reserve(64);
+    _existingArchetypes.reserve(SYSTEMS_CAPACITY);
+    _systemsCatalog.reserve(SYSTEMS_CAPACITY);
+    _activeSystems.reserve(SYSTEMS_CAPACITY);
 }
 
 // ---- Frame ----
@@ -133,6 +136,7 @@ void EcsWorld::RemoveSystemFromActive(BaseSystem& system) {
 // ---- Entities and archetypes ----
 
 EntitiesArchetype& EcsWorld::GetArchetype(const ComponentTypesHandle& required, const ComponentTypesHandle& excluded) {
+    assert(required && excluded && "an archetype needs both lists, empty or not");
     for (ArchetypeEntry& entry : _existingArchetypes) {
         if (entry.required == required && entry.excluded == excluded) {
             return *entry.archetype;
@@ -169,10 +173,19 @@ void EcsWorld::FillArchetype(EntitiesArchetype& archetype) {
     }
 }
 
-void EcsWorld::RegisterEntity(Entity& entity) { _registeredEntities.Add(&entity); }
+void EcsWorld::RegisterEntity(Entity& entity) {
+    entity._registeredSlot = _registeredEntities.Count();
+    _registeredEntities.Add(&entity);
+}
 
 void EcsWorld::UnregisterEntity(Entity& entity) {
-    _registeredEntities.Remove(&entity);
+    if (entity._registeredSlot < 0) {
+        return; // enabled while the world was out of reach
+    }
+    if (Entity* moved = _registeredEntities.RemoveAt(entity._registeredSlot)) {
+        moved->_registeredSlot = entity._registeredSlot;
+    }
+    entity._registeredSlot = -1;
     UpdateEntityRegistration(entity, true);
     // The swap removal may have moved a flagged entity behind a registration update that is
     // walking the list; the next update looks at every entity again.
@@ -256,8 +269,11 @@ Engine::AsyncTask<> EcsWorld::SystemInitializationAwaiter(Engine::TypeId systemT
 
 Engine::AsyncTask<> EcsWorld::WaitUntilInitialized(std::vector<Engine::Ref<BaseSystem>> systems) {
     for (const Engine::Ref<BaseSystem>& system : systems) {
-        // A system destroyed while waited for will never initialise; it is not waited for.
-        co_await Engine::WaitUntil([system] { return !system || system->IsInitialized(); });
+        // A system destroyed while waited for will never initialise; it is not waited for. The
+        // awaiter is named: g++ 12 destroys a capturing lambda written inside a co_await
+        // expression twice.
+        auto initialized = Engine::WaitUntil([system] { return !system || system->IsInitialized(); });
+        co_await initialized;
     }
 }
 

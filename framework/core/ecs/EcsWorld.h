@@ -1,13 +1,12 @@
-// The single world of the ECS. It keeps the catalogue of every system and the ordered list of
-// active ones and runs them through the frame; it keeps the registered entities and the
-// archetypes, applying each frame's component changes in one registration update; it enables
-// and disables systems by tag, and lets other code wait for systems to initialise. It also owns
-// the process-wide table of component ids.
+// The single world of the ECS: the catalogue of systems and the ordered list of active ones it
+// runs through the frame, the registered entities and their archetypes, tag-wide switches and
+// initialisation waits, and the process-wide table of component ids.
 //
 // The world is driven by its own engine handlers as a scene component: OnUpdate runs the update
 // passes, OnFixedUpdate the physics-step passes, and OnLateUpdate the late passes, then the
-// registration update, then the systems' registration callbacks. A runtime module would run
-// outside the scene's lifetime; as a component the world's frame work lives and ends with it.
+// registration update (the frame's component changes applied to the archetypes at once), then
+// the systems' registration callbacks. A runtime module would run outside the scene's lifetime;
+// as a component, the world's frame work lives and ends with the world itself.
 #pragma once
 
 #include <memory>

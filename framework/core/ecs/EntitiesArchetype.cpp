@@ -23,8 +23,8 @@ void EntitiesArchetype::AddEntity(Entity& entity) {
     if (_suitableEntities.Count() == _suitableEntities.Capacity()) {
         Expand();
     }
+    _entitiesDisposablesDict.emplace(&entity, Membership{&_disposablesPool.GetDisposable(), _suitableEntities.Count()});
     _suitableEntities.Add(&entity);
-    _entitiesDisposablesDict.emplace(&entity, &_disposablesPool.GetDisposable());
     _onEntityAdded.Execute(&entity);
 }
 
@@ -40,12 +40,14 @@ void EntitiesArchetype::RemoveEntity(Entity& entity, bool forced) {
     if (found == _entitiesDisposablesDict.end()) {
         return;
     }
-    Engine::DisposableBag* bag = found->second;
+    const Membership membership = found->second;
     // Out of the set first, so a disposal that disables the entity finds nothing to remove;
     // then the bag's subscriptions go, before anyone is told.
     _entitiesDisposablesDict.erase(found);
-    _suitableEntities.Remove(&entity);
-    _disposablesPool.ReturnDisposable(*bag);
+    if (Entity* moved = _suitableEntities.RemoveAt(membership.slot)) {
+        _entitiesDisposablesDict.at(moved).slot = membership.slot;
+    }
+    _disposablesPool.ReturnDisposable(*membership.bag);
     (forced ? _onEntityRemovedForced : _onEntityRemoved).Execute(&entity);
 }
 
@@ -61,7 +63,7 @@ void EntitiesArchetype::CheckEntityUpdate(Entity& entity, bool forced) {
 
 Engine::DisposableBag* EntitiesArchetype::GetEntityDisposable(const Entity& entity) const {
     auto found = _entitiesDisposablesDict.find(&entity);
-    return found == _entitiesDisposablesDict.end() ? nullptr : found->second;
+    return found == _entitiesDisposablesDict.end() ? nullptr : found->second.bag;
 }
 
 void EntitiesArchetype::Dispose() {
@@ -69,7 +71,7 @@ void EntitiesArchetype::Dispose() {
     // disables another member finds the set consistent.
     while (!_entitiesDisposablesDict.empty()) {
         auto first = _entitiesDisposablesDict.begin();
-        Engine::DisposableBag* bag = first->second;
+        Engine::DisposableBag* bag = first->second.bag;
         _entitiesDisposablesDict.erase(first);
         _disposablesPool.ReturnDisposable(*bag);
     }

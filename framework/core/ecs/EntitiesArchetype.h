@@ -54,6 +54,12 @@ private:
     void Dispose();
     void Expand();
 
+    struct Membership {
+        Engine::DisposableBag* bag;
+        /// The entity's slot in `_suitableEntities`.
+        int slot;
+    };
+
     Engine::Signal<Entity*> _onEntityAdded;
     Engine::Signal<Entity*> _onEntityRemovedForced;
     Engine::Signal<Entity*> _onEntityRemoved;
@@ -65,7 +71,7 @@ private:
     // Map nodes come from a pool that keeps freed nodes, so joining and leaving stop
     // allocating once the archetype has been as large before.
     std::pmr::unsynchronized_pool_resource _nodes;
-    std::pmr::unordered_map<const Entity*, Engine::DisposableBag*> _entitiesDisposablesDict;
+    std::pmr::unordered_map<const Entity*, Membership> _entitiesDisposablesDict;
 };
 
 } // namespace Bramblekit::Core::ECS

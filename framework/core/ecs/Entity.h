@@ -56,6 +56,8 @@ private:
     Utilities::BitSet _componentsBitSet;
     std::unordered_map<Engine::TypeId, EntityComponent<void>*> _allComponents;
     bool _needToUpdateRegistration = false;
+    /// Where the world's registered-entities list holds this entity while it is enabled.
+    int _registeredSlot = -1;
 };
 
 template <class T> T* Entity::EComponent() const { return static_cast<T*>(Find(Engine::TypeName::Id<T>())); }

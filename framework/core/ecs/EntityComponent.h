@@ -1,8 +1,6 @@
-// The bases of ECS components. `EntityComponent<>` is the untyped base every component shares:
-// it ties the component to the Entity on its scene object, keeps the entity's mask in step with
-// its enabled state, and owns a bag of subscriptions that live while it is enabled.
-// `EntityComponent<T>` (T = the concrete class, `class CCube : public EntityComponent<CCube>`)
-// adds the class's component id and the list of its enabled components.
+// The bases of ECS components: `EntityComponent<>` ties a component to the Entity on its scene
+// object and keeps the entity's mask in step with its enabled state; `EntityComponent<T>`
+// (`class CCube : public EntityComponent<CCube>`) adds the class's id and list of enabled ones.
 //
 // The engine callbacks belong to these bases; components override OnComponentCreation,
 // OnComponentEnable and OnComponentDisable. Inside a component class the name `Entity` is the
@@ -79,9 +77,17 @@ protected:
 private:
     void JoinActiveComponents() final {
         (void)_resetRegistered;
+        _activeSlot = ALL_ACTIVE_COMPONENTS.Count();
         ALL_ACTIVE_COMPONENTS.Add(static_cast<T*>(this));
     }
-    void LeaveActiveComponents() final { ALL_ACTIVE_COMPONENTS.Remove(static_cast<T*>(this)); }
+    void LeaveActiveComponents() final {
+        if (T* moved = ALL_ACTIVE_COMPONENTS.RemoveAt(_activeSlot)) {
+            static_cast<EntityComponent*>(moved)->_activeSlot = _activeSlot;
+        }
+    }
+
+    /// Where this component sits in ALL_ACTIVE_COMPONENTS while enabled.
+    int _activeSlot = -1;
 
     static inline int _id = -1;
     static inline EcsReadOnlyList<T> ALL_ACTIVE_COMPONENTS{ACTIVE_COMPONENTS_CAPACITY};

@@ -13,8 +13,6 @@ class EntityComponentIds {
 public:
     /// The id of `componentType`, assigning the next one on first request.
     int GetId(Engine::TypeId componentType);
-    /// Number of classes that have an id.
-    int Count() const { return int(_ids.size()); }
     void Clear() { _ids.clear(); }
 
 private:

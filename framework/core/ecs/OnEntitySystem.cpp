@@ -47,7 +47,8 @@ OnEntitySystem::OnEntitySystem()
 
 const EcsReadOnlyList<Entity>& OnEntitySystem::AffectedEntities() const {
     static const EcsReadOnlyList<Entity> NO_ENTITIES(1);
-    return _archetype != nullptr ? _archetype->SuitableEntities() : NO_ENTITIES;
+    EntitiesArchetype* archetype = Archetype();
+    return archetype != nullptr ? archetype->SuitableEntities() : NO_ENTITIES;
 }
 
 void OnEntitySystem::OnCreate() {
@@ -64,6 +65,7 @@ Engine::AsyncTask<> OnEntitySystem::Initialization() {
         co_return;
     }
     _archetype = &world->GetArchetype(_requiredComponents, _excludedComponents);
+    _world = world;
     // What was buffered before a disable is stale: every current member is reported afresh.
     _newlyRemovedEntitiesBuffer.clear();
     _newlyAddedEntitiesBuffer.clear();
@@ -116,10 +118,11 @@ void OnEntitySystem::DropFromAdded(const Entity& entity) {
 void OnEntitySystem::AddToEntityDisposable(Entity& entity, Engine::Disposable handle) {
     auto shared = std::make_shared<SharedHandle>(std::move(handle));
     LifetimeDisposables().Add(Engine::Disposable(shared));
-    if (_archetype == nullptr) {
+    EntitiesArchetype* archetype = Archetype();
+    if (archetype == nullptr) {
         return;
     }
-    if (Engine::DisposableBag* bag = _archetype->GetEntityDisposable(entity)) {
+    if (Engine::DisposableBag* bag = archetype->GetEntityDisposable(entity)) {
         bag->Add(Engine::Disposable(shared));
     }
 }

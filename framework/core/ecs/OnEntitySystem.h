@@ -1,12 +1,14 @@
-// The entity system: a system that works on the entities of one archetype, the entities whose
-// enabled components include every required one and none of the excluded ones (from its
-// declarations). It learns of entities joining and leaving through OnEntityRegistered and
-// OnEntityUnregistered, batched once per frame after the world's registration update
-// (removals first); an entity that leaves because it was disabled is reported at once.
+// The entity system: a system that works on the entities of one archetype, those whose enabled
+// components include every required one and none of the excluded ones (from its declarations).
+// It is told of entities joining and leaving through OnEntityRegistered and OnEntityUnregistered.
+//
+// The calls are batched once per frame, after the world's registration update, removals first;
+// an entity that leaves because it was disabled is reported at once.
 #pragma once
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/reactive/Disposable.h"
 #include "framework/core/ecs/BaseSystem.h"
 #include "framework/core/ecs/ComponentTypes.h"
@@ -14,6 +16,7 @@
 
 namespace Bramblekit::Core::ECS {
 
+class EcsWorld;
 class EntitiesArchetype;
 class Entity;
 
@@ -26,8 +29,9 @@ public:
     /// OnEntityUnregistered) or when the system is disabled, whichever comes first.
     void AddToEntityDisposable(Entity& entity, Engine::Disposable handle);
 
-    /// The system's archetype; null before the first initialisation. The same after re-enables.
-    EntitiesArchetype* Archetype() const { return _archetype; }
+    /// The system's archetype; null before the first initialisation and once its world is
+    /// destroyed. The same after re-enables.
+    EntitiesArchetype* Archetype() const { return _world ? _archetype : nullptr; }
     const ComponentTypes& RequiredComponents() const { return *_requiredComponents; }
     const ComponentTypes& ExcludedComponents() const { return *_excludedComponents; }
 
@@ -53,6 +57,8 @@ private:
     void DropFromAdded(const Entity& entity);
 
     EntitiesArchetype* _archetype = nullptr;
+    /// The world that owns `_archetype`: the archetype is gone with it.
+    Engine::Ref<EcsWorld> _world;
     std::shared_ptr<ComponentTypes> _requiredComponents;
     std::shared_ptr<ComponentTypes> _excludedComponents;
     std::vector<Entity*> _newlyAddedEntitiesBuffer;

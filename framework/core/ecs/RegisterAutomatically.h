@@ -1,9 +1,10 @@
-// Declaration that a system class is created at start-up when the scene lacks it. C++ cannot
-// list a class's subclasses, so this is the one declaration that is not inherited: each class
-// states it with a registration object next to its definition, at namespace scope,
-//     inline const Bramblekit::Core::ECS::RegisterAutomatically<ESGravity> ES_GRAVITY_REGISTRATION;
-// (inside a system class the name RegisterAutomatically is BaseSystem's routine). Abstract
+// Declaration that a system class is created at start-up when the scene lacks it; abstract
 // classes are skipped.
+//
+// C++ cannot list a class's subclasses, so this is the one declaration that is not inherited:
+// each class states it with a registration object next to its definition, at namespace scope,
+//     inline const Bramblekit::Core::ECS::RegisterAutomatically<ESGravity> ES_GRAVITY_REGISTRATION;
+// (inside a system class the name RegisterAutomatically is BaseSystem's routine).
 #pragma once
 
 #include <type_traits>

@@ -47,6 +47,16 @@ TEST_F(EcsReadOnlyListTest, RemoveMovesTheLastItemIntoTheGap) {
     EXPECT_EQ(list.Count(), 0);
 }
 
+TEST_F(EcsReadOnlyListTest, RemoveAtReportsTheItemMovedIntoTheSlot) {
+    EcsReadOnlyList<int> list(4);
+    list.Add(&a);
+    list.Add(&b);
+    list.Add(&c);
+    EXPECT_EQ(list.RemoveAt(0), &c);
+    EXPECT_EQ(list.RemoveAt(1), nullptr); // the last slot: nothing moves
+    EXPECT_EQ(Items(list), (std::vector<int*>{&c}));
+}
+
 TEST_F(EcsReadOnlyListTest, RemovesOnlyTheFirstOfEqualItems) {
     EcsReadOnlyList<int> list(4);
     list.Add(&a);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Format.h"
 #include "engine/reactive/DisposableBag.h"
 #include "tests/framework/core/ecs/EcsTestTypes.h"
 #include "tests/support/EngineHost.h"
@@ -102,7 +103,11 @@ TEST_F(EntitiesArchetypeTest, ComponentChangesApplyAtTheNextRegistrationUpdate) 
     entity->EnableComponent<CB>();
     EXPECT_EQ(withA.SuitableEntities().Count(), 0);
     EXPECT_TRUE(Journal().empty());
+    EXPECT_TRUE(entity->NeedToUpdateRegistration());
+    EXPECT_TRUE(World().NeedToUpdateEntitiesRegistration());
     host.Step();
+    EXPECT_FALSE(entity->NeedToUpdateRegistration());
+    EXPECT_FALSE(World().NeedToUpdateEntitiesRegistration());
     EXPECT_EQ(Journal(), (std::vector<std::string>{"A.Added E", "AB.Added E", "NotB.Removed E"}));
     EXPECT_TRUE(withAB.Contains(*entity));
 
@@ -158,7 +163,7 @@ TEST_P(ArchetypeCapacityTest, MemberListAndPoolDoubleTogether) {
     const CapacityCase& c = GetParam();
     EntitiesArchetype& archetype = World().GetArchetype(Types<CA>(), Types<>());
     for (int i = 0; i < c.members; ++i) {
-        MakeEntity<CA>("E" + std::to_string(i));
+        MakeEntity<CA>(Engine::Format("E{0}", i));
     }
     host.Step();
     EXPECT_EQ(archetype.SuitableEntities().Count(), c.members);

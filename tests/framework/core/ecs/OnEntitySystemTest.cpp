@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Disposable.h"
 #include "tests/framework/core/ecs/EcsTestTypes.h"
@@ -50,7 +51,7 @@ protected:
     }
 
 private:
-    static std::string Frame() { return "f" + std::to_string(Engine::Time::FrameCount()); }
+    static std::string Frame() { return Engine::Format("f{0}", Engine::Time::FrameCount()); }
 };
 
 /// Disables `victim` when it registers `trigger`; it runs before ESWithA.
@@ -239,6 +240,18 @@ TEST_F(OnEntitySystemTest, SystemsWithEqualDeclarationsGetArchetypesOfTheirOwn) 
     first->SetEnabled(false);
     first->SetEnabled(true);
     EXPECT_EQ(first->Archetype(), archetype);
+}
+
+TEST_F(OnEntitySystemTest, SystemOutlivingItsWorldHasNoArchetype) {
+    Entity* entity = MakeEntity<CA>("E");
+    ESWithA* system = AddSystem<ESWithA>();
+    Engine::Object::Destroy(&Bramblekit::Core::ECS::EcsWorld::Instance()->GetSceneObject());
+    host.Step(); // the world's memory goes
+    EXPECT_EQ(system->Archetype(), nullptr);
+    EXPECT_EQ(system->AffectedEntities().Count(), 0);
+    system->AddToEntityDisposable(*entity, Engine::Disposable::Create([] { Journal().push_back("disposed"); }));
+    system->SetEnabled(false);
+    EXPECT_EQ(Journal(), (Strings{"disposed"}));
 }
 
 TEST_F(OnEntitySystemTest, CheckedHelperNamesTheMissingArgument) {

@@ -1,0 +1,169 @@
+// The ECS under load: 10,000 entities and four entity systems. Costs of a component switched on
+// and off again (registration updates included), of a steady frame through every world pass,
+// and of creating an archetype over every registered entity.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/support/OpMeter.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "framework/core/ecs/EcsWorld.h"
+#include "framework/core/ecs/Entity.h"
+#include "framework/core/ecs/EntityComponent.h"
+#include "framework/core/ecs/OnEntitySystem.h"
+
+namespace Bench {
+
+using namespace Bramblekit::Core::ECS;
+
+class CPosition final : public EntityComponent<CPosition> {
+public:
+    float x = 0.f;
+};
+class CVelocity final : public EntityComponent<CVelocity> {};
+class CFrozen final : public EntityComponent<CFrozen> {};
+class CMarked final : public EntityComponent<CMarked> {};
+
+/// Walks its entities in every hook of the frame, as game systems do in the ones they use.
+template <class Declared> class ESWalker final : public OnEntitySystem {
+public:
+    uint64_t visits = 0;
+
+protected:
+    void Declare(SystemDeclarations& declare) const override { Declared::Add(declare); }
+    void OnSystemPreUpdate() override { Walk(); }
+    void OnSystemUpdate() override { Walk(); }
+    void OnSystemPostUpdate() override { Walk(); }
+    void OnSystemPreFixedUpdate() override { Walk(); }
+    void OnSystemFixedUpdate() override { Walk(); }
+    void OnSystemPostFixedUpdate() override { Walk(); }
+    void OnSystemPreLateUpdate() override { Walk(); }
+    void OnSystemLateUpdate() override { Walk(); }
+    void OnSystemPostLateUpdate() override { Walk(); }
+
+private:
+    void Walk() {
+        for (Entity* entity : AffectedEntities()) {
+            benchmark::DoNotOptimize(entity);
+            ++visits;
+        }
+    }
+};
+
+struct Moving {
+    static void Add(SystemDeclarations& d) { d.Add(OnEntitiesWithComponents::Of<CPosition, CVelocity>()); }
+};
+struct Placed {
+    static void Add(SystemDeclarations& d) { d.Add(OnEntitiesWithComponents::Of<CPosition>()); }
+};
+struct Thawed {
+    static void Add(SystemDeclarations& d) {
+        d.Add(OnEntitiesWithComponents::Of<CVelocity>()).Add(OnEntitiesWithoutComponents::Of<CFrozen>());
+    }
+};
+struct Marked {
+    static void Add(SystemDeclarations& d) { d.Add(OnEntitiesWithComponents::Of<CMarked>()); }
+};
+
+constexpr int ENTITIES = 10000;
+constexpr float FRAME_TIME = Engine::Time::FIXED_DELTA_TIME; // one physics step per frame
+
+/// A runtime with 10,000 moving entities and the four systems, settled after a few frames.
+class EcsScene {
+public:
+    EcsScene() : _runtime(_clock) {
+        Engine::SceneObject* systems = Engine::SceneObject::Create("Systems");
+        systems->AddComponent<ESWalker<Moving>>();
+        systems->AddComponent<ESWalker<Placed>>();
+        systems->AddComponent<ESWalker<Thawed>>();
+        systems->AddComponent<ESWalker<Marked>>();
+        _entities.reserve(ENTITIES);
+        for (int i = 0; i < ENTITIES; ++i) {
+            auto* entity = Engine::SceneObject::Create("Entity")->AddComponent<Entity>();
+            entity->EnableComponent<CPosition>();
+            entity->EnableComponent<CVelocity>();
+            _entities.push_back(entity);
+        }
+        Step(3);
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            _clock.Advance(FRAME_TIME);
+            _runtime.Step(FRAME_TIME);
+        }
+    }
+    const std::vector<Entity*>& Entities() const { return _entities; }
+
+private:
+    Engine::ManualClock _clock;
+    Engine::Runtime _runtime;
+    std::vector<Entity*> _entities;
+};
+
+void Rename(benchmark::State& state, const char* from, const char* to) {
+    state.counters[to] = state.counters[from];
+    state.counters.erase(from);
+}
+
+void BM_EnableThenDisableOneComponent(benchmark::State& state) {
+    EcsScene scene;
+    auto toggle = [&scene] {
+        for (Entity* entity : scene.Entities()) {
+            entity->EnableComponent<CMarked>();
+        }
+        scene.Step(); // every entity joins the marked system's archetype
+        for (Entity* entity : scene.Entities()) {
+            entity->DisableComponent<CMarked>();
+        }
+        scene.Step(); // and leaves it
+    };
+    toggle(); // the components exist from here on
+    uint64_t entities = 0;
+    const OpMeter meter;
+    for (auto _ : state) {
+        toggle();
+        entities += ENTITIES;
+    }
+    meter.Report(state, entities, "allocs_per_entity");
+    Rename(state, "ns_per_op", "ns_per_entity");
+}
+BENCHMARK(BM_EnableThenDisableOneComponent)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyFrame(benchmark::State& state) {
+    EcsScene scene;
+    uint64_t frames = 0;
+    const OpMeter meter;
+    for (auto _ : state) {
+        scene.Step();
+        ++frames;
+    }
+    meter.Report(state, frames, "allocs_per_frame");
+    Rename(state, "ns_per_op", "ns_per_frame");
+}
+BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CreateArchetypeOverAllEntities(benchmark::State& state) {
+    EcsScene scene;
+    EcsWorld& world = *EcsWorld::Instance();
+    const auto none = std::make_shared<const ComponentTypes>();
+    uint64_t archetypes = 0;
+    const OpMeter meter;
+    for (auto _ : state) {
+        // A fresh list object is a new key, so every call builds and fills an archetype.
+        auto required = std::make_shared<const ComponentTypes>(ComponentTypesOf<CPosition>());
+        benchmark::DoNotOptimize(world.GetArchetype(required, none).SuitableEntities().Count());
+        ++archetypes;
+    }
+    meter.Report(state, archetypes, "allocs_per_archetype");
+    Rename(state, "ns_per_op", "ns_per_archetype");
+}
+// Archetypes are never dropped, so the run is kept short.
+BENCHMARK(BM_CreateArchetypeOverAllEntities)->Iterations(50)->Unit(benchmark::kMicrosecond);
+
+} // namespace Bench
