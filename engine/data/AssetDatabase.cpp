@@ -60,7 +60,6 @@ size_t AssetDatabase::LoadFolder(const std::filesystem::path& folder) {
         ReportProblem(folder.string(), "no such asset folder");
         return 0;
     }
-    _root = folder;
     size_t loaded = 0;
     for (const std::filesystem::path& file : AssetFilesUnder(folder)) {
         loaded += LoadFile(file) ? 1 : 0;

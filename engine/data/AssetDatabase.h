@@ -27,8 +27,6 @@ public:
     /// Loads every ".json" file in `folder` and its subfolders, in path order. Returns how many
     /// assets were added.
     size_t LoadFolder(const std::filesystem::path& folder);
-    /// The folder of the last LoadFolder; files that assets name (level files) live under it.
-    const std::filesystem::path& Root() const { return _root; }
     /// Loads one file; null when it was reported as unusable.
     Asset* LoadFile(const std::filesystem::path& file);
     /// Loads one asset from JSON text; `origin` names it in error lines, and its stem is the
@@ -49,7 +47,6 @@ private:
     const Asset* FindSame(const Asset& asset) const;
 
     std::vector<std::unique_ptr<Asset>> _assets;
-    std::filesystem::path _root;
 };
 
 template <class T> T* AssetDatabase::Find(std::string_view name) const {
