@@ -48,11 +48,14 @@ Engine::AsyncTask<Manager<>*> ManagersContainer::ResolveAsync(Engine::TypeId man
     // The wait subscribes right after the look-up, so no registration can slip in between. The
     // current value is replayed at once: the most recent registration counts too. Only the exact
     // class matches, not a subclass; a waiter goes on inline from the registration.
+    // The predicate is named outside the co_await: g++ 12 destroys a capturing lambda written
+    // inside a co_await expression twice.
+    auto isAwaitedClass = [managerType](const Engine::Ref<Manager<>>& m) {
+        return m && Engine::TypeId(typeid(*m.Get())) == managerType;
+    };
     try {
-        Engine::Ref<Manager<>> match = co_await Engine::WaitUntilValue(
-            _newRegisteredManager.AsReadOnly(),
-            [managerType](const Engine::Ref<Manager<>>& m) { return m && Engine::TypeId(typeid(*m.Get())) == managerType; },
-            timeout.Token());
+        Engine::Ref<Manager<>> match =
+            co_await Engine::WaitUntilValue(_newRegisteredManager.AsReadOnly(), isAwaitedClass, timeout.Token());
         // A registration that arrives after the deadline passed (resumed by another time-out
         // of the same moment) is late: the wait has timed out.
         if (!timeout.IsCancellationRequested()) {
