@@ -4,9 +4,12 @@
 #include "engine/core/Logger.h"
 #include "engine/core/StaticState.h"
 #include "engine/services/DebugPanel.h"
+#include "framework/core/ecs/Systems.h"
 #include "framework/core/managers/Managers.h"
 #include "framework/core/operations/Operations.h"
+#include "game/app_core/AppParameters.h"
 #include "game/app_managers/MConfig.h"
+#include "game/app_managers/MWorld.h"
 #include "game/app_operations/PreloadOperation.h"
 
 namespace Quillmoor::AppCore {
@@ -23,9 +26,12 @@ Engine::AsyncTask<> AppCore::StartSequence() {
     Engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
     co_await Bramblekit::Core::OperationsCore::Operations::Run<AppOperations::PreloadOperation>();
     co_await Managers::AllManagersRegistration();
-    // Still to come here, before the announcement: waiting until every ECS system has
-    // initialised, and, when AppParameters::LoadLevelInMenu is set, resolving the world manager
-    // and loading the level behind the menu.
+    co_await Bramblekit::Core::ECS::Systems::AllSystemsInitialization();
+    if (AppParameters::LoadLevelInMenu) {
+        if (AppManagers::MWorld* world = co_await Managers::ResolveAsync<AppManagers::MWorld>()) {
+            co_await world->LoadLevel();
+        }
+    }
     AppInitialized().SetValue(true);
 
     const AppManagers::MConfig* config = co_await Managers::ResolveAsync<AppManagers::MConfig>();

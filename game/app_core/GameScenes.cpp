@@ -10,6 +10,7 @@
 #include "game/app_core/AppCore.h"
 #include "game/app_core/AppLoader.h"
 #include "game/app_core/AppParameters.h"
+#include "game/app_core/GameplayScene.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
 #include "game/app_operations/OnGameplayFinishOperation.h"
@@ -60,6 +61,7 @@ void GameScenes::BuildMainScene() {
     operations->SetActive(true);
 
     BuildManagers();
+    GameplayScene::Build();
 }
 
 AppManagers::MConfig::References GameScenes::ConfigReferences() {

@@ -17,9 +17,10 @@ public:
 
     static void BuildStartScene();
     static void BuildMainScene();
+    /// The configuration and data managers, from the current asset database.
+    static void BuildManagers();
 
 private:
-    static void BuildManagers();
     /// The first loaded asset of each configuration class MConfig takes; null where none is.
     static AppManagers::MConfig::References ConfigReferences();
 };

@@ -4,6 +4,7 @@
 #include "engine/physics/TriggerEvents.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/app_core/GameLayers.h"
 #include "game/components/CWaypointCube.h"
 
 namespace Quillmoor::Components {
@@ -15,6 +16,8 @@ void WaypointCubeParts::Build(Engine::SceneObject& element, const DataContainers
     body->SetMaterial(materials.waypoint);
 
     Engine::SceneObject* star = Engine::SceneObject::Create("Star", &element);
+    // Taps go through the star to the cube below it.
+    star->SetLayer(AppCore::GameLayers::IGNORE_POINTER);
     star->GetTransform().SetLocalPosition({0.f, STAR_HEIGHT, 0.f});
     // The shape sits on a child at the star's size, so the pickup can scale the star from 1.
     Engine::SceneObject* starShape = Engine::SceneObject::Create("StarShape", star);

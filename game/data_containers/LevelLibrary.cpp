@@ -18,4 +18,10 @@ LevelLibrary LevelLibrary::Load(const std::filesystem::path& folder, const std::
     return library;
 }
 
+LevelLibrary LevelLibrary::Of(std::vector<LevelDescription> levels) {
+    LevelLibrary library;
+    library._levels = std::move(levels);
+    return library;
+}
+
 } // namespace Quillmoor::DataContainers

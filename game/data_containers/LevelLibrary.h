@@ -17,6 +17,8 @@ class LevelLibrary {
 public:
     /// Reads each of `files` from `folder`; logs one error per refused file.
     static LevelLibrary Load(const std::filesystem::path& folder, const std::vector<std::string>& files);
+    /// A library of levels already read (tools and tests).
+    static LevelLibrary Of(std::vector<LevelDescription> levels);
 
     const std::vector<LevelDescription>& Levels() const { return _levels; }
     size_t Count() const { return _levels.size(); }

@@ -40,7 +40,7 @@ TEST_F(HeadlessRunTest, BootsToInitialisedAndReportsTheRun) {
     EXPECT_EQ(report.at("appInitialized"), true);
     EXPECT_EQ(report.at("errors"), 0);
     EXPECT_EQ(report.at("warnings"), 0);
-    EXPECT_EQ(report.at("registeredManagers"), nlohmann::json({"MConfig", "MData"}));
+    EXPECT_EQ(report.at("registeredManagers"), nlohmann::json({"MCamera", "MConfig", "MData", "MWorld"}));
 }
 
 TEST_F(HeadlessRunTest, ThePlayersDataIsSavedInTheDataFolderAtQuit) {
@@ -57,7 +57,8 @@ TEST_F(HeadlessRunTest, WithoutItsConfigurationTheRunNeverFinishesStartingAndSay
     EXPECT_EQ(report.at("appInitialized"), false);
     // The missing folder, the missing curves, four missing assets and the refusal to start.
     EXPECT_EQ(report.at("errors"), 7);
-    EXPECT_EQ(report.at("registeredManagers"), nlohmann::json({"MData"}));
+    // The camera needs no configuration; the world manager still waits for it.
+    EXPECT_EQ(report.at("registeredManagers"), nlohmann::json({"MCamera", "MData"}));
 }
 
 TEST(HeadlessRunOptionsTest, BadArgumentsAreRefusedWithAReason) {

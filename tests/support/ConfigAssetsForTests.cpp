@@ -10,7 +10,10 @@ namespace Testing {
 Engine::Asset* LoadConfigAsset(const std::string& type, const std::string& fields) {
     Quillmoor::Configs::ConfigAssets::RegisterTypes();
     const std::string text = "{\"type\": \"" + type + "\"" + (fields.empty() ? "" : ", " + fields) + "}";
-    Engine::Asset* asset = Engine::AssetDatabase::Current().LoadText(text, type + ".json");
+    // Named as if read from the game's own configuration folder, so files the assets name (the
+    // level files) are found where the game keeps them.
+    const std::string origin = std::string(QUILLMOOR_SOURCE_ASSETS) + "/config/" + type + ".json";
+    Engine::Asset* asset = Engine::AssetDatabase::Current().LoadText(text, origin);
     EXPECT_NE(asset, nullptr) << text;
     return asset;
 }

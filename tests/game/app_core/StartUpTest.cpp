@@ -83,7 +83,7 @@ TEST_F(StartUpTest, MainSceneLoadsAndTheLoaderFadesOutOnceInitialised) {
     EXPECT_FALSE(loader) << "destroyed 0.5 s after the fade began";
     EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error), 0u);
     EXPECT_EQ(Bramblekit::Core::ManagersCore::ManagersContainer::Instance()->RegisteredManagerNames(),
-              (std::vector<std::string>{"MConfig", "MData"}));
+              (std::vector<std::string>{"MCamera", "MConfig", "MData", "MWorld"}));
 }
 
 /// Start-up under a chosen build kind; the build flag is the process's, so it is put back.
@@ -122,7 +122,7 @@ TEST_F(DevelopmentSwitchesTest, ThePanelAndTheReleaseQuietFollowTheBuildAndTheDe
     }
 }
 
-TEST_F(DevelopmentSwitchesTest, WithoutTheConfigurationStartUpAnnouncesItselfAndStopsThere) {
+TEST_F(DevelopmentSwitchesTest, WithoutTheConfigurationStartUpStopsBeforeTheLevelAndTheSwitches) {
     ::Testing::EngineHost host;
     Engine::Application::SetDevelopmentBuild(false);
     ::Testing::LoadConfigAsset("CoreConfig");
@@ -132,12 +132,14 @@ TEST_F(DevelopmentSwitchesTest, WithoutTheConfigurationStartUpAnnouncesItselfAnd
     host.Step(5);
     EXPECT_FALSE(AppCore::AppInitialized().Value()) << "waiting for the configuration manager to register";
     host.AdvanceWallClock(30);
-    host.Step();
-    EXPECT_TRUE(AppCore::AppInitialized().Value()) << "the wait for every manager timed out and went on";
+    host.Step(2); // the start-up's and the world manager's waits for it time out together
     host.AdvanceWallClock(30);
-    host.Step(2);
+    host.Step(2); // then the rolling-cube system's, which the wait for every system sat on
+    // The level behind the menu cannot load without configuration, which ends the start-up.
     EXPECT_EQ(host.Logs().CountExact("[ManagersContainer]: Awaiting for Quillmoor.AppManagers.MConfig Manager timed out!"),
-              2u);
+              3u);
+    EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error, "Couldn't load a level"), 1u);
+    EXPECT_FALSE(AppCore::AppInitialized().Value());
     EXPECT_EQ(PanelInitializations(), 0);
     EXPECT_TRUE(Engine::Application::MultiTouchEnabled()) << "a release build without configuration stays as it is";
     EXPECT_TRUE(Engine::Logger::IsEnabled());

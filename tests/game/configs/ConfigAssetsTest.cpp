@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(ConfigAssetsTest, TheGamesAssetsLoadWithoutAComplaint) {
-    EXPECT_EQ(ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS), 5u);
+    EXPECT_EQ(ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS), 6u);
     EXPECT_EQ(host.Logs().Count(LogLevel::Error) + host.Logs().Count(LogLevel::Warning), 0u);
     EXPECT_EQ(Assets().FindAll<DevConfig>().size(), 1u);
     EXPECT_EQ(Assets().FindAll<CoreConfig>().size(), 1u);

@@ -1,0 +1,58 @@
+#include "game/app_core/GameplayScene.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/data/AssetDatabase.h"
+#include "engine/ui/EventTrigger.h"
+#include "framework/utilities/Triggerable.h"
+#include "game/app_core/CameraRigScene.h"
+#include "game/components/CClickable.h"
+#include "game/components/CDraggable.h"
+#include "game/components/RollingCubeParts.h"
+#include "game/components/WaypointCubeParts.h"
+#include "game/configs/WaypointConfig.h"
+#include "game/systems/CSGridElementBehaviour.h"
+#include "game/systems/ESRollingCubeBehaviour.h"
+#include "game/systems/ESWaypointCubeBehaviour.h"
+
+namespace Quillmoor::AppCore {
+
+AppManagers::MWorld* GameplayScene::Build() {
+    CameraRigScene::Build();
+    const Components::LevelMaterials materials = Components::LevelMaterials::Default();
+    auto* world = Engine::SceneObject::Create("MWorld")->AddComponent<AppManagers::MWorld>();
+    world->SetLevelParts(LevelPartsFor(materials));
+    BuildSystems(materials);
+    return world;
+}
+
+DataContainers::LevelParts GameplayScene::LevelPartsFor(const Components::LevelMaterials& materials) {
+    DataContainers::LevelParts parts;
+    parts.waypoint = [materials](Engine::SceneObject& element, const DataContainers::WaypointDescription& waypoint,
+                                 size_t index) { Components::WaypointCubeParts::Build(element, waypoint, index, materials); };
+    parts.cube = [materials](Engine::SceneObject& element, const DataContainers::CubeDescription& cube) {
+        BuildCube(element, cube, materials);
+    };
+    return parts;
+}
+
+void GameplayScene::BuildCube(Engine::SceneObject& element, const DataContainers::CubeDescription& cube,
+                              const Components::LevelMaterials& materials) {
+    Engine::SceneObject& body = Components::RollingCubeParts::Build(element, cube, materials);
+    body.AddComponent<Engine::EventTrigger>();
+    auto* triggerable = body.AddComponent<Bramblekit::Utilities::Triggerable>();
+    element.AddComponent<Components::CClickable>(triggerable);
+    element.AddComponent<Components::CDraggable>(triggerable);
+}
+
+void GameplayScene::BuildSystems(const Components::LevelMaterials& materials) {
+    auto* systems = Engine::SceneObject::Create("Systems");
+    systems->SetActive(false);
+    systems->AddComponent<Systems::CSGridElementBehaviour>();
+    systems->AddComponent<Systems::ESRollingCubeBehaviour>(materials);
+    const Configs::WaypointConfig fallback;
+    const auto* waypoints = Engine::AssetDatabase::Current().FindFirst<Configs::WaypointConfig>();
+    systems->AddComponent<Systems::ESWaypointCubeBehaviour>((waypoints ? *waypoints : fallback).StarCollectionScaleCurve);
+    systems->SetActive(true);
+}
+
+} // namespace Quillmoor::AppCore

@@ -1,0 +1,106 @@
+#include "game/app_managers/MWorld.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/TemplateLibrary.h"
+#include "framework/core/managers/Managers.h"
+#include "framework/core/operations/Operations.h"
+#include "game/app_managers/MCamera.h"
+#include "game/app_managers/MConfig.h"
+#include "game/app_managers/MData.h"
+#include "game/app_operations/OnLevelLoadedOperation.h"
+#include "game/configs/LevelsConfig.h"
+#include "game/utilities/LevelChoice.h"
+
+namespace Quillmoor::AppManagers {
+
+using Bramblekit::Core::ManagersCore::Managers;
+
+float MWorld::OverviewDistance(int width) { return std::clamp((width - 3) / 4.f, 0.f, 1.f); }
+
+Engine::AsyncTask<> MWorld::ManagerInitialization() {
+    LevelLoaded.SetValue(false);
+    _data = co_await Managers::ResolveAsync<MData>();
+    _config = co_await Managers::ResolveAsync<MConfig>();
+    _mCamera = co_await Managers::ResolveAsync<MCamera>();
+    _levelsConfig = _config ? _config->Levels() : nullptr;
+    _currentLevelAnalyticsData = DataContainers::LevelAnalyticsData{};
+    if (_levelsConfig && !_levelsGiven) {
+        // Level files live in the "levels" folder beside the configuration folder.
+        const auto configFolder = std::filesystem::path(_levelsConfig->GetSourcePath()).parent_path();
+        _library = DataContainers::LevelLibrary::Load(configFolder.parent_path() / LEVELS_FOLDER, _levelsConfig->Levels);
+    }
+}
+
+void MWorld::UseLevels(DataContainers::LevelLibrary levels) {
+    _library = std::move(levels);
+    _levelsGiven = true;
+}
+
+Engine::AsyncTask<> MWorld::UnloadLevel() {
+    LevelLoaded.SetValue(false);
+    CurrentLevel.SetValue(nullptr);
+    if (_currentLevel) {
+        Engine::Object::Destroy(&_currentLevel->GetSceneObject());
+        _currentLevel = nullptr;
+    }
+    if (Components::CPlayer* player = Player.Value().Get()) {
+        Engine::Object::Destroy(&player->GetSceneObject());
+        Player.SetValue(nullptr);
+    }
+    co_return;
+}
+
+size_t MWorld::GetLevel(int levelIndex, DataContainers::LevelAnalyticsData& analytics) const {
+    const int count = static_cast<int>(_library.Count());
+    const int k = Utilities::LevelChoice::Choose(levelIndex, count, _levelsConfig->WhenAllLevelsCompletedChoose,
+                                                 _levelsConfig->Interval, analytics);
+    analytics.LevelName = _library.Levels()[k].name;
+    return static_cast<size_t>(k);
+}
+
+Engine::AsyncTask<> MWorld::LoadLevel() {
+    co_await UnloadLevel();
+    if (_data == nullptr || _levelsConfig == nullptr) {
+        LogError("Couldn't load a level: the data or configuration manager is unavailable.");
+        throw std::runtime_error("no level can be loaded without player data and levels configuration");
+    }
+    LevelReloading.Execute();
+    _currentLevelAnalyticsData = DataContainers::LevelAnalyticsData{};
+    const size_t index = GetLevel(_data->Level.Value(), _currentLevelAnalyticsData);
+    Engine::SceneObject* root = _library.MakeTemplate(index, _parts)
+                                    .Instantiate(_levelsConfig->LevelSpawnPosition, glm::quat(1.f, 0.f, 0.f, 0.f));
+    auto* level = root->GetComponent<DataContainers::LevelData>();
+    _currentLevel = level;
+    level->BuildGridNodes();
+    CurrentLevel.SetValue(level);
+    SpawnPlayer(*level);
+    // Nothing to collect: memory is freed as objects go.
+    co_await Bramblekit::Core::OperationsCore::Operations::Run<AppOperations::OnLevelLoadedOperation>();
+    LevelLoaded.SetValue(true);
+    if (_mCamera) {
+        _mCamera->SetOverviewCam(level->LevelCenter.Get(), OverviewDistance(level->LevelSize.x));
+    }
+}
+
+void MWorld::SpawnPlayer(DataContainers::LevelData& level) {
+    const Engine::Template* playerTemplate = Engine::TemplateLibrary::Find(_config->Core()->PlayerPrefab);
+    if (playerTemplate == nullptr || level.PlayerWaypoints.size() < 2) {
+        return;
+    }
+    Components::CGridElement* start = level.PlayerWaypoints.front().Get();
+    Engine::SceneObject* character = playerTemplate->Instantiate(
+        start->GetTransform().GetPosition() + glm::vec3(0.f, 0.5f, 0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+    auto* player = character->GetComponent<Components::CPlayer>();
+    if (player == nullptr) {
+        LogError("The character template '" + playerTemplate->GetName() + "' has no CPlayer.");
+        return;
+    }
+    player->GridPosition = start->GridPosition.Value();
+    Player.SetValue(player);
+}
+
+} // namespace Quillmoor::AppManagers

@@ -1,0 +1,80 @@
+// The world manager: owns the level on screen. It picks the level for the player's progress,
+// spawns it with the character on the first waypoint, builds its path-finding nodes, frames it
+// with the overview camera, and tears it down again.
+#pragma once
+
+#include "engine/async/AsyncTask.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "engine/reactive/ObservableValue.h"
+#include "engine/reactive/Signal.h"
+#include "framework/core/managers/Manager.h"
+#include "game/components/CPlayer.h"
+#include "game/data_containers/LevelAnalyticsData.h"
+#include "game/data_containers/LevelData.h"
+#include "game/data_containers/LevelLibrary.h"
+
+namespace Quillmoor::Configs {
+class LevelsConfig;
+}
+
+namespace Quillmoor::AppManagers {
+
+class MCamera;
+class MConfig;
+class MData;
+
+class MWorld : public Bramblekit::Core::ManagersCore::Manager<MWorld> {
+public:
+    /// The spawned level, or none.
+    Engine::ObservableValue<Engine::Ref<DataContainers::LevelData>> CurrentLevel;
+    /// The spawned character, or none.
+    Engine::ObservableValue<Engine::Ref<Components::CPlayer>> Player;
+    /// A level has finished loading and no round has started on it yet.
+    Engine::ObservableValue<bool> LevelLoaded{false};
+    /// Fired at the start of every load, after the old level is gone.
+    Engine::Signal<> LevelReloading;
+
+    /// Unloads whatever is loaded and loads the level for the current progress.
+    Engine::AsyncTask<> LoadLevel();
+    /// Removes the level and the character. Completes at once.
+    Engine::AsyncTask<> UnloadLevel();
+
+    const DataContainers::LevelAnalyticsData& CurrentLevelAnalyticsData() const { return _currentLevelAnalyticsData; }
+    /// The playable levels, read from the files the levels configuration lists.
+    const DataContainers::LevelLibrary& Levels() const { return _library; }
+
+    /// How far the overview camera stands back for a level `width` columns wide: 0 up to 3
+    /// columns, 1 from 7, linear between.
+    static float OverviewDistance(int width);
+
+    /// The folder of the level files, beside the configuration folder of the asset folder.
+    static constexpr const char* LEVELS_FOLDER = "levels";
+
+    /// Plays `levels` instead of the files the levels configuration lists (tools, tests, the
+    /// level sandbox). Takes effect at once and survives re-initialisation.
+    void UseLevels(DataContainers::LevelLibrary levels);
+
+    /// Pieces added to every waypoint and cube of a spawned level (bodies, stars, colliders).
+    void SetLevelParts(DataContainers::LevelParts parts) { _parts = std::move(parts); }
+
+protected:
+    Engine::AsyncTask<> ManagerInitialization() override;
+
+private:
+    /// The list index of the level for `levelIndex`, filling `analytics`.
+    size_t GetLevel(int levelIndex, DataContainers::LevelAnalyticsData& analytics) const;
+    void SpawnPlayer(DataContainers::LevelData& level);
+
+    MData* _data = nullptr;
+    MConfig* _config = nullptr;
+    MCamera* _mCamera = nullptr;
+    const Configs::LevelsConfig* _levelsConfig = nullptr;
+    DataContainers::LevelLibrary _library;
+    bool _levelsGiven = false;
+    DataContainers::LevelParts _parts;
+    Engine::Ref<DataContainers::LevelData> _currentLevel;
+    DataContainers::LevelAnalyticsData _currentLevelAnalyticsData;
+};
+
+} // namespace Quillmoor::AppManagers

@@ -1,0 +1,31 @@
+// Keeps the level's cell array in step with every grid element: when an element's GridPosition
+// changes, its new slot is written first and then the slot it left is cleared, at once, before
+// any animation runs.
+#pragma once
+
+#include "engine/async/AsyncTask.h"
+#include "framework/core/ecs/OnComponentSystem.h"
+#include "game/components/CGridElement.h"
+
+namespace Quillmoor::AppManagers {
+class MWorld;
+}
+
+namespace Quillmoor::Systems {
+
+// Written on the per-component system base, which the framework keeps for such systems.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+class CSGridElementBehaviour final : public Bramblekit::Core::ECS::OnComponentSystem<Components::CGridElement> {
+#pragma GCC diagnostic pop
+protected:
+    Engine::AsyncTask<> OnSystemEnable() override;
+    void OnComponentRegistered(Components::CGridElement& element) override;
+
+private:
+    void OnMoved(Components::CGridElement& element, Bramblekit::Utilities::Int2 cell);
+
+    AppManagers::MWorld* _mWorld = nullptr;
+};
+
+} // namespace Quillmoor::Systems

@@ -1,0 +1,285 @@
+#include "game/systems/ESRollingCubeBehaviour.h"
+
+#include <cmath>
+
+#include "engine/reactive/FrameRoutineRunner.h"
+#include "engine/reactive/Observables.h"
+#include "framework/core/ecs/Entity.h"
+#include "framework/core/ecs/OnEntitiesWithComponents.h"
+#include "framework/core/managers/Managers.h"
+#include "framework/utilities/CorCol.h"
+#include "game/Events.h"
+#include "game/app_managers/MCamera.h"
+#include "game/app_managers/MConfig.h"
+#include "game/app_managers/MWorld.h"
+#include "game/components/CClickable.h"
+#include "game/components/CDraggable.h"
+#include "game/configs/Curves.h"
+#include "game/systems/RollingCubeMotion.h"
+
+namespace Quillmoor::Systems {
+
+using Bramblekit::Core::ECS::Entity;
+using Bramblekit::Core::ManagersCore::Managers;
+using Bramblekit::Utilities::Int2;
+using Components::CGridElement;
+using Components::CRollingCube;
+
+Int2 ESRollingCubeBehaviour::FlickDirection(glm::vec2 delta) {
+    const glm::vec2 direction = glm::length(delta) > 0.f ? glm::normalize(delta) : glm::vec2(0.f);
+    const std::pair<glm::vec2, Int2> candidates[] = {
+        {{-1.f, 0.f}, Int2::left}, {{1.f, 0.f}, Int2::right}, {{0.f, 1.f}, Int2::up}, {{0.f, -1.f}, Int2::down}};
+    float best = -2.f;
+    Int2 winner = Int2::left;
+    for (const auto& [screen, grid] : candidates) {
+        const float dot = glm::dot(direction, screen);
+        if (dot >= best) {
+            best = dot;
+            winner = grid;
+        }
+    }
+    return winner;
+}
+
+void ESRollingCubeBehaviour::Declare(Bramblekit::Core::ECS::SystemDeclarations& declare) const {
+    OnEntitySystem::Declare(declare);
+    declare.Add(Bramblekit::Core::ECS::OnEntitiesWithComponents::Of<CGridElement, CRollingCube, Components::CClickable,
+                                                                    Components::CDraggable>());
+}
+
+DataContainers::LevelData* ESRollingCubeBehaviour::Level() const {
+    return _mWorld ? _mWorld->CurrentLevel.Value().Get() : nullptr;
+}
+
+Engine::AsyncTask<> ESRollingCubeBehaviour::OnSystemEnable() {
+    _mCamera = co_await Managers::ResolveAsync<AppManagers::MCamera>();
+    _mWorld = co_await Managers::ResolveAsync<AppManagers::MWorld>();
+    _mConfig = co_await Managers::ResolveAsync<AppManagers::MConfig>();
+    Engine::Ref<ESRollingCubeBehaviour> self(this);
+    Events::CubeMoved.Subscribe([self] {
+        if (self) {
+            self->_cubeMoving = false;
+        }
+    }).AddTo(LifetimeDisposables());
+    Events::PlayerMoved.Subscribe([self](const bool& walking) {
+        if (!self) {
+            return;
+        }
+        self->_playerMoving = walking;
+        if (walking) {
+            self->DeselectAll();
+        }
+    }).AddTo(LifetimeDisposables());
+    Events::LevelReset.Subscribe([self] {
+        if (self) {
+            self->ResetLevel();
+        }
+    }).AddTo(LifetimeDisposables());
+    if (_mWorld) {
+        _mWorld->LevelLoaded.Subscribe([self](const bool& loaded) {
+            if (self && loaded) {
+                self->_cubeMoving = false;
+                self->_playerMoving = false;
+            }
+        }).AddTo(LifetimeDisposables());
+    }
+}
+
+void ESRollingCubeBehaviour::OnEntityRegistered(Entity& entity) {
+    Engine::Ref<ESRollingCubeBehaviour> self(this);
+    Engine::Ref<Entity> entityRef(&entity);
+    Engine::Ref<CRollingCube> cube(entity.EComponent<CRollingCube>());
+    Engine::Ref<CGridElement> element(entity.EComponent<CGridElement>());
+    Engine::Ref<Components::CDraggable> draggable(entity.EComponent<Components::CDraggable>());
+
+    AddToEntityDisposable(entity, entity.EComponent<Components::CClickable>()->OnClicked.Subscribe(
+                                      [self, cube, draggable](const Engine::PointerEventData&) {
+                                          if (self && cube && !(draggable && draggable->IsDragging)) {
+                                              self->HandleTap(cube.Get());
+                                              Events::CubeClicked.Execute();
+                                          }
+                                      }));
+    AddToEntityDisposable(entity, draggable->OnDragStarted.Subscribe([self, entityRef](const Engine::PointerEventData& e) {
+        if (self && entityRef) {
+            self->HandleFlick(e, *entityRef.Get());
+        }
+    }));
+    AddToEntityDisposable(entity, cube->UpFacingSide.Subscribe([cube, element](const DataContainers::CubeSides& side) {
+        if (cube && element) {
+            Engine::SceneObject* marker = cube->SideMarker(side);
+            element->PlayerPassable = marker != nullptr && marker->IsActiveSelf();
+        }
+    }));
+    AddToEntityDisposable(entity, cube->Selected.AsObservable().DistinctUntilChanged().Subscribe(
+                                      [self, entityRef, cube](const bool& selected) {
+                                          if (self && entityRef && cube) {
+                                              self->SetSelection(*entityRef.Get(), *cube.Get(), selected);
+                                          }
+                                      }));
+}
+
+void ESRollingCubeBehaviour::HandleTap(const CRollingCube* tapped) {
+    const auto& all = CRollingCube::GetAllComponents();
+    // Setting Selected can change the list's order (a selection reacts at once): walk a copy.
+    std::vector<Engine::Ref<CRollingCube>> cubes;
+    for (int i = 0; i < all.Count(); ++i) {
+        cubes.emplace_back(all[i]);
+    }
+    for (const auto& cube : cubes) {
+        if (cube) {
+            cube->Selected.SetValue(cube.Get() == tapped);
+        }
+    }
+}
+
+void ESRollingCubeBehaviour::SetSelection(Entity& entity, CRollingCube& cube, bool selected) {
+    cube.SelectedLogicDisposable.Clear();
+    if (!selected) {
+        if (cube.FrameRenderer) {
+            cube.FrameRenderer->materials = {_materials.frame};
+        }
+        for (const auto& side : cube.SideRenderers) {
+            if (side) {
+                side->materials = {_materials.side};
+            }
+        }
+        if (cube.SelectionCubeParent) {
+            cube.SelectionCubeParent->SetActive(false);
+        }
+        return;
+    }
+    Engine::Ref<ESRollingCubeBehaviour> self(this);
+    Engine::Ref<Entity> entityRef(&entity);
+    Engine::Ref<CRollingCube> cubeRef(&cube);
+    auto hold = [&](Engine::Disposable handle) {
+        // Ends with the selection or when the entity leaves the system, whichever comes first.
+        auto shared = std::make_shared<Engine::Disposable>(std::move(handle));
+        cube.SelectedLogicDisposable.Add(Engine::Disposable::Create([shared] { shared->Dispose(); }));
+        AddToEntityDisposable(entity, Engine::Disposable::Create([shared] { shared->Dispose(); }));
+    };
+    if (_mCamera) {
+        hold(_mCamera->OnCaughtFlick.Subscribe([self, entityRef](const Engine::PointerEventData& e) {
+            if (self && entityRef) {
+                self->HandleFlick(e, *entityRef.Get());
+            }
+        }));
+        hold(_mCamera->OnCaughtTap.Subscribe([cubeRef](const Engine::PointerEventData&) {
+            if (cubeRef) {
+                cubeRef->Selected.SetValue(false);
+            }
+        }));
+    }
+    if (cube.FrameRenderer) {
+        cube.FrameRenderer->materials = {_materials.frame, _materials.masking};
+    }
+    for (const auto& side : cube.SideRenderers) {
+        if (side) {
+            side->materials = {_materials.side, _materials.masking};
+        }
+    }
+    if (cube.SelectionCubeParent) {
+        cube.SelectionCubeParent->SetActive(true);
+    }
+    const Engine::Color color = _mConfig && _mConfig->Core() ? _mConfig->Core()->SelectionColor : Engine::Color::White();
+    const Engine::AnimationCurve* ease = Configs::Curves::EaseInOut();
+    auto selectionMaterial = _materials.selection;
+    auto routine = Bramblekit::Utilities::CorCol::LerpValue01(SELECTION_SECONDS, [cubeRef, ease, color, selectionMaterial](float t) {
+        const float e = std::clamp(ease ? ease->Evaluate(t) : t, 0.f, 1.f);
+        if (cubeRef && cubeRef->SelectionCube) {
+            cubeRef->SelectionCube->GetTransform().SetLocalScale(glm::vec3(1.f + SELECTION_GROWTH * e));
+        }
+        Engine::Color clear = color;
+        clear.a = 0.f;
+        selectionMaterial->SetMainColor(Engine::Color::Lerp(clear, color, e));
+    });
+    hold(Engine::StartRoutine(*this, std::move(routine)).AsDisposable());
+}
+
+void ESRollingCubeBehaviour::HandleFlick(const Engine::PointerEventData& pointer, Entity& entity) {
+    HandleTap(entity.EComponent<CRollingCube>());
+    TryRollElement(entity, FlickDirection(pointer.delta));
+}
+
+void ESRollingCubeBehaviour::TryRollElement(Entity& entity, Int2 dir) {
+    DataContainers::LevelData* level = Level();
+    CGridElement* element = entity.EComponent<CGridElement>();
+    CRollingCube* cube = entity.EComponent<CRollingCube>();
+    if (_cubeMoving || _playerMoving || level == nullptr || element == nullptr || cube == nullptr) {
+        return;
+    }
+    const Int2 target = element->GridPosition.Value() + dir;
+    if (!target.CheckIfInBounds(level->LevelSize)) {
+        return;
+    }
+    const CGridElement* occupant = level->GetElement(target);
+    if (occupant == nullptr || occupant->ObjectPassable) {
+        RollCube(*element, *cube, dir);
+    }
+}
+
+void ESRollingCubeBehaviour::RollCube(CGridElement& element, CRollingCube& cube, Int2 dir) {
+    DataContainers::LevelData* level = Level();
+    _cubeMoving = true;
+    cube.RollDisposable.Clear();
+    const Int2 start = element.GridPosition.Value();
+    const Int2 target = start + dir;
+    level->PlayerTurns.emplace_back(start, target, &element, &cube);
+    element.GridPosition.SetValue(target);
+
+    const Int2 beyond = target + dir;
+    const CGridElement* next = beyond.CheckIfInBounds(level->LevelSize) ? level->GetElement(beyond) : nullptr;
+    const bool wobble = next == nullptr || next->ObjectPassable;
+    Engine::Ref<CRollingCube> cubeRef(&cube);
+    auto onReached = [cubeRef] {
+        if (cubeRef && cubeRef->ImpulseSource) {
+            cubeRef->ImpulseSource->GenerateImpulse();
+        }
+        Events::CubeMoved.Execute();
+    };
+    auto routine = wobble ? RollingCubeMotion::AnimateRollAndShakeCube(cubeRef, dir, ROLL_SECONDS, onReached)
+                          : RollingCubeMotion::AnimateRollCube(cubeRef, dir, ROLL_SECONDS, onReached);
+    // A roll cut short (by a reset or the next roll) finishes at once, so the cube never keeps a
+    // half-turned body.
+    cube.RollDisposable.Add(Engine::StartRoutine(*this, std::move(routine)).AsDisposable());
+    cube.RollDisposable.Add(RollingCubeMotion::FinishOnDispose(cubeRef, dir));
+}
+
+void ESRollingCubeBehaviour::ResetLevel() {
+    DataContainers::LevelData* level = Level();
+    if (level == nullptr || level->PlayerTurns.empty()) {
+        return;
+    }
+    if (_mCamera) {
+        _mCamera->SetOverviewCam(level->LevelCenter.Get(), AppManagers::MWorld::OverviewDistance(level->LevelSize.x));
+    }
+    _cubeMoving = true;
+    const auto& all = CRollingCube::GetAllComponents();
+    for (int i = 0; i < all.Count(); ++i) {
+        all[i]->RollDisposable.Clear();
+    }
+    DeselectAll();
+    std::vector<Engine::Observable<Engine::Unit>> backRolls;
+    for (auto turn = level->PlayerTurns.rbegin(); turn != level->PlayerTurns.rend(); ++turn) {
+        const Int2 dir = turn->StartPosition - turn->TargetPosition;
+        if (turn->GridElement) {
+            turn->GridElement->GridPosition.SetValue(turn->StartPosition);
+        }
+        Engine::Ref<CRollingCube> cube = turn->Cube;
+        backRolls.push_back(Engine::Observables::FromRoutine([cube, dir] {
+            return RollingCubeMotion::AnimateRollCube(cube, dir, RESET_ROLL_SECONDS, {});
+        }));
+    }
+    level->PlayerTurns.clear();
+    Engine::Ref<ESRollingCubeBehaviour> self(this);
+    Engine::Observables::Concat(std::move(backRolls))
+        .Subscribe([](const Engine::Unit&) {},
+                   [self] {
+                       if (self) {
+                           self->_cubeMoving = false;
+                           self->_playerMoving = false;
+                       }
+                   })
+        .AddTo(LifetimeDisposables());
+}
+
+} // namespace Quillmoor::Systems
