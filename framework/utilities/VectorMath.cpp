@@ -54,6 +54,11 @@ glm::vec3 VectorMath::RotateTowards(glm::vec3 current, glm::vec3 target, float m
     return turned * MoveLengthTowards(currentLength, targetLength, maxMagnitudeDelta);
 }
 
+float VectorMath::AngleBetween(glm::vec3 a, glm::vec3 b) {
+    const float lengths = glm::length(a) * glm::length(b);
+    return lengths < EPSILON ? 0.f : std::acos(std::clamp(glm::dot(a, b) / lengths, -1.f, 1.f));
+}
+
 glm::vec3 VectorMath::MoveTowards(glm::vec3 current, glm::vec3 target, float maxDistanceDelta) {
     const glm::vec3 gap = target - current;
     const float distance = glm::length(gap);

@@ -22,6 +22,9 @@ public:
     static glm::vec3 RotateTowards(glm::vec3 current, glm::vec3 target, float maxRadiansDelta,
                                    float maxMagnitudeDelta);
 
+    /// The angle between two vectors in radians, 0..pi; 0 when either is zero.
+    static float AngleBetween(glm::vec3 a, glm::vec3 b);
+
     /// `current` moved toward `target` by at most `maxDistanceDelta`, without overshooting.
     static glm::vec3 MoveTowards(glm::vec3 current, glm::vec3 target, float maxDistanceDelta);
 };

@@ -1,7 +1,5 @@
 #include "framework/utilities/VectorMath.h"
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -14,10 +12,6 @@ using Bramblekit::Utilities::VectorMath;
 
 constexpr float TOLERANCE = 1e-5f;
 constexpr float QUARTER_TURN = glm::half_pi<float>();
-
-float AngleBetween(glm::vec3 a, glm::vec3 b) {
-    return std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.f, 1.f));
-}
 
 TEST(VectorMathTest, RotateTowardsTurnsAndStretchesByAtMostTheGivenAmounts) {
     struct Case {
@@ -36,9 +30,15 @@ TEST(VectorMathTest, RotateTowardsTurnsAndStretchesByAtMostTheGivenAmounts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const glm::vec3 turned = VectorMath::RotateTowards(c.current, c.target, c.maxRadians, c.maxMagnitude);
-        EXPECT_NEAR(AngleBetween(turned, c.target), c.expectedAngleToTarget, 1e-3f);
+        EXPECT_NEAR(VectorMath::AngleBetween(turned, c.target), c.expectedAngleToTarget, 1e-3f);
         EXPECT_NEAR(glm::length(turned), c.expectedLength, TOLERANCE);
     }
+}
+
+TEST(VectorMathTest, AngleBetweenIsInRadiansAndZeroForAZeroVector) {
+    EXPECT_NEAR(VectorMath::AngleBetween({0, 0, 2}, {3, 0, 0}), QUARTER_TURN, TOLERANCE);
+    EXPECT_NEAR(VectorMath::AngleBetween({0, 0, 2}, {0, 0, -1}), glm::pi<float>(), TOLERANCE);
+    EXPECT_EQ(VectorMath::AngleBetween({0, 0, 0}, {1, 0, 0}), 0.f);
 }
 
 TEST(VectorMathTest, RotateTowardsFromZeroMovesInAStraightLine) {
