@@ -11,6 +11,8 @@
 #include "game/components/WaypointCubeParts.h"
 #include "game/configs/WaypointConfig.h"
 #include "game/systems/CSGridElementBehaviour.h"
+#include "game/systems/ESCharacterBehaviour.h"
+#include "game/systems/ESCharacterView.h"
 #include "game/systems/ESRollingCubeBehaviour.h"
 #include "game/systems/ESWaypointCubeBehaviour.h"
 
@@ -49,6 +51,8 @@ void GameplayScene::BuildSystems(const Components::LevelMaterials& materials) {
     systems->SetActive(false);
     systems->AddComponent<Systems::CSGridElementBehaviour>();
     systems->AddComponent<Systems::ESRollingCubeBehaviour>(materials);
+    systems->AddComponent<Systems::ESCharacterBehaviour>();
+    systems->AddComponent<Systems::ESCharacterView>();
     const Configs::WaypointConfig fallback;
     const auto* waypoints = Engine::AssetDatabase::Current().FindFirst<Configs::WaypointConfig>();
     systems->AddComponent<Systems::ESWaypointCubeBehaviour>((waypoints ? *waypoints : fallback).StarCollectionScaleCurve);
