@@ -2,12 +2,15 @@
 //   quillmoor-levels check FILE...          "FILE ok" or the reason; a recorded par that differs
 //                                           from the solver's is an error; exit 1 if any fails
 //   quillmoor-levels solve [--json] FILE... "FILE par=N" or "FILE unsolvable"
+//   quillmoor-levels play FILE...           plays the solver's moves in the headless game through
+//                                           pointer input: "FILE won frames=N" or "FILE not-won"
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "LevelPlayer.h"
 #include "game/data_containers/LevelFile.h"
 #include "game/utilities/LevelSolver.h"
 
@@ -18,7 +21,8 @@ using Quillmoor::Utilities::LevelSolver;
 
 int Usage() {
     std::fputs("Usage: quillmoor-levels check FILE...\n"
-               "       quillmoor-levels solve [--json] FILE...\n",
+               "       quillmoor-levels solve [--json] FILE...\n"
+               "       quillmoor-levels play FILE...\n",
                stderr);
     return 2;
 }
@@ -46,6 +50,28 @@ int Check(const std::vector<std::string>& files) {
             std::printf("%s ok\n", file.c_str());
         } else {
             std::printf("%s\n", error.c_str());
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+int Play(const std::vector<std::string>& files) {
+    int failures = 0;
+    for (const std::string& file : files) {
+        std::string error;
+        auto level = LevelFile::Load(file, error);
+        auto solution = level ? LevelSolver::Solve(*level) : std::nullopt;
+        if (!level || !solution) {
+            std::printf("%s not-won\n", file.c_str());
+            ++failures;
+            continue;
+        }
+        const auto result = Quillmoor::Tools::LevelPlayer::Play(QUILLMOOR_SOURCE_ASSETS, *level, solution->moves);
+        if (result.won) {
+            std::printf("%s won frames=%ld\n", file.c_str(), result.frames);
+        } else {
+            std::printf("%s not-won\n", file.c_str());
             ++failures;
         }
     }
@@ -95,6 +121,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> files(args.begin() + 1, args.end());
     if (args[0] == "check") {
         return Check(files);
+    }
+    if (args[0] == "play") {
+        return Play(files);
     }
     if (args[0] == "solve") {
         const bool json = files.front() == "--json";

@@ -1,0 +1,32 @@
+// Plays a level in the headless game through pointer input only: for each move it drags from the
+// screen point where the main camera shows the cube, in the move's direction, and waits for the
+// roll (and any walk it opens) to finish.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/data_containers/LevelDescription.h"
+#include "game/utilities/LevelSolver.h"
+
+namespace Quillmoor::Tools {
+
+struct PlayResult {
+    bool won = false;
+    long frames = 0;
+};
+
+class LevelPlayer {
+public:
+    /// Frames per second of the simulated play.
+    static constexpr float FRAME_TIME = 1.f / 60.f;
+    /// Longest the player waits for one move to settle.
+    static constexpr int MAX_FRAMES_PER_MOVE = 60 * 30;
+
+    /// Runs a fresh headless game on the assets in `assetFolder` with `level` loaded and plays
+    /// `moves`.
+    static PlayResult Play(const std::string& assetFolder, const DataContainers::LevelDescription& level,
+                           const std::vector<Utilities::LevelMove>& moves);
+};
+
+} // namespace Quillmoor::Tools
