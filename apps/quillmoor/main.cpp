@@ -1,26 +1,60 @@
-// The game's executable: reads the command line and runs the game.
+// The game's executable: reads the command line and runs the game, in a window through the
+// desktop backend, or without one (--headless) through the game's own frame loop.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "backends/sdl_gl/DesktopApp.h"
+#include "backends/sdl_gl/DesktopOptions.h"
 #include "game/app_core/GameRunner.h"
+#include "game/app_core/GameScenes.h"
 #include "game/app_core/LaunchOptions.h"
 
+namespace {
+
+int Refuse(const std::string& error) {
+    std::fprintf(stderr, "quillmoor: %s (see quillmoor --help)\n", error.c_str());
+    return 2;
+}
+
+void BootGame(Engine::Runtime& runtime) {
+    using Quillmoor::AppCore::GameScenes;
+    GameScenes::Register(runtime.Scenes());
+    runtime.Scenes().LoadScene(GameScenes::START_SCENE);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    using Backends::SdlGl::DesktopOptions;
     using Quillmoor::AppCore::LaunchOptions;
     std::string error;
-    auto options = LaunchOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    // The window's flags come out first; the game parses what is left.
+    auto desktop = DesktopOptions::Extract(args, error);
+    if (!desktop) {
+        return Refuse(error);
+    }
+    auto options = LaunchOptions::Parse(args, error);
     if (!options) {
-        std::fprintf(stderr, "quillmoor: %s (see quillmoor --help)\n", error.c_str());
-        return 2;
+        return Refuse(error);
     }
     if (options->help) {
         std::fputs(LaunchOptions::Usage().c_str(), stdout);
+        std::fputs(DesktopOptions::Usage().c_str(), stdout);
         return 0;
     }
     if (options->version) {
         std::printf("quillmoor %s\n", QUILLMOOR_VERSION);
         return 0;
     }
-    return Quillmoor::AppCore::GameRunner(std::move(*options)).Run();
+    if (options->headless) {
+        return Quillmoor::AppCore::GameRunner(std::move(*options)).Run();
+    }
+    desktop->frames = options->frames;
+    desktop->frameTime = options->frameTime;
+    if (!desktop->Validate(error)) {
+        return Refuse(error);
+    }
+    return Backends::SdlGl::DesktopApp(std::move(*desktop)).Run(BootGame);
 }

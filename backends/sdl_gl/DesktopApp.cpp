@@ -1,0 +1,220 @@
+#include "backends/sdl_gl/DesktopApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "backends/sdl_gl/KeyMap.h"
+#include "backends/sdl_gl/RenderModule.h"
+#include "backends/sdl_gl/Screenshot.h"
+#include "backends/sdl_gl/SdlInputEvents.h"
+#include "engine/core/Application.h"
+#include "engine/core/Keyboard.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Screen.h"
+#include "engine/core/SteadyClock.h"
+#include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
+
+namespace Backends::SdlGl {
+
+namespace {
+
+using SteadyTime = std::chrono::steady_clock::time_point;
+
+// How long a minimised window sleeps between frames: it draws nothing and needs little time.
+constexpr auto MINIMISED_NAP = std::chrono::milliseconds(50);
+
+// SDL_Quit for every way out of Run, after the window and the audio have closed their parts.
+struct SdlSession {
+    SdlSession() { SDL_SetMainReady(); }
+    ~SdlSession() { SDL_Quit(); }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+};
+
+double SecondsSince(SteadyTime start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Keeps a real-time run near the target frame rate; when vsync already waited for the display
+// the deadline has passed and nothing more is spent.
+void Pace(SteadyTime frameStart) {
+    const int fps = Engine::Application::TargetFrameRate();
+    if (fps > 0) {
+        std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / fps));
+    }
+}
+
+void ReleaseAllKeys() {
+    for (int k = 0; k < static_cast<int>(Engine::Key::Count); ++k) {
+        Engine::Keyboard::Release(static_cast<Engine::Key>(k));
+    }
+}
+
+} // namespace
+
+int DesktopApp::Run(const Boot& boot) {
+    SdlSession session;
+    // Touch and mouse are read separately; SDL's copies of one as the other are not wanted.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    std::string error;
+    WindowSettings settings;
+    settings.width = _options.width;
+    settings.height = _options.height;
+    settings.fullscreen = _options.fullscreen;
+    auto window = Window::Open(settings, error);
+    if (!window) {
+        std::fprintf(stderr,
+                     "quillmoor: %s; run with --headless, or render without a display with "
+                     "SDL_VIDEODRIVER=offscreen\n",
+                     error.c_str());
+        return EXIT_NO_DISPLAY;
+    }
+    auto font = FontAtlas::Load(FontAtlas::DEFAULT_FONT, error);
+    if (!font) {
+        std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+        return EXIT_FAILED;
+    }
+    Renderer renderer(std::move(font));
+    return RunFrames(*window, renderer, boot);
+}
+
+int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot) {
+    // A fixed frame time drives a manual wall clock too, so time-outs follow the frames.
+    Engine::ManualClock manualClock;
+    Engine::SteadyClock steadyClock;
+    const bool fixedTime = _options.frameTime.has_value();
+    const Engine::IClock& clock = fixedTime ? static_cast<const Engine::IClock&>(manualClock) : steadyClock;
+
+    Engine::Runtime runtime(clock);
+    FollowDrawableSize(window);
+    RenderModule& render = runtime.Module<RenderModule>();
+    render.SetDraw([&] {
+        if (!window.IsMinimized()) {
+            renderer.Render(runtime, window.DrawableSize());
+        }
+    });
+    boot(runtime);
+
+    SteadyTime last = std::chrono::steady_clock::now();
+    while (!_options.frames || _frame < *_options.frames) {
+        const SteadyTime frameStart = std::chrono::steady_clock::now();
+        float dt = std::chrono::duration<float>(frameStart - last).count();
+        last = frameStart;
+        if (fixedTime) {
+            dt = *_options.frameTime;
+            manualClock.Advance(dt);
+        }
+        PumpEvents(window);
+        FollowDrawableSize(window);
+        _pointers.Dispatch(Engine::EventSystem::Current());
+        runtime.Step(dt);
+        ++_frame;
+        RecordFrame(SecondsSince(frameStart), render.LastDrawSeconds());
+        if (window.IsMinimized()) {
+            std::this_thread::sleep_for(MINIMISED_NAP);
+        } else {
+            if (_screenshotKey) {
+                _screenshotKey = false;
+                SaveScreenshot(renderer, Screenshot::NameForKey(Engine::Time::FrameCount()));
+            }
+            window.Present(renderer.Target());
+        }
+        if (Engine::Application::IsQuitRequested()) {
+            break;
+        }
+        if (!fixedTime) {
+            Pace(frameStart);
+        }
+    }
+    const bool saved = _options.screenshotPath.empty() || SaveScreenshot(renderer, _options.screenshotPath);
+    if (_options.stats) {
+        std::printf("stats: run: %s\n", FrameStats::Describe(_stats.Total()).c_str());
+    }
+    runtime.Quit();
+    return saved ? EXIT_OK : EXIT_FAILED;
+}
+
+void DesktopApp::RecordFrame(double stepSeconds, double drawSeconds) {
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const auto line = _stats.AddFrame(now, stepSeconds - drawSeconds, drawSeconds);
+    if (line && _options.stats) {
+        std::printf("stats: %s\n", line->c_str());
+        std::fflush(stdout);
+    }
+}
+
+void DesktopApp::PumpEvents(Window& window) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (const auto input = SdlInputEvents::From(event)) {
+            _pointers.Handle(*input);
+            continue;
+        }
+        switch (event.type) {
+        case SDL_QUIT:
+            Engine::Application::Quit();
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            HandleKey(event.key, window);
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void DesktopApp::HandleKey(const SDL_KeyboardEvent& key, Window& window) {
+    if (key.repeat) {
+        return;
+    }
+    const bool down = key.type == SDL_KEYDOWN;
+    if (down && key.keysym.scancode == SDL_SCANCODE_F11) {
+        window.ToggleFullscreen();
+    }
+    if (down && key.keysym.scancode == SDL_SCANCODE_F12) {
+        _screenshotKey = true;
+    }
+    if (const auto engineKey = KeyMap::FromScancode(key.keysym.scancode)) {
+        if (down) {
+            Engine::Keyboard::Press(*engineKey);
+        } else {
+            Engine::Keyboard::Release(*engineKey);
+        }
+    }
+}
+
+void DesktopApp::HandleWindowEvent(const SDL_WindowEvent& event) {
+    // Releases sent while another window has the focus never arrive; let go of everything.
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        _pointers.ReleaseAll();
+        ReleaseAllKeys();
+    }
+}
+
+void DesktopApp::FollowDrawableSize(const Window& window) {
+    const glm::ivec2 drawable = window.DrawableSize();
+    _pointers.SetScreen(window.Size(), drawable);
+    if (drawable.x > 0 && drawable.y > 0 &&
+        (drawable.x != Engine::Screen::Width() || drawable.y != Engine::Screen::Height())) {
+        Engine::Screen::SetSize(drawable.x, drawable.y);
+    }
+}
+
+bool DesktopApp::SaveScreenshot(const Renderer& renderer, const std::string& path) const {
+    std::string error;
+    if (!Screenshot::WritePng(renderer.Target().ReadPixels(), path, error)) {
+        std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+        return false;
+    }
+    std::printf("quillmoor: saved %s\n", path.c_str());
+    return true;
+}
+
+} // namespace Backends::SdlGl

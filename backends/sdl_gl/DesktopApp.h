@@ -1,0 +1,57 @@
+// The desktop runner: opens the window, builds a runtime on the real clock (or on a manual one
+// with a fixed frame time), lets the caller boot its scenes into it, then runs frames until the
+// frame limit or a quit request. Each frame it feeds SDL's input to the engine, steps the runtime
+// (which draws at its Render phase), shows the frame and paces to the target frame rate. F11
+// toggles fullscreen and F12 saves a screenshot; a --frames run can save its last frame.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "backends/sdl_gl/DesktopOptions.h"
+#include "backends/sdl_gl/FrameStats.h"
+#include "backends/sdl_gl/PointerInput.h"
+#include "backends/sdl_gl/Renderer.h"
+#include "backends/sdl_gl/Window.h"
+#include "engine/core/Runtime.h"
+
+namespace Backends::SdlGl {
+
+class DesktopApp {
+public:
+    /// Registers and loads the caller's scenes into a fresh runtime, before the first frame.
+    using Boot = std::function<void(Engine::Runtime&)>;
+
+    static constexpr int EXIT_OK = 0;
+    /// Something the run was asked to do failed (the screenshot or the font could not be had).
+    static constexpr int EXIT_FAILED = 1;
+    /// No display, or no OpenGL 3.3 context: nothing can be shown.
+    static constexpr int EXIT_NO_DISPLAY = 2;
+
+    explicit DesktopApp(DesktopOptions options) : _options(std::move(options)) {}
+
+    /// Runs the game and returns the process exit code.
+    int Run(const Boot& boot);
+    /// Frame figures of the run so far.
+    const FrameStats& Stats() const { return _stats; }
+
+private:
+    int RunFrames(Window& window, Renderer& renderer, const Boot& boot);
+    void PumpEvents(Window& window);
+    void HandleKey(const SDL_KeyboardEvent& key, Window& window);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void FollowDrawableSize(const Window& window);
+    void RecordFrame(double stepSeconds, double drawSeconds);
+    bool SaveScreenshot(const Renderer& renderer, const std::string& path) const;
+
+    DesktopOptions _options;
+    PointerInput _pointers;
+    FrameStats _stats;
+    bool _screenshotKey = false;
+    long _frame = 0;
+};
+
+} // namespace Backends::SdlGl

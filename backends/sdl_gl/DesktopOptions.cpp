@@ -1,0 +1,75 @@
+#include "backends/sdl_gl/DesktopOptions.h"
+
+#include <cstdio>
+
+namespace Backends::SdlGl {
+
+namespace {
+
+constexpr int MAX_SIDE = 16384;
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    int w = 0;
+    int h = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &tail) != 2) {
+        return false;
+    }
+    if (w <= 0 || h <= 0 || w > MAX_SIDE || h > MAX_SIDE) {
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
+
+} // namespace
+
+std::optional<DesktopOptions> DesktopOptions::Extract(std::vector<std::string>& args, std::string& error) {
+    DesktopOptions options;
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool takesValue = arg == "--size" || arg == "--screenshot";
+        if (takesValue && i + 1 >= args.size()) {
+            error = "option " + arg + " needs a value";
+            return std::nullopt;
+        }
+        if (arg == "--fullscreen" || arg == "--windowed") {
+            options.fullscreen = arg == "--fullscreen";
+        } else if (arg == "--stats") {
+            options.stats = true;
+        } else if (arg == "--size") {
+            const std::string& text = args[++i];
+            if (!ParseSize(text, options.width, options.height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--screenshot") {
+            options.screenshotPath = args[++i];
+        } else {
+            rest.push_back(arg);
+        }
+    }
+    args = std::move(rest);
+    return options;
+}
+
+bool DesktopOptions::Validate(std::string& error) const {
+    if (!screenshotPath.empty() && !frames) {
+        error = "--screenshot needs --frames N: the picture is taken after the last frame";
+        return false;
+    }
+    return true;
+}
+
+std::string DesktopOptions::Usage() {
+    return "Window options (ignored with --headless):\n"
+           "  --fullscreen      start in fullscreen (F11 toggles)\n"
+           "  --windowed        start in a window (the default)\n"
+           "  --size WxH        window size, default 540x960\n"
+           "  --screenshot PNG  save the last frame of a --frames run (F12 saves one any time)\n"
+           "  --stats           print frames per second and CPU ms per frame every second\n";
+}
+
+} // namespace Backends::SdlGl

@@ -1,0 +1,29 @@
+// The desktop runner's own command-line flags (window size and mode, screenshots, frame stats),
+// taken out of the argument list before the game parses the rest. The frame limit and fixed
+// frame time are the game's flags; the caller copies them in.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Backends::SdlGl {
+
+struct DesktopOptions {
+    bool fullscreen = false;       // --fullscreen / --windowed; default windowed
+    int width = 540;               // --size WxH: window size in screen points; default 540
+    int height = 960;              // default 960, a phone held upright
+    std::string screenshotPath;    // --screenshot PATH: PNG of the last frame; default none
+    bool stats = false;            // --stats: frame rate and frame costs every second; default off
+    std::optional<long> frames;    // quit after this many frames; default run until quit
+    std::optional<float> frameTime; // fixed seconds per frame; default measured
+
+    /// Removes the desktop flags (and their values) from `args` into the returned options. On a
+    /// bad value returns nothing and puts one line saying what is wrong into `error`.
+    static std::optional<DesktopOptions> Extract(std::vector<std::string>& args, std::string& error);
+    /// Checks the options that depend on each other, once the frame limit is known.
+    bool Validate(std::string& error) const;
+    static std::string Usage();
+};
+
+} // namespace Backends::SdlGl

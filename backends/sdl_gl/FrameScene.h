@@ -1,0 +1,34 @@
+// What one frame draws, gathered from the runtime's scenes by walking their hierarchies depth
+// first (the active scene, then the objects kept across loads): enabled mesh renderers, lights
+// and particle systems on active objects, and labels on UI objects with the product of the alphas
+// of the canvas groups above them. Labels keep the walk's order, which is their drawing order.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Label.h"
+
+namespace Backends::SdlGl {
+
+struct FrameScene {
+    struct LabelItem {
+        const Engine::Label* label = nullptr;
+        float alpha = 1.f; // canvas groups' alphas multiplied
+    };
+
+    static FrameScene Collect(Engine::Runtime& runtime);
+
+    std::vector<const Engine::MeshRenderer*> renderers;
+    std::vector<const Engine::Light*> lights;
+    std::vector<const Engine::ParticleSystem*> particles;
+    std::vector<LabelItem> labels;
+
+private:
+    void Visit(const Engine::SceneObject& object, float alpha);
+};
+
+} // namespace Backends::SdlGl

@@ -1,0 +1,51 @@
+// Draws the frame's labels over the scene, in the walk's order: rich text laid out in the
+// label's RectTransform world rect (centred, wrapped to its width), its size scaled with the UI
+// ancestors' scale, faded by the canvas groups above it, with a soft drop shadow so white text
+// reads on a pale sky. Text without a colour tag is white.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/vec2.hpp>
+
+#include "backends/sdl_gl/FontAtlas.h"
+#include "backends/sdl_gl/FrameScene.h"
+#include "backends/sdl_gl/ShaderProgram.h"
+#include "backends/sdl_gl/TextLayout.h"
+
+namespace Backends::SdlGl {
+
+class LabelPass {
+public:
+    explicit LabelPass(std::unique_ptr<FontAtlas> font);
+    ~LabelPass();
+    LabelPass(const LabelPass&) = delete;
+    LabelPass& operator=(const LabelPass&) = delete;
+
+    void Draw(const FrameScene& scene, glm::ivec2 screenSize);
+
+    static constexpr Engine::Color TEXT_COLOR = Engine::Color::White();
+    static constexpr Engine::Color SHADOW_COLOR{0.f, 0.f, 0.f, 0.35f};
+    static constexpr float SHADOW_OFFSET = 0.05f; // of the pixel size, down and to the right
+
+private:
+    struct TextVertex {
+        glm::vec2 position;
+        glm::vec2 uv;
+        Engine::Color color;
+    };
+
+    void AddLabel(const FrameScene::LabelItem& item);
+    void AddQuads(const TextBlock& block, glm::vec2 topLeft, float alpha, const Engine::Color* tint);
+
+    std::unique_ptr<FontAtlas> _font;
+    ShaderProgram _program;
+    GLuint _texture = 0;
+    GLuint _vertexArray = 0;
+    GLuint _vertexBuffer = 0;
+    std::vector<TextVertex> _vertices;
+};
+
+} // namespace Backends::SdlGl

@@ -1,0 +1,26 @@
+// Joins the backend's drawing to the runtime's frame: at LoopPhase::Render, after everything else
+// in the frame, it calls the drawing the desktop runner gave it and times it, so frame statistics
+// can split logic from rendering.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/RuntimeModule.h"
+
+namespace Backends::SdlGl {
+
+class RenderModule final : public Engine::RuntimeModule {
+public:
+    /// `draw` runs at every Render phase from now on; an empty function draws nothing.
+    void SetDraw(std::function<void()> draw) { _draw = std::move(draw); }
+    /// Wall-clock seconds the last Render phase took (0 when nothing was drawn).
+    double LastDrawSeconds() const { return _lastDrawSeconds; }
+
+    void OnPhase(Engine::LoopPhase phase) override;
+
+private:
+    std::function<void()> _draw;
+    double _lastDrawSeconds = 0.0;
+};
+
+} // namespace Backends::SdlGl

@@ -1,0 +1,43 @@
+// The frame the renderer draws into: a multisampled colour and depth framebuffer of the
+// drawable's size, resolved into a plain colour buffer that is shown on the window and read back
+// for screenshots. Drawing off the window's own framebuffer keeps depth and antialiasing the
+// same on every video driver, the offscreen one included.
+#pragma once
+
+#include <epoxy/gl.h>
+#include <glm/vec2.hpp>
+
+#include "backends/sdl_gl/RgbaImage.h"
+
+namespace Backends::SdlGl {
+
+class RenderTarget {
+public:
+    explicit RenderTarget(int samples) : _samples(samples) {}
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    /// Binds the multisampled framebuffer for drawing, (re)creating it at `size`.
+    void Begin(glm::ivec2 size);
+    /// Resolves the samples into the plain colour buffer.
+    void Resolve();
+    /// Copies the resolved frame onto the window's framebuffer.
+    void BlitToWindow() const;
+    RgbaImage ReadPixels() const;
+    glm::ivec2 Size() const { return _size; }
+
+private:
+    void Create(glm::ivec2 size);
+    void Release();
+
+    int _samples;
+    glm::ivec2 _size{0};
+    GLuint _drawFramebuffer = 0;
+    GLuint _drawColor = 0;
+    GLuint _drawDepth = 0;
+    GLuint _resolveFramebuffer = 0;
+    GLuint _resolveColor = 0;
+};
+
+} // namespace Backends::SdlGl

@@ -1,0 +1,25 @@
+#include "backends/sdl_gl/Renderer.h"
+
+#include "backends/sdl_gl/CameraView.h"
+#include "backends/sdl_gl/FrameScene.h"
+
+namespace Backends::SdlGl {
+
+Renderer::Renderer(std::unique_ptr<FontAtlas> font) : _labels(std::move(font)) {}
+
+void Renderer::Render(Engine::Runtime& runtime, glm::ivec2 size) {
+    _target.Begin(size);
+    const FrameScene scene = FrameScene::Collect(runtime);
+    if (const auto camera = CameraView::OfMainCamera()) {
+        _sky.Draw(*camera);
+        _scene.Draw(scene, *camera, _meshes);
+        _particles.Draw(scene, *camera);
+    } else {
+        glClearColor(NO_CAMERA_COLOR.r, NO_CAMERA_COLOR.g, NO_CAMERA_COLOR.b, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    _labels.Draw(scene, size);
+    _target.Resolve();
+}
+
+} // namespace Backends::SdlGl

@@ -1,0 +1,41 @@
+// Draws one frame of whatever presentation components the runtime holds: the sky (or the main
+// camera's clear colour), mesh renderers, particles, then labels, into an offscreen target that
+// the window shows and screenshots read. Needs a current OpenGL 3.3 core context.
+#pragma once
+
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+#include "backends/sdl_gl/LabelPass.h"
+#include "backends/sdl_gl/MeshCache.h"
+#include "backends/sdl_gl/ParticlePass.h"
+#include "backends/sdl_gl/RenderTarget.h"
+#include "backends/sdl_gl/ScenePass.h"
+#include "backends/sdl_gl/SkyPass.h"
+#include "engine/core/Runtime.h"
+
+namespace Backends::SdlGl {
+
+class Renderer {
+public:
+    static constexpr int MSAA_SAMPLES = 4;
+    /// Behind the labels when no camera is enabled (the loading screen, before a level).
+    static constexpr Engine::Color NO_CAMERA_COLOR{0.11f, 0.12f, 0.16f};
+
+    explicit Renderer(std::unique_ptr<FontAtlas> font);
+
+    /// Draws the runtime's scenes at `size` pixels.
+    void Render(Engine::Runtime& runtime, glm::ivec2 size);
+    const RenderTarget& Target() const { return _target; }
+
+private:
+    RenderTarget _target{MSAA_SAMPLES};
+    MeshCache _meshes;
+    SkyPass _sky;
+    ScenePass _scene;
+    ParticlePass _particles;
+    LabelPass _labels;
+};
+
+} // namespace Backends::SdlGl

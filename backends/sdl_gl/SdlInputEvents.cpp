@@ -1,0 +1,48 @@
+#include "backends/sdl_gl/SdlInputEvents.h"
+
+namespace Backends::SdlGl {
+
+namespace {
+
+InputEvent Mouse(InputEvent::Kind kind, Uint32 which, int x, int y, int button) {
+    InputEvent input;
+    input.kind = kind;
+    input.position = {float(x), float(y)};
+    input.button = button;
+    input.synthetic = which == SDL_TOUCH_MOUSEID;
+    return input;
+}
+
+InputEvent Touch(InputEvent::Kind kind, const SDL_TouchFingerEvent& finger) {
+    InputEvent input;
+    input.kind = kind;
+    input.finger = finger.fingerId;
+    input.position = {finger.x, finger.y};
+    input.synthetic = finger.touchId == SDL_MOUSE_TOUCHID;
+    return input;
+}
+
+} // namespace
+
+std::optional<InputEvent> SdlInputEvents::From(const SDL_Event& event) {
+    using Kind = InputEvent::Kind;
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const SDL_MouseButtonEvent& b = event.button;
+        return Mouse(event.type == SDL_MOUSEBUTTONDOWN ? Kind::MouseDown : Kind::MouseUp, b.which, b.x, b.y, b.button);
+    }
+    case SDL_MOUSEMOTION:
+        return Mouse(Kind::MouseMove, event.motion.which, event.motion.x, event.motion.y, 0);
+    case SDL_FINGERDOWN:
+        return Touch(Kind::TouchDown, event.tfinger);
+    case SDL_FINGERMOTION:
+        return Touch(Kind::TouchMove, event.tfinger);
+    case SDL_FINGERUP:
+        return Touch(Kind::TouchUp, event.tfinger);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace Backends::SdlGl

@@ -1,0 +1,118 @@
+#include "backends/sdl_gl/Window.h"
+
+#include <array>
+#include <string_view>
+
+namespace Backends::SdlGl {
+
+namespace {
+
+// Drivers SDL falls back to when it finds no display; they only count when asked for by name.
+constexpr std::array<std::string_view, 2> DISPLAYLESS_DRIVERS = {"offscreen", "dummy"};
+
+bool DriverRequested() {
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    return requested && *requested;
+}
+
+bool IsDisplayless(const char* driver) {
+    for (std::string_view name : DISPLAYLESS_DRIVERS) {
+        if (driver && name == driver) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool InitVideo(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display could be opened (") + SDL_GetError() + ")";
+        return false;
+    }
+    if (!DriverRequested() && IsDisplayless(SDL_GetCurrentVideoDriver())) {
+        error = "no display could be opened (no video driver with a display is available)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
+}
+
+void RequestCoreContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // Depth and multisampling live in the renderer's own framebuffer.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
+    if (!InitVideo(error)) {
+        return nullptr;
+    }
+    RequestCoreContext();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          settings.width, settings.height, flags);
+    if (!window) {
+        error = std::string("no window could be opened (") + SDL_GetError() + ")";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        error = std::string("no OpenGL 3.3 core context could be created (") + SDL_GetError() + ")";
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    std::unique_ptr<Window> opened(new Window(window, context));
+    opened->EnableVsync();
+    return opened;
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(_context);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::EnableVsync() {
+    // Adaptive vsync tears a late frame rather than waiting a whole refresh for it.
+    constexpr int ADAPTIVE = -1;
+    _vsync = SDL_GL_SetSwapInterval(ADAPTIVE) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+}
+
+glm::ivec2 Window::Size() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(_window, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Window::DrawableSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    return size;
+}
+
+bool Window::IsMinimized() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Window::ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::Present(const RenderTarget& target) {
+    target.BlitToWindow();
+    SDL_GL_SwapWindow(_window);
+}
+
+} // namespace Backends::SdlGl

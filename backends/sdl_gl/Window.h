@@ -1,0 +1,51 @@
+// The game's SDL2 window with its OpenGL 3.3 core context: resizable, high-DPI aware (drawing
+// happens at the drawable size, which may exceed the window's size in points), fullscreen on
+// request or with F11, vsync adaptive where the driver has it and plain otherwise.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+#include <glm/vec2.hpp>
+
+#include "backends/sdl_gl/RenderTarget.h"
+
+namespace Backends::SdlGl {
+
+struct WindowSettings {
+    std::string title = "Quillmoor"; // default "Quillmoor"
+    int width = 540;                  // screen points; default 540
+    int height = 960;                 // default 960
+    bool fullscreen = false;          // desktop-sized fullscreen; default off
+};
+
+class Window {
+public:
+    /// Null, with `error` set to why, when there is no display to open a window on (SDL fell
+    /// back to a driver without one that nobody asked for) or no OpenGL 3.3 context.
+    static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    glm::ivec2 Size() const;
+    glm::ivec2 DrawableSize() const;
+    bool IsMinimized() const;
+    bool HasVsync() const { return _vsync; }
+    const char* VideoDriver() const { return SDL_GetCurrentVideoDriver(); }
+
+    void ToggleFullscreen();
+    /// Shows the frame in `target` and swaps buffers.
+    void Present(const RenderTarget& target);
+
+private:
+    Window(SDL_Window* window, SDL_GLContext context) : _window(window), _context(context) {}
+    void EnableVsync();
+
+    SDL_Window* _window;
+    SDL_GLContext _context;
+    bool _vsync = false;
+};
+
+} // namespace Backends::SdlGl
