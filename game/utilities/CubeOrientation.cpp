@@ -46,15 +46,15 @@ CubeOrientation CubeOrientation::Rolled(Bramblekit::Utilities::Int2 direction) c
 }
 
 DataContainers::CubeSides CubeOrientation::UpFace() const {
-    // The face whose rotated normal has world y = +1: the column of _m whose middle entry is 1.
-    for (DataContainers::CubeSides side : DataContainers::ALL_CUBE_SIDES) {
-        glm::vec3 n = DataContainers::CubeSideNormal(side);
-        int y = _m[3] * int(n.x) + _m[4] * int(n.y) + _m[5] * int(n.z);
-        if (y == 1) {
-            return side;
-        }
+    // Row y of the matrix says which local axis now points along world +y, and which way.
+    using DataContainers::CubeSides;
+    if (_m[3] != 0) {
+        return _m[3] > 0 ? CubeSides::Right : CubeSides::Left;
     }
-    return DataContainers::CubeSides::Top;
+    if (_m[4] != 0) {
+        return _m[4] > 0 ? CubeSides::Top : CubeSides::Bottom;
+    }
+    return _m[5] > 0 ? CubeSides::Back : CubeSides::Front;
 }
 
 int CubeOrientation::Key() const {

@@ -1,6 +1,7 @@
 #include "game/utilities/LevelSolver.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -25,25 +26,29 @@ struct State {
     std::vector<CubeOrientation> orientations;
     std::vector<Slot> grid;
     int waypoint = 0;
+    /// Waypoints whose slot a cube rolled over and left empty, one bit each.
+    uint32_t vanished = 0;
 
+    /// Identifies the state: the grid follows from the cubes and the vanished waypoints.
     std::string Key() const {
         std::string key;
-        key.reserve(cells.size() * 4 + grid.size() * 2 + 1);
+        key.reserve(cells.size() * 4 + 5);
         key.push_back(char(waypoint));
+        for (int shift = 0; shift < 32; shift += 8) {
+            key.push_back(char((vanished >> shift) & 0xff));
+        }
         for (size_t i = 0; i < cells.size(); ++i) {
             key.push_back(char(cells[i].x));
             key.push_back(char(cells[i].y));
-            int o = orientations[i].Key();
+            const int o = orientations[i].Key();
             key.push_back(char(o & 0xff));
             key.push_back(char(o >> 8));
-        }
-        for (const Slot& slot : grid) {
-            key.push_back(char(slot.kind));
-            key.push_back(char(slot.index));
         }
         return key;
     }
 };
+
+constexpr size_t MAX_CELLS = LevelDescription::MAX_SIDE * LevelDescription::MAX_SIDE;
 
 class Rules {
 public:
@@ -88,6 +93,9 @@ public:
         }
         State next = s;
         // The new slot takes the cube; the one it leaves becomes empty, whatever it held before.
+        if (there.kind == Slot::WAYPOINT) {
+            next.vanished |= 1u << there.index;
+        }
         next.grid[target.ToInt(_level.size)] = {Slot::CUBE, cube};
         next.grid[s.cells[cube].ToInt(_level.size)] = {};
         next.cells[cube] = target;
@@ -97,27 +105,30 @@ public:
 
     /// Whether the character can walk from its waypoint to the next one.
     bool PathExists(const State& s) const {
-        Int2 start = _level.waypoints[s.waypoint].cell;
-        Int2 finish = _level.waypoints[s.waypoint + 1].cell;
-        std::vector<bool> checked(_level.size.GetAmount(), false);
-        std::vector<Int2> stack{start};
+        const Int2 start = _level.waypoints[s.waypoint].cell;
+        const Int2 finish = _level.waypoints[s.waypoint + 1].cell;
+        // Grids are at most 16 x 16: fixed arrays keep the search free of allocations.
+        std::array<bool, MAX_CELLS> checked{};
+        std::array<Int2, MAX_CELLS> stack;
+        size_t top = 0;
+        stack[top++] = start;
         checked[start.ToInt(_level.size)] = true;
         const Int2 directions[] = {Int2::up, Int2::right, Int2::left, Int2::down};
-        while (!stack.empty()) {
-            Int2 cur = stack.back();
-            stack.pop_back();
+        while (top > 0) {
+            const Int2 cur = stack[--top];
             for (Int2 d : directions) {
-                Int2 n = cur + d;
+                const Int2 n = cur + d;
                 if (!n.CheckIfInBounds(_level.size)) {
                     continue;
                 }
                 if (n == finish) {
                     return true;
                 }
-                const Slot& slot = s.grid[n.ToInt(_level.size)];
-                if (slot.kind != Slot::EMPTY && !checked[n.ToInt(_level.size)] && PlayerPassable(s, slot)) {
-                    checked[n.ToInt(_level.size)] = true;
-                    stack.push_back(n);
+                const int slot = n.ToInt(_level.size);
+                const Slot& occupant = s.grid[slot];
+                if (occupant.kind != Slot::EMPTY && !checked[slot] && PlayerPassable(s, occupant)) {
+                    checked[slot] = true;
+                    stack[top++] = n;
                 }
             }
         }
@@ -130,8 +141,9 @@ private:
     const LevelDescription& _level;
 };
 
+// How the search reached a state: the state it came from (an index) and the roll.
 struct Visit {
-    std::string parent;
+    int parent;
     LevelMove move;
 };
 
@@ -140,16 +152,16 @@ struct Visit {
 std::optional<LevelSolution> LevelSolver::Solve(const LevelDescription& level) {
     Rules rules(level);
     const Int2 directions[] = {Int2::up, Int2::down, Int2::left, Int2::right};
-    std::unordered_map<std::string, Visit> seen;
-    std::deque<State> frontier;
+    std::unordered_map<std::string, int> seen;
+    seen.reserve(1 << 16);
+    std::vector<Visit> visits{{-1, {}}};
+    std::deque<std::pair<State, int>> frontier;
     State start = rules.Start();
-    const std::string startKey = start.Key();
-    seen.emplace(startKey, Visit{});
-    frontier.push_back(start);
+    seen.emplace(start.Key(), 0);
+    frontier.emplace_back(std::move(start), 0);
     while (!frontier.empty() && seen.size() < MAX_STATES) {
-        State current = std::move(frontier.front());
+        auto [current, at] = std::move(frontier.front());
         frontier.pop_front();
-        const std::string currentKey = current.Key();
         for (int cube = 0; cube < int(current.cells.size()); ++cube) {
             for (Int2 dir : directions) {
                 auto next = rules.Roll(current, cube, dir);
@@ -161,21 +173,19 @@ std::optional<LevelSolution> LevelSolver::Solve(const LevelDescription& level) {
                     won = next->waypoint + 1 == rules.LastWaypoint();
                     next->waypoint += won ? 0 : 1;
                 }
-                std::string key = next->Key() + (won ? "W" : "");
-                if (!seen.emplace(key, Visit{currentKey, {current.cells[cube], dir}}).second) {
+                if (!seen.emplace(next->Key() + (won ? "W" : ""), int(visits.size())).second) {
                     continue;
                 }
+                visits.push_back({at, {current.cells[cube], dir}});
                 if (won) {
                     LevelSolution solution;
-                    for (std::string at = key; at != startKey;) {
-                        const Visit& visit = seen.at(at);
-                        solution.moves.push_back(visit.move);
-                        at = visit.parent;
+                    for (int v = int(visits.size()) - 1; v > 0; v = visits[v].parent) {
+                        solution.moves.push_back(visits[v].move);
                     }
                     std::reverse(solution.moves.begin(), solution.moves.end());
                     return solution;
                 }
-                frontier.push_back(std::move(*next));
+                frontier.emplace_back(std::move(*next), int(visits.size()) - 1);
             }
         }
     }
