@@ -1,12 +1,14 @@
 #include "game/app_core/GameplayScene.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/TemplateLibrary.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/ui/EventTrigger.h"
 #include "framework/utilities/Triggerable.h"
 #include "game/app_core/CameraRigScene.h"
 #include "game/components/CClickable.h"
 #include "game/components/CDraggable.h"
+#include "game/components/CharacterTemplate.h"
 #include "game/components/RollingCubeParts.h"
 #include "game/components/WaypointCubeParts.h"
 #include "game/configs/WaypointConfig.h"
@@ -19,6 +21,8 @@
 namespace Quillmoor::AppCore {
 
 AppManagers::MWorld* GameplayScene::Build() {
+    // The character the levels configuration names, by its template's name.
+    Engine::TemplateLibrary::Register(Components::CharacterTemplate::Make());
     CameraRigScene::Build();
     const Components::LevelMaterials materials = Components::LevelMaterials::Default();
     auto* world = Engine::SceneObject::Create("MWorld")->AddComponent<AppManagers::MWorld>();
