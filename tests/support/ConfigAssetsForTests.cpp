@@ -18,9 +18,9 @@ Engine::Asset* LoadConfigAsset(const std::string& type, const std::string& field
     return asset;
 }
 
-void LoadRequiredConfigAssets(bool enableDevPanel) {
+void LoadRequiredConfigAssets(bool enableDevPanel, const std::string& playerPrefab) {
     LoadConfigAsset("DevConfig", std::string("\"EnableDevPanel\": ") + (enableDevPanel ? "true" : "false"));
-    LoadConfigAsset("CoreConfig");
+    LoadConfigAsset("CoreConfig", playerPrefab.empty() ? "" : "\"PlayerPrefab\": \"" + playerPrefab + "\"");
     LoadConfigAsset("CameraConfig");
     LoadConfigAsset("LevelsConfig", R"("Levels": ["Level_01.json"])");
 }

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/GameplayScene.h"
+#include "game/components/CharacterTemplate.h"
 #include "game/data_containers/LevelFile.h"
 #include "tests/support/ConfigAssetsForTests.h"
 
@@ -12,8 +13,8 @@ namespace Testing {
 
 using Bramblekit::Utilities::Int2;
 
-GameplayHost::GameplayHost() {
-    LoadRequiredConfigAssets();
+GameplayHost::GameplayHost(bool withCharacter) {
+    LoadRequiredConfigAssets(false, withCharacter ? Quillmoor::Components::CharacterTemplate::NAME : "");
     Quillmoor::AppCore::GameScenes::BuildManagers();
     _world = Quillmoor::AppCore::GameplayScene::Build();
 }

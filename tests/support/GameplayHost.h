@@ -14,8 +14,8 @@ namespace Testing {
 
 class GameplayHost {
 public:
-    /// Frames of 1/60 s.
-    GameplayHost();
+    /// Frames of 1/60 s. With `withCharacter` the levels spawn the game's character.
+    explicit GameplayHost(bool withCharacter = false);
 
     EngineHost& Host() { return _host; }
     Quillmoor::AppManagers::MWorld& World() { return *_world; }
