@@ -1,7 +1,6 @@
-// One kill: a child process opens the store and saves random rounds of changes as fast as it can,
-// telling the parent through a pipe after each finished save, until the parent kills it with
-// SIGKILL. The parent then reopens the store and checks every key against the values it had
-// after the last save the child reported and after the one that may have been under way.
+// One kill: a child saves random rounds of changes, reporting each finished save through a pipe,
+// until it is killed with SIGKILL; then the store is reopened and every key checked against its
+// values after the last reported save and after the one that may have been under way.
 #pragma once
 
 #include <chrono>

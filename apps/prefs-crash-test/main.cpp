@@ -12,8 +12,9 @@
 #include <string>
 #include <system_error>
 
-#include "CrashTrial.h"
 #include "engine/data/SqlitePreferenceStore.h"
+
+#include "CrashTrial.h"
 
 namespace {
 

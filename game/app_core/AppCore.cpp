@@ -4,8 +4,10 @@
 #include "engine/core/Logger.h"
 #include "engine/core/StaticState.h"
 #include "engine/services/DebugPanel.h"
+
 #include "framework/core/managers/Managers.h"
 #include "framework/core/operations/Operations.h"
+
 #include "game/app_managers/MConfig.h"
 #include "game/app_operations/PreloadOperation.h"
 

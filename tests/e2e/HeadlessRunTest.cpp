@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/SqlitePreferenceStore.h"
+
 #include "game/app_core/GameRunner.h"
+
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -19,8 +21,9 @@ class HeadlessRunTest : public ::testing::Test {
 protected:
     /// Runs 300 frames of 1/60 s with the data folder and report in the test's folder.
     nlohmann::json Run(std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {"--headless", "--frames",   "300", "--frame-time", "0.0166",
-                                         "--report",   Report(),     "--data-dir", folder.Path().string()};
+        std::vector<std::string> args = {"--headless",   "--frames",   "300",
+                                         "--frame-time", "0.0166",     "--report",
+                                         Report(),       "--data-dir", folder.Path().string()};
         args.insert(args.end(), extra.begin(), extra.end());
         std::string error;
         auto options = LaunchOptions::Parse(args, error);

@@ -19,7 +19,8 @@ using Fuzzing::FuzzOutcome;
 
 std::vector<std::filesystem::path> CorpusFiles(const std::string& target) {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QUILLMOOR_FUZZ_CORPUS) / target)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(QUILLMOOR_FUZZ_CORPUS) / target)) {
         if (entry.is_regular_file()) {
             files.push_back(entry.path());
         }

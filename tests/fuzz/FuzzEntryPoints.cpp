@@ -8,6 +8,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/JsonSerializer.h"
+
 #include "game/configs/CameraConfig.h"
 #include "game/configs/ConfigAssets.h"
 #include "game/configs/CurvesConfig.h"
@@ -76,7 +77,8 @@ FuzzOutcome FuzzEntryPoints::LoadAsset(std::string_view text) {
     FuzzOutcome outcome;
     outcome.accepted = asset != nullptr;
     const size_t errors = logs.Count(Engine::LogLevel::Error);
-    const size_t naming = logs.Count(Engine::LogLevel::Error, std::string("[AssetDatabase]: ") + ORIGIN + ": ");
+    const size_t naming =
+        logs.Count(Engine::LogLevel::Error, std::string("[AssetDatabase]: ") + ORIGIN + ": ");
     if (asset) {
         outcome.problem = errors != 0 ? "an accepted asset was reported as unusable" : CheckAsset(*asset);
     } else if (errors != 1 || naming != 1) {
@@ -89,20 +91,23 @@ FuzzOutcome FuzzEntryPoints::LoadAsset(std::string_view text) {
 FuzzOutcome FuzzEntryPoints::ReadSerialized(std::string_view text) {
     FuzzOutcome outcome;
     std::string error;
-    const std::optional<Engine::AnimationCurve> curve = Engine::JsonSerializer::FromText<Engine::AnimationCurve>(text, error);
+    const std::optional<Engine::AnimationCurve> curve =
+        Engine::JsonSerializer::FromText<Engine::AnimationCurve>(text, error);
     outcome.accepted = curve.has_value();
     if (!curve) {
         outcome.problem = error.empty() ? "a refused text gave no reason" : "";
         return outcome;
     }
     const auto& keys = curve->Keys();
-    if (!std::is_sorted(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; })) {
+    if (!std::is_sorted(keys.begin(), keys.end(),
+                        [](const auto& a, const auto& b) { return a.time < b.time; })) {
         outcome.problem = "the curve's keys are out of time order";
         return outcome;
     }
     Exercise(*curve);
     const std::optional<Engine::AnimationCurve> again =
-        Engine::JsonSerializer::FromText<Engine::AnimationCurve>(Engine::JsonSerializer::ToText(*curve), error);
+        Engine::JsonSerializer::FromText<Engine::AnimationCurve>(Engine::JsonSerializer::ToText(*curve),
+                                                                 error);
     if (!again || !(*again == *curve)) {
         outcome.problem = "the curve did not survive being written and read again: " + error;
     }

@@ -7,11 +7,14 @@
 #include "engine/services/HeadlessDebugPanel.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+
+#include "framework/core/managers/ManagersContainer.h"
+
 #include "game/app_core/AppCore.h"
 #include "game/app_core/AppLoader.h"
 #include "game/app_core/AppParameters.h"
 #include "game/app_core/GameScenes.h"
-#include "framework/core/managers/ManagersContainer.h"
+
 #include "tests/support/ConfigAssetsForTests.h"
 #include "tests/support/EngineHost.h"
 
@@ -24,7 +27,8 @@ using Quillmoor::AppCore::GameScenes;
 void BootScenes(::Testing::EngineHost& host, bool mainScene = true) {
     auto& scenes = host.Runtime().Scenes();
     scenes.RegisterScene(GameScenes::START_SCENE, &GameScenes::BuildStartScene);
-    scenes.RegisterScene("MainScene", mainScene ? &GameScenes::BuildMainScene : [] {});
+    scenes.RegisterScene(
+        "MainScene", mainScene ? &GameScenes::BuildMainScene : [] {});
     scenes.LoadScene(GameScenes::START_SCENE);
 }
 
@@ -53,7 +57,7 @@ TEST_F(StartUpTest, LoadingLabelGainsADotEveryThreeTenthsOfASecond) {
     const struct {
         int frame; // after this many 0.1 s frames
         const char* text;
-    } expected[] = {{1, "Loading"},    {2, "Loading"},   {3, "Loading."},  {5, "Loading."},
+    } expected[] = {{1, "Loading"},   {2, "Loading"},    {3, "Loading."},  {5, "Loading."},
                     {6, "Loading.."}, {9, "Loading..."}, {12, "Loading."}, {15, "Loading.."}};
     int frame = 0;
     for (const auto& step : expected) {
@@ -134,10 +138,12 @@ TEST_F(DevelopmentSwitchesTest, WithoutTheConfigurationStartUpAnnouncesItselfAnd
     EXPECT_TRUE(AppCore::AppInitialized().Value()) << "the wait for every manager timed out and went on";
     host.AdvanceWallClock(30);
     host.Step(2);
-    EXPECT_EQ(host.Logs().CountExact("[ManagersContainer]: Awaiting for Quillmoor.AppManagers.MConfig Manager timed out!"),
+    EXPECT_EQ(host.Logs().CountExact(
+                  "[ManagersContainer]: Awaiting for Quillmoor.AppManagers.MConfig Manager timed out!"),
               2u);
     EXPECT_EQ(PanelInitializations(), 0);
-    EXPECT_TRUE(Engine::Application::MultiTouchEnabled()) << "a release build without configuration stays as it is";
+    EXPECT_TRUE(Engine::Application::MultiTouchEnabled())
+        << "a release build without configuration stays as it is";
     EXPECT_TRUE(Engine::Logger::IsEnabled());
 }
 
