@@ -49,9 +49,11 @@ TEST_F(HeadlessRunTest, BootsToInitialisedAndReportsTheRun) {
 TEST_F(HeadlessRunTest, ThePlayersDataIsSavedInTheDataFolderAtQuit) {
     Run();
     const Engine::SqlitePreferenceStore store(folder / Engine::SqlitePreferenceStore::FILE_NAME);
+    // The four counters are bound after the last key that saves at once: only the save at quit
+    // writes them.
     EXPECT_EQ(store.AllValues().size(), 9u);
-    EXPECT_EQ(store.GetInt("SoundEnabled", -1), 1) << "a setting that only reaches disk at quit";
-    EXPECT_EQ(store.GetInt("Level", -1), 0);
+    EXPECT_EQ(store.GetInt("LosesInARow", -1), 0);
+    EXPECT_EQ(store.GetInt("SoundEnabled", -1), 1);
 }
 
 TEST_F(HeadlessRunTest, WithoutItsConfigurationTheRunNeverFinishesStartingAndSaysWhy) {
