@@ -1,8 +1,11 @@
 # The commands a newcomer runs. Each one sets the machine up first.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
+# Seconds each fuzz target runs for.
+FUZZ_SECONDS ?= 20
+FUZZ_TARGETS = asset_loader serializer
 
-.PHONY: setup run test bench asan format clean
+.PHONY: setup run test bench asan fuzz format clean
 
 setup:
 	@scripts/setup
@@ -27,6 +30,20 @@ asan: setup
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# libFuzzer (clang) on the asset loader and the serialised-object reader, each for FUZZ_SECONDS.
+# New inputs go to build/fuzz/corpus, findings to build/fuzz/findings; the committed seeds in
+# tests/fuzz/corpus are only read.
+fuzz:
+	@scripts/setup fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@set -e; mkdir -p build/fuzz/findings; for t in $(FUZZ_TARGETS); do \
+	  echo "== fuzz_$$t ($(FUZZ_SECONDS) s)"; mkdir -p build/fuzz/corpus/$$t; \
+	  build/fuzz/bin/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -dict=tests/fuzz/json.dict -artifact_prefix=build/fuzz/findings/$$t- \
+	    build/fuzz/corpus/$$t tests/fuzz/corpus/$$t; \
+	done
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

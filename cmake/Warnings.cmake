@@ -9,3 +9,12 @@ if(QUILLMOOR_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(quillmoor_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
+if(QUILLMOOR_FUZZ)
+  # Coverage for libFuzzer in every library, with the sanitizers that turn silent faults into
+  # findings; the fuzz targets themselves link the fuzzer's main. Clang 14 cannot compile
+  # coroutines under the "function" check ("Cannot represent a difference across sections").
+  target_compile_options(quillmoor_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+  target_link_options(quillmoor_options INTERFACE -fsanitize=address,undefined)
+endif()

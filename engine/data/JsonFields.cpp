@@ -1,11 +1,27 @@
 #include "engine/data/JsonFields.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Engine {
 
 JsonFields::JsonFields(const nlohmann::json& object) : _object(object) {
     if (!object.is_object()) {
         throw JsonFieldError("", "must be an object, not " + KindOf(object));
     }
+}
+
+float JsonFields::ConvertFloat(const nlohmann::json& value, const std::string& path) {
+    double number = 0.0;
+    try {
+        number = value.get<double>();
+    } catch (const nlohmann::json::exception& failure) {
+        throw JsonFieldError(path, JsonReader::Reason(failure));
+    }
+    if (std::isfinite(number) && std::abs(number) > double(std::numeric_limits<float>::max())) {
+        throw JsonFieldError(path, "is out of range");
+    }
+    return static_cast<float>(number);
 }
 
 std::string JsonFields::KindOf(const nlohmann::json& value) {

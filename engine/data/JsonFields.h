@@ -38,6 +38,9 @@ private:
     template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type {};
 
     template <class T> static T ConvertInteger(const nlohmann::json& value, const std::string& path);
+    /// A number beyond float's range is refused: converting it is undefined, and no JSON number
+    /// could write the result back.
+    static float ConvertFloat(const nlohmann::json& value, const std::string& path);
     /// "a string", "an array" and so on, for error lines.
     static std::string KindOf(const nlohmann::json& value);
 
@@ -70,6 +73,8 @@ template <class T> T JsonFields::Convert(const nlohmann::json& value, const std:
         return result;
     } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
         return ConvertInteger<T>(value, path);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return ConvertFloat(value, path);
     } else {
         try {
             return value.get<T>();

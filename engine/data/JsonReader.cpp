@@ -4,17 +4,56 @@
 
 namespace Engine {
 
+namespace {
+
+/// Builds the value with the JSON library's own builder, but takes every failure, with its byte,
+/// as a result rather than an exception. The library's plain parse reports most failures as parse
+/// errors with a position, but a number too large for a double ("1e400") as an out-of-range error
+/// that has none, and that one would escape a handler of parse errors.
+class PositionedBuilder final : public nlohmann::json::json_sax_t {
+public:
+    explicit PositionedBuilder(nlohmann::json& result) : _builder(result, true) {}
+
+    bool null() override { return _builder.null(); }
+    bool boolean(bool value) override { return _builder.boolean(value); }
+    bool number_integer(number_integer_t value) override { return _builder.number_integer(value); }
+    bool number_unsigned(number_unsigned_t value) override { return _builder.number_unsigned(value); }
+    bool number_float(number_float_t value, const string_t& text) override {
+        return _builder.number_float(value, text);
+    }
+    bool string(string_t& value) override { return _builder.string(value); }
+    bool binary(binary_t& value) override { return _builder.binary(value); }
+    bool start_object(std::size_t elements) override { return _builder.start_object(elements); }
+    bool key(string_t& value) override { return _builder.key(value); }
+    bool end_object() override { return _builder.end_object(); }
+    bool start_array(std::size_t elements) override { return _builder.start_array(elements); }
+    bool end_array() override { return _builder.end_array(); }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception& failure) override {
+        _failure = {position, JsonReader::Reason(failure)};
+        return false;
+    }
+
+    const JsonParseError& Failure() const { return _failure; }
+
+private:
+    nlohmann::detail::json_sax_dom_parser<nlohmann::json> _builder;
+    JsonParseError _failure;
+};
+
+} // namespace
+
 std::optional<nlohmann::json> JsonReader::Parse(std::string_view text, JsonParseError& error) {
     if (const std::optional<size_t> tooDeep = FindTooDeep(text)) {
         error = {*tooDeep + 1, Format("nesting deeper than {0} levels", MAX_DEPTH)};
         return std::nullopt;
     }
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& failure) {
-        error = {failure.byte, Reason(failure)};
+    nlohmann::json result;
+    PositionedBuilder builder(result);
+    if (!nlohmann::json::sax_parse(text, &builder)) {
+        error = builder.Failure();
         return std::nullopt;
     }
+    return result;
 }
 
 std::string JsonReader::Reason(const std::exception& error) {

@@ -5,7 +5,9 @@
 
 #include "engine/async/AsyncTask.h"
 #include "engine/reactive/ObservableValue.h"
+
 #include "framework/utilities/MBWithLog.h"
+
 #include "game/configs/DevConfig.h"
 
 namespace Quillmoor::AppCore {

@@ -15,7 +15,9 @@
 #include "engine/core/SteadyClock.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Preferences.h"
+
 #include "framework/core/managers/ManagersContainer.h"
+
 #include "game/app_core/AppCore.h"
 #include "game/app_core/GameScenes.h"
 #include "game/configs/ConfigAssets.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Runtime.h"
+
 #include "game/app_core/LaunchOptions.h"
 #include "game/app_core/RunReport.h"
 

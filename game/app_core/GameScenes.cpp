@@ -5,8 +5,10 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+
 #include "framework/core/operations/Operations.h"
 #include "framework/utilities/DontDestroyOnSceneLoad.h"
+
 #include "game/app_core/AppCore.h"
 #include "game/app_core/AppLoader.h"
 #include "game/app_core/AppParameters.h"
@@ -71,7 +73,7 @@ AppManagers::MConfig::References GameScenes::ConfigReferences() {
 }
 
 void GameScenes::BuildManagers() {
-    // Each manager on an object named after its class, as the managers expect to be found.
+    // Each manager on an object of its own, named after its class as the editor names them.
     Engine::SceneObject::Create("MConfig")->AddComponent<AppManagers::MConfig>(ConfigReferences());
     Engine::SceneObject::Create("MData")->AddComponent<AppManagers::MData>();
 }

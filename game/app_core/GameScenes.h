@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/SceneManager.h"
+
 #include "game/app_managers/MConfig.h"
 
 namespace Quillmoor::AppCore {

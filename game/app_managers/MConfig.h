@@ -5,7 +5,9 @@
 
 #include "engine/async/AsyncTask.h"
 #include "engine/core/Ref.h"
+
 #include "framework/core/managers/Manager.h"
+
 #include "game/configs/CameraConfig.h"
 #include "game/configs/CoreConfig.h"
 #include "game/configs/DevConfig.h"

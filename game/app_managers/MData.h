@@ -7,6 +7,7 @@
 
 #include "engine/async/AsyncTask.h"
 #include "engine/reactive/ObservableValue.h"
+
 #include "framework/modules/data/DataManager.h"
 
 namespace Quillmoor::AppManagers {

@@ -2,6 +2,7 @@
 
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/AssetTypes.h"
+
 #include "game/configs/CameraConfig.h"
 #include "game/configs/CoreConfig.h"
 #include "game/configs/CurvesConfig.h"

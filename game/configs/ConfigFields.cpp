@@ -12,7 +12,8 @@ namespace {
 
 /// The field's numbers, exactly `count` of them; `what` names the expected shape in errors.
 template <class N>
-std::vector<N> Numbers(const Engine::JsonFields& fields, std::string_view field, size_t count, const char* what) {
+std::vector<N> Numbers(const Engine::JsonFields& fields, std::string_view field, size_t count,
+                       const char* what) {
     auto numbers = fields.Get<std::vector<N>>(field);
     if (numbers.size() != count) {
         throw Engine::JsonFieldError(std::string(field), std::string("must be ") + what);
@@ -22,7 +23,8 @@ std::vector<N> Numbers(const Engine::JsonFields& fields, std::string_view field,
 
 } // namespace
 
-glm::vec3 ConfigFields::Vector3Or(const Engine::JsonFields& fields, std::string_view field, glm::vec3 fallback) {
+glm::vec3 ConfigFields::Vector3Or(const Engine::JsonFields& fields, std::string_view field,
+                                  glm::vec3 fallback) {
     if (!fields.Has(field)) {
         return fallback;
     }
@@ -30,7 +32,8 @@ glm::vec3 ConfigFields::Vector3Or(const Engine::JsonFields& fields, std::string_
     return {v[0], v[1], v[2]};
 }
 
-glm::quat ConfigFields::RotationOr(const Engine::JsonFields& fields, std::string_view field, glm::quat fallback) {
+glm::quat ConfigFields::RotationOr(const Engine::JsonFields& fields, std::string_view field,
+                                   glm::quat fallback) {
     if (!fields.Has(field)) {
         return fallback;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/data/JsonFields.h"
+
 #include "game/configs/ConfigFields.h"
 
 namespace Quillmoor::Configs {

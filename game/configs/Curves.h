@@ -7,6 +7,7 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/SceneManager.h"
+
 #include "game/configs/CurveType.h"
 #include "game/configs/CurvesConfig.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/data/Asset.h"
+
 #include "game/configs/CurveType.h"
 
 namespace Quillmoor::Configs {

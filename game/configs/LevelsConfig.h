@@ -9,7 +9,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/data/Asset.h"
+
 #include "framework/utilities/Int2.h"
+
 #include "game/data_containers/OnAllCompletedChoose.h"
 
 namespace Quillmoor::Configs {

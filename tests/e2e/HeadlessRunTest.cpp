@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/SqlitePreferenceStore.h"
+
 #include "game/app_core/GameRunner.h"
+
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -19,8 +21,9 @@ class HeadlessRunTest : public ::testing::Test {
 protected:
     /// Runs 300 frames of 1/60 s with the data folder and report in the test's folder.
     nlohmann::json Run(std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {"--headless", "--frames",   "300", "--frame-time", "0.0166",
-                                         "--report",   Report(),     "--data-dir", folder.Path().string()};
+        std::vector<std::string> args = {"--headless",   "--frames",   "300",
+                                         "--frame-time", "0.0166",     "--report",
+                                         Report(),       "--data-dir", folder.Path().string()};
         args.insert(args.end(), extra.begin(), extra.end());
         std::string error;
         auto options = LaunchOptions::Parse(args, error);
@@ -46,9 +49,11 @@ TEST_F(HeadlessRunTest, BootsToInitialisedAndReportsTheRun) {
 TEST_F(HeadlessRunTest, ThePlayersDataIsSavedInTheDataFolderAtQuit) {
     Run();
     const Engine::SqlitePreferenceStore store(folder / Engine::SqlitePreferenceStore::FILE_NAME);
+    // The four counters are bound after the last key that saves at once: only the save at quit
+    // writes them.
     EXPECT_EQ(store.AllValues().size(), 9u);
-    EXPECT_EQ(store.GetInt("SoundEnabled", -1), 1) << "a setting that only reaches disk at quit";
-    EXPECT_EQ(store.GetInt("Level", -1), 0);
+    EXPECT_EQ(store.GetInt("LosesInARow", -1), 0);
+    EXPECT_EQ(store.GetInt("SoundEnabled", -1), 1);
 }
 
 TEST_F(HeadlessRunTest, WithoutItsConfigurationTheRunNeverFinishesStartingAndSaysWhy) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/AssetDatabase.h"
+
 #include "game/configs/ConfigAssets.h"
 
 namespace Testing {

@@ -53,7 +53,7 @@ TEST(DateTimeTest, CalendarDaysGiveTheirTickCounts) {
 }
 
 TEST(DateTimeTest, DaysAndTimesThatDoNotExistAreRefused) {
-    const int bad[][6] = {{0, 1, 1, 0, 0, 0},    {10000, 1, 1, 0, 0, 0}, {2023, 2, 29, 0, 0, 0},
+    const int bad[][6] = {{0, 1, 1, 0, 0, 0},     {10000, 1, 1, 0, 0, 0}, {2023, 2, 29, 0, 0, 0},
                           {1900, 2, 29, 0, 0, 0}, {2024, 13, 1, 0, 0, 0}, {2024, 4, 31, 0, 0, 0},
                           {2024, 1, 1, 24, 0, 0}, {2024, 1, 1, 0, 60, 0}, {2024, 1, 1, 0, 0, -1}};
     for (const auto& d : bad) {
@@ -73,8 +73,9 @@ TEST(DateTimeTest, TheBinaryFormKeepsTicksLowAndTheKindInTheTopBits) {
 
 TEST(DateTimeTest, UnspecifiedAndUtcTimesSurviveTheBinaryForm) {
     for (DateTimeKind kind : {DateTimeKind::Unspecified, DateTimeKind::Utc}) {
-        for (int64_t ticks : {int64_t(0), int64_t(1), DateTime::FromCalendar(2031, 7, 9, 1, 2, 3).Ticks() + 4567,
-                              DateTime::MAX_TICKS}) {
+        for (int64_t ticks :
+             {int64_t(0), int64_t(1), DateTime::FromCalendar(2031, 7, 9, 1, 2, 3).Ticks() + 4567,
+              DateTime::MAX_TICKS}) {
             const DateTime value(ticks, kind);
             EXPECT_EQ(DateTime::FromBinary(value.ToBinary()), value) << ticks;
         }

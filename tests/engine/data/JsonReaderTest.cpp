@@ -27,6 +27,8 @@ TEST(JsonReaderTest, MalformedTextGivesTheBytePositionAndTheParsersReason) {
         {"{\"a\" 1}", 6, "expected ':'"},
         {"{} trailing", 6, "expected end of input"}, // stops at the 'a' that makes "tr" no literal
         {"\"\xff\"", 2, "ill-formed UTF-8"},
+        // Reported by the library as out of range rather than as a parse error.
+        {"[1, 1e400]", 9, "number overflow parsing '1e400'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

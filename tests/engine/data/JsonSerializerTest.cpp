@@ -84,6 +84,9 @@ TEST(JsonSerializerTest, EveryFailureSaysWhereTheTextOrWhichFieldIsWrong) {
          "field \"waves[0].count\": must be a whole number, not a string"},
         {R"({"title": "t", "waves": [{"count": 3000000000}]})", "field \"waves[0].count\": is out of range"},
         {R"({"title": "t", "waves": [], "stars": -1})", "field \"stars\": is out of range"},
+        {R"({"title": "t", "waves": [{"count": 1, "delay": -1e39}]})", "field \"waves[0].delay\": is out of range"},
+        {R"({"title": "t", "waves": [{"count": 1, "delay": "soon"}]})",
+         "field \"waves[0].delay\": type must be number, but is string"},
         {R"({"title": "t", "waves": [], "hard": 1})", "field \"hard\": type must be boolean, but is number"},
     };
     for (const auto& c : cases) {

@@ -7,11 +7,14 @@
 #include "engine/services/HeadlessDebugPanel.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+
+#include "framework/core/managers/ManagersContainer.h"
+
 #include "game/app_core/AppCore.h"
 #include "game/app_core/AppLoader.h"
 #include "game/app_core/AppParameters.h"
 #include "game/app_core/GameScenes.h"
-#include "framework/core/managers/ManagersContainer.h"
+
 #include "tests/support/ConfigAssetsForTests.h"
 #include "tests/support/EngineHost.h"
 
@@ -24,7 +27,8 @@ using Quillmoor::AppCore::GameScenes;
 void BootScenes(::Testing::EngineHost& host, bool mainScene = true) {
     auto& scenes = host.Runtime().Scenes();
     scenes.RegisterScene(GameScenes::START_SCENE, &GameScenes::BuildStartScene);
-    scenes.RegisterScene("MainScene", mainScene ? &GameScenes::BuildMainScene : [] {});
+    scenes.RegisterScene(
+        "MainScene", mainScene ? &GameScenes::BuildMainScene : [] {});
     scenes.LoadScene(GameScenes::START_SCENE);
 }
 
@@ -53,7 +57,7 @@ TEST_F(StartUpTest, LoadingLabelGainsADotEveryThreeTenthsOfASecond) {
     const struct {
         int frame; // after this many 0.1 s frames
         const char* text;
-    } expected[] = {{1, "Loading"},    {2, "Loading"},   {3, "Loading."},  {5, "Loading."},
+    } expected[] = {{1, "Loading"},   {2, "Loading"},    {3, "Loading."},  {5, "Loading."},
                     {6, "Loading.."}, {9, "Loading..."}, {12, "Loading."}, {15, "Loading.."}};
     int frame = 0;
     for (const auto& step : expected) {
@@ -141,7 +145,8 @@ TEST_F(DevelopmentSwitchesTest, WithoutTheConfigurationStartUpStopsBeforeTheLeve
     EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error, "Couldn't load a level"), 1u);
     EXPECT_FALSE(AppCore::AppInitialized().Value());
     EXPECT_EQ(PanelInitializations(), 0);
-    EXPECT_TRUE(Engine::Application::MultiTouchEnabled()) << "a release build without configuration stays as it is";
+    EXPECT_TRUE(Engine::Application::MultiTouchEnabled())
+        << "a release build without configuration stays as it is";
     EXPECT_TRUE(Engine::Logger::IsEnabled());
 }
 

@@ -10,7 +10,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/data/AssetDatabase.h"
+
 #include "framework/core/managers/Managers.h"
+
 #include "tests/support/ConfigAssetsForTests.h"
 #include "tests/support/EngineHost.h"
 
@@ -28,8 +30,8 @@ protected:
 
     MConfig::References All() const {
         const auto& assets = Engine::AssetDatabase::Current();
-        return {assets.FindFirst<DevConfig>(), assets.FindFirst<CoreConfig>(), assets.FindFirst<CameraConfig>(),
-                assets.FindFirst<LevelsConfig>()};
+        return {assets.FindFirst<DevConfig>(), assets.FindFirst<CoreConfig>(),
+                assets.FindFirst<CameraConfig>(), assets.FindFirst<LevelsConfig>()};
     }
     MConfig* Spawn(const MConfig::References& references) {
         return Engine::SceneObject::Create("MConfig")->AddComponent<MConfig>(references);
@@ -64,11 +66,23 @@ TEST_F(MConfigTest, EachMissingAssetIsNamedInOrderAndRegistrationIsRefused) {
         bool dev, core, camera, levels;
         std::vector<std::string> errors;
     } cases[] = {
-        {"core and levels", true, false, true, false,
+        {"core and levels",
+         true,
+         false,
+         true,
+         false,
          {"CoreConfig is not stated", "LevelsConfig is not stated", "Couldn't initialize due to errors"}},
-        {"camera only (nothing reads it, still required)", true, true, false, true,
+        {"camera only (nothing reads it, still required)",
+         true,
+         true,
+         false,
+         true,
          {"CameraConfig is not stated", "Couldn't initialize due to errors"}},
-        {"all four", false, false, false, false,
+        {"all four",
+         false,
+         false,
+         false,
+         false,
          {"DevConfig is not stated", "CoreConfig is not stated", "CameraConfig is not stated",
           "LevelsConfig is not stated", "Couldn't initialize due to errors"}},
     };

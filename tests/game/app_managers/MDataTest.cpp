@@ -11,7 +11,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/data/SqlitePreferenceStore.h"
+
 #include "framework/core/managers/Managers.h"
+
 #include "tests/support/EngineHost.h"
 #include "tests/support/MemoryPreferences.h"
 #include "tests/support/TempDirectory.h"
@@ -21,8 +23,9 @@ namespace {
 using Quillmoor::AppManagers::MData;
 
 /// The keys of the player's saved game, in binding order.
-const char* const STORED_KEYS[] = {"SoundEnabled", "VibrationEnabled", "Level",       "Money",      "TutorialCompleted",
-                                   "GamesPlayed",  "RoundsPlayed",     "WinsInARow", "LosesInARow"};
+const char* const STORED_KEYS[] = {"SoundEnabled", "VibrationEnabled",  "Level",
+                                   "Money",        "TutorialCompleted", "GamesPlayed",
+                                   "RoundsPlayed", "WinsInARow",        "LosesInARow"};
 
 MData* SpawnData() {
     auto* data = Engine::SceneObject::Create("MData")->AddComponent<MData>();
@@ -121,7 +124,8 @@ protected:
     MData* Launch() {
         host.reset();
         host = std::make_unique<::Testing::EngineHost>();
-        Engine::Preferences::SetCurrent(std::make_unique<Engine::SqlitePreferenceStore>(folder / "prefs.sqlite3"));
+        Engine::Preferences::SetCurrent(
+            std::make_unique<Engine::SqlitePreferenceStore>(folder / "prefs.sqlite3"));
         return SpawnData();
     }
     /// Ends the run the way the application does: quit, then save the store.

@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/AssetDatabase.h"
+
 #include "game/configs/CameraConfig.h"
 #include "game/configs/CoreConfig.h"
 #include "game/configs/CurvesConfig.h"
 #include "game/configs/DevConfig.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/data_containers/LevelFile.h"
+
 #include "tests/support/ConfigAssetsForTests.h"
 #include "tests/support/EngineHost.h"
 
@@ -47,8 +49,8 @@ TEST_F(ConfigAssetsTest, EveryListedLevelFileExistsAndReads) {
     ASSERT_FALSE(levels->Levels.empty());
     for (const std::string& file : levels->Levels) {
         std::string error;
-        EXPECT_TRUE(Quillmoor::DataContainers::LevelFile::Load(std::filesystem::path(QUILLMOOR_SOURCE_ASSETS) / "levels" / file,
-                                                    error))
+        EXPECT_TRUE(Quillmoor::DataContainers::LevelFile::Load(
+            std::filesystem::path(QUILLMOOR_SOURCE_ASSETS) / "levels" / file, error))
             << error;
     }
     EXPECT_LT(levels->Interval.y, int(levels->Levels.size()));
@@ -104,7 +106,8 @@ TEST_F(ConfigAssetsTest, AbsentFieldsTakeTheirDefaults) {
 
 TEST_F(ConfigAssetsTest, FieldsAreReadInTheirWrittenForms) {
     const auto* core = static_cast<CoreConfig*>(::Testing::LoadConfigAsset(
-        "CoreConfig", R"("PlayerPrefab": "Hero", "TimePerTileRun": 0.35, "SelectionColor": [1, 0.5, 0, 0.75])"));
+        "CoreConfig",
+        R"("PlayerPrefab": "Hero", "TimePerTileRun": 0.35, "SelectionColor": [1, 0.5, 0, 0.75])"));
     const auto* camera = static_cast<CameraConfig*>(
         ::Testing::LoadConfigAsset("CameraConfig", R"("DefaultCameraOffset": [1, 2.5, -3],
            "DefaultCameraRotation": [0, 0, 0, 2], "FocusedCameraRotation": [1, 0, 0, 1])"));
@@ -153,8 +156,10 @@ TEST_F(ConfigAssetsTest, AFieldOfTheWrongShapeIsRefusedByName) {
         const char* fields;
         const char* error;
     } cases[] = {
-        {"DevConfig", R"("EnableDevPanel": "yes")", "field \"EnableDevPanel\": type must be boolean, but is string"},
-        {"CoreConfig", R"("TimePerTileRun": 0)", "field \"TimePerTileRun\": must be a positive number of seconds"},
+        {"DevConfig", R"("EnableDevPanel": "yes")",
+         "field \"EnableDevPanel\": type must be boolean, but is string"},
+        {"CoreConfig", R"("TimePerTileRun": 0)",
+         "field \"TimePerTileRun\": must be a positive number of seconds"},
         {"CoreConfig", R"("SelectionColor": [1, 1, 1])",
          "field \"SelectionColor\": must be an array of four numbers [r, g, b, a]"},
         {"CameraConfig", R"("DefaultCameraOffset": {"x": 1})",
@@ -164,7 +169,8 @@ TEST_F(ConfigAssetsTest, AFieldOfTheWrongShapeIsRefusedByName) {
         {"LevelsConfig", R"("WhenAllLevelsCompletedChoose": "Sometimes")",
          "field \"WhenAllLevelsCompletedChoose\": must be RandomFromAll, LoopAll, RandomFromInterval or "
          "LoopInterval, not \"Sometimes\""},
-        {"LevelsConfig", R"("Interval": [1.5, 2])", "field \"Interval[0]\": must be a whole number, not a number"},
+        {"LevelsConfig", R"("Interval": [1.5, 2])",
+         "field \"Interval[0]\": must be a whole number, not a number"},
         {"LevelsConfig", R"("Levels": "Level_01.json")", "field \"Levels\": must be an array, not a string"},
         {"CurvesConfig", R"("CurvePresets": {"Bouncy": {"keys": []}})",
          "field \"CurvePresets.Bouncy\": is no preset (EaseInOut, SlowIn or FastIn)"},
@@ -177,7 +183,8 @@ TEST_F(ConfigAssetsTest, AFieldOfTheWrongShapeIsRefusedByName) {
         ConfigAssets::RegisterTypes();
         EXPECT_EQ(Assets().LoadText(text, "bad.json"), nullptr) << text;
         EXPECT_EQ(host.Logs().Count(LogLevel::Error, std::string("bad.json: ") + c.type + ": " + c.error), 1u)
-            << text << "\n" << (host.Logs().Entries().empty() ? "" : host.Logs().Entries().back().message);
+            << text << "\n"
+            << (host.Logs().Entries().empty() ? "" : host.Logs().Entries().back().message);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/AssetDatabase.h"
+
 #include "tests/support/ConfigAssetsForTests.h"
 #include "tests/support/EngineHost.h"
 
@@ -17,7 +18,8 @@ using Quillmoor::Configs::Curves;
 using Quillmoor::Configs::CurvesConfig;
 using Quillmoor::Configs::CurveType;
 
-const std::string NO_ASSET = "[Curves]: Couldn't initialize values! No instance of CurvesConfig found in project.";
+const std::string NO_ASSET =
+    "[Curves]: Couldn't initialize values! No instance of CurvesConfig found in project.";
 
 /// A straight line from 0 to `end` over 0..1.
 std::string Line(float end) {
@@ -29,8 +31,8 @@ std::string Line(float end) {
 class CurvesTest : public ::testing::Test {
 protected:
     CurvesConfig* LoadCurves(const std::string& name, const std::string& presets) {
-        return static_cast<CurvesConfig*>(
-            ::Testing::LoadConfigAsset("CurvesConfig", "\"name\": \"" + name + "\", \"CurvePresets\": {" + presets + "}"));
+        return static_cast<CurvesConfig*>(::Testing::LoadConfigAsset(
+            "CurvesConfig", "\"name\": \"" + name + "\", \"CurvePresets\": {" + presets + "}"));
     }
     size_t Lines(const std::string& line) { return host.Logs().CountExact(line); }
 

@@ -18,7 +18,7 @@ TEST(LevelsConfigTest, TheRewardGrowsPerStartedIntervalUpToTheLimit) {
     const struct {
         int32_t roundIndex;
         int32_t reward;
-    } cases[] = {{0, 50},   {1, 60},   {5, 60},   {6, 70},     {10, 70},  {11, 80},
+    } cases[] = {{0, 50},    {1, 60},    {5, 60},    {6, 70},      {10, 70},   {11, 80},
                  {216, 490}, {220, 490}, {221, 500}, {10000, 500}, {MAX, 500}, {-3, 50}};
     for (const auto& c : cases) {
         EXPECT_EQ(config.GetRoundReward(c.roundIndex), c.reward) << "progress " << c.roundIndex;

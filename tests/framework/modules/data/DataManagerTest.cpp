@@ -10,6 +10,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/data/JsonFields.h"
+
 #include "tests/support/EngineHost.h"
 #include "tests/support/MemoryPreferences.h"
 
@@ -81,7 +82,8 @@ TEST_F(DataManagerTest, AStoredBooleanIsTrueForAnyIntegerButZero) {
     for (bool fallback : {true, false}) {
         EXPECT_EQ(data->GetBoolFromPrefs("absent", fallback), fallback);
         store->SetString("text", "1");
-        EXPECT_EQ(data->GetBoolFromPrefs("text", fallback), fallback) << "a key of another kind reads as absent";
+        EXPECT_EQ(data->GetBoolFromPrefs("text", fallback), fallback)
+            << "a key of another kind reads as absent";
     }
     data->SetBoolToPrefs("on", true);
     data->SetBoolToPrefs("off", false);
