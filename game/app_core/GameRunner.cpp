@@ -20,6 +20,7 @@
 
 #include "game/app_core/AppCore.h"
 #include "game/app_core/GameScenes.h"
+#include "game/app_core/LevelSandbox.h"
 #include "game/configs/ConfigAssets.h"
 
 namespace Quillmoor::AppCore {
@@ -38,9 +39,9 @@ void Pace(std::chrono::steady_clock::time_point frameStart) {
 
 } // namespace
 
-std::filesystem::path GameRunner::AssetFolder() const {
-    if (!_options.assetsDir.empty()) {
-        return _options.assetsDir;
+std::filesystem::path GameRunner::AssetFolder(const LaunchOptions& options) {
+    if (!options.assetsDir.empty()) {
+        return options.assetsDir;
     }
     std::error_code error;
     if (std::filesystem::is_directory(QUILLMOOR_SOURCE_ASSETS, error)) {
@@ -49,13 +50,18 @@ std::filesystem::path GameRunner::AssetFolder() const {
     return Engine::AssetDatabase::DEFAULT_FOLDER;
 }
 
-void GameRunner::Start(Engine::Runtime& runtime) const {
+void GameRunner::Boot(Engine::Runtime& runtime, const LaunchOptions& options) {
     // The runtime has just reset the current store and asset database; fill them before the
     // first scene is built.
-    Engine::Preferences::SetCurrent(Engine::Preferences::OpenPlayerStore(_options.dataDir));
-    Configs::ConfigAssets::Load(AssetFolder());
+    Engine::Preferences::SetCurrent(Engine::Preferences::OpenPlayerStore(options.dataDir));
+    Configs::ConfigAssets::Load(AssetFolder(options));
     GameScenes::Register(runtime.Scenes());
-    runtime.Scenes().LoadScene(GameScenes::START_SCENE);
+    if (options.level) {
+        LevelSandbox::Register(runtime.Scenes(), *options.level);
+        runtime.Scenes().LoadScene(LevelSandbox::SCENE);
+    } else {
+        runtime.Scenes().LoadScene(GameScenes::START_SCENE);
+    }
 }
 
 int GameRunner::Run() {
@@ -88,7 +94,7 @@ RunReport GameRunner::RunFrames() {
     RunReport report;
     {
         Engine::Runtime runtime(clock);
-        Start(runtime);
+        Boot(runtime, _options);
         auto last = std::chrono::steady_clock::now();
         while (!_options.frames || report.frames < *_options.frames) {
             const auto frameStart = std::chrono::steady_clock::now();

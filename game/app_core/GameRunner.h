@@ -19,12 +19,14 @@ public:
     /// The process exit code: 0 on a normal end, 1 when the report could not be written.
     int Run();
 
+    /// Store, assets and scenes of a new runtime, then the first scene: the start scene, or the
+    /// level sandbox with --level. Any frame loop (headless or a window) boots the game this way.
+    static void Boot(Engine::Runtime& runtime, const LaunchOptions& options);
+
 private:
     RunReport RunFrames();
-    /// Store, assets and scenes of a new runtime, then the start scene.
-    void Start(Engine::Runtime& runtime) const;
     /// --assets, else the source tree's assets folder when it exists, else "assets" here.
-    std::filesystem::path AssetFolder() const;
+    static std::filesystem::path AssetFolder(const LaunchOptions& options);
 
     LaunchOptions _options;
 };

@@ -52,6 +52,12 @@ void GameScenes::BuildMainScene() {
     core->AddComponent<AppParameters>(LOAD_LEVEL_IN_MENU);
     core->AddComponent<AppCore>();
 
+    BuildOperations();
+    BuildManagers();
+    GameplayScene::Build();
+}
+
+void GameScenes::BuildOperations() {
     namespace Ops = Quillmoor::AppOperations;
     auto* operations = Engine::SceneObject::Create("Operations");
     operations->SetActive(false);
@@ -61,9 +67,6 @@ void GameScenes::BuildMainScene() {
     operations->AddComponent<Ops::OnGameplayFinishOperation>();
     operations->AddComponent<Bramblekit::Core::OperationsCore::Operations>();
     operations->SetActive(true);
-
-    BuildManagers();
-    GameplayScene::Build();
 }
 
 AppManagers::MConfig::References GameScenes::ConfigReferences() {

@@ -20,6 +20,8 @@ public:
     static void BuildMainScene();
     /// The configuration and data managers, from the current asset database.
     static void BuildManagers();
+    /// The flow operations on one object with their registry.
+    static void BuildOperations();
 
 private:
     /// The first loaded asset of each configuration class MConfig takes; null where none is.

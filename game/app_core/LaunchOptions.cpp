@@ -79,6 +79,16 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             if (!value(options.assetsDir)) {
                 return std::nullopt;
             }
+        } else if (arg == "--level") {
+            long level = 0;
+            if (!value(text)) {
+                return std::nullopt;
+            }
+            if (!ParseLong(text, level) || level < 1 || level > 100000) {
+                error = "--level needs a level number from 1, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.level = static_cast<int>(level);
         } else if (arg == "--report") {
             if (!value(options.reportPath)) {
                 return std::nullopt;
@@ -100,7 +110,8 @@ std::string LaunchOptions::Usage() {
            "  --frame-time S    use a fixed frame time of S seconds\n"
            "  --data-dir DIR    keep player data in DIR\n"
            "  --assets DIR      load the game's assets from DIR\n"
-           "  --report FILE     write a JSON report of the run to FILE at exit\n";
+           "  --report FILE     write a JSON report of the run to FILE at exit\n"
+           "  --level N         play level N in the sandbox (R resets, a win goes on to the next)\n";
 }
 
 } // namespace Quillmoor::AppCore

@@ -22,6 +22,8 @@ struct LaunchOptions {
     /// Folder of the game's assets; empty: the source tree's assets, else "assets" here.
     std::string assetsDir;
     std::string reportPath;
+    /// Play level N (1-based) in the sandbox instead of booting the menus; unset boots the game.
+    std::optional<int> level;
 
     /// Parses the arguments after the program name. On a bad argument returns nothing and puts
     /// one line saying what is wrong into `error`.

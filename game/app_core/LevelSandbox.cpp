@@ -1,0 +1,63 @@
+#include "game/app_core/LevelSandbox.h"
+
+#include "engine/async/Delay.h"
+#include "engine/core/Keyboard.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/MemoryPreferenceStore.h"
+#include "engine/data/Preferences.h"
+#include "framework/core/ecs/Systems.h"
+#include "framework/core/managers/Managers.h"
+#include "game/Events.h"
+#include "game/app_core/GameScenes.h"
+#include "game/app_core/GameplayScene.h"
+#include "game/app_managers/MData.h"
+#include "game/app_managers/MWorld.h"
+
+namespace Quillmoor::AppCore {
+
+using Bramblekit::Core::ManagersCore::Managers;
+
+void LevelSandbox::Register(Engine::SceneManager& scenes, int levelNumber) {
+    scenes.RegisterScene(SCENE, [levelNumber] {
+        Engine::Preferences::SetCurrent(std::make_unique<Engine::MemoryPreferenceStore>());
+        GameScenes::BuildOperations();
+        GameScenes::BuildManagers();
+        GameplayScene::Build();
+        Engine::SceneObject::Create("Sandbox")->AddComponent<LevelSandbox>(levelNumber);
+    });
+}
+
+Engine::AsyncTask<> LevelSandbox::Play() {
+    AppManagers::MData* data = co_await Managers::ResolveAsync<AppManagers::MData>();
+    AppManagers::MWorld* world = co_await Managers::ResolveAsync<AppManagers::MWorld>();
+    co_await Bramblekit::Core::ECS::Systems::AllSystemsInitialization();
+    if (data == nullptr || world == nullptr) {
+        co_return;
+    }
+    Engine::Ref<LevelSandbox> self(this);
+    Events::WinConditionReached.Subscribe([self] {
+        if (self) {
+            self->NextLevel();
+        }
+    }).AddTo(_subscriptions);
+    data->Level.SetValue(_levelIndex);
+    co_await world->LoadLevel();
+}
+
+Engine::AsyncTask<> LevelSandbox::NextLevel() {
+    co_await Engine::Delay(NEXT_LEVEL_PAUSE);
+    AppManagers::MData* data = Managers::Resolve<AppManagers::MData>();
+    AppManagers::MWorld* world = Managers::Resolve<AppManagers::MWorld>();
+    if (data && world) {
+        data->Level.SetValue(data->Level.Value() + 1);
+        co_await world->LoadLevel();
+    }
+}
+
+void LevelSandbox::OnUpdate() {
+    if (Engine::Keyboard::WasPressedThisFrame(Engine::Key::R)) {
+        Events::LevelReset.Execute();
+    }
+}
+
+} // namespace Quillmoor::AppCore

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Keyboard.h"
+#include "engine/data/Preferences.h"
+#include "framework/core/managers/Managers.h"
+#include "game/Events.h"
+#include "game/app_core/LevelSandbox.h"
+#include "game/app_managers/MWorld.h"
+#include "game/configs/ConfigAssets.h"
+#include "tests/support/EngineHost.h"
+
+namespace {
+
+using Quillmoor::AppManagers::MWorld;
+
+class LevelSandboxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Quillmoor::Configs::ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS);
+        playerStore = &Engine::Preferences::Current();
+        Quillmoor::AppCore::LevelSandbox::Register(host.Runtime().Scenes(), 3);
+        host.Runtime().Scenes().LoadScene(Quillmoor::AppCore::LevelSandbox::SCENE);
+        ASSERT_TRUE(host.RunUntil([] { return MWorld::Resolve() && MWorld::Resolve()->LevelLoaded.Value(); }, 30));
+    }
+    std::string LevelName() { return MWorld::Resolve()->CurrentLevelAnalyticsData().LevelName; }
+
+    Testing::EngineHost host;
+    Engine::IPreferenceStore* playerStore = nullptr;
+};
+
+TEST_F(LevelSandboxTest, PlaysTheChosenLevelOnAStoreOfItsOwn) {
+    EXPECT_EQ(LevelName(), "Level_03");
+    EXPECT_NE(&Engine::Preferences::Current(), playerStore) << "the player's progress is left alone";
+}
+
+TEST_F(LevelSandboxTest, RResetsTheLevel) {
+    int resets = 0;
+    auto counter = Quillmoor::Events::LevelReset.Subscribe([&] { ++resets; });
+    Engine::Keyboard::Press(Engine::Key::R);
+    host.Step();
+    Engine::Keyboard::Release(Engine::Key::R);
+    host.Step();
+    EXPECT_EQ(resets, 1);
+}
+
+TEST_F(LevelSandboxTest, AWinGoesOnToTheNextLevel) {
+    Quillmoor::Events::WinConditionReached.Execute();
+    host.Step(60);
+    EXPECT_EQ(LevelName(), "Level_03") << "a pause first";
+    ASSERT_TRUE(host.RunUntil([this] { return LevelName() == "Level_04"; }, 60));
+    EXPECT_TRUE(MWorld::Resolve()->LevelLoaded.Value());
+}
+
+} // namespace
