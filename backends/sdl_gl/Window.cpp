@@ -24,7 +24,22 @@ bool IsDisplayless(const char* driver) {
     return false;
 }
 
+// On Linux a display is named by DISPLAY (X11) or WAYLAND_DISPLAY. With neither, and no driver
+// asked for by name, there is nothing to find, and probing the drivers only prints their own
+// complaints before ours.
+bool NoDisplayNamed() {
+#ifdef __linux__
+    return !DriverRequested() && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
 bool InitVideo(std::string& error) {
+    if (NoDisplayNamed()) {
+        error = "no display could be opened (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display could be opened (") + SDL_GetError() + ")";
         return false;
