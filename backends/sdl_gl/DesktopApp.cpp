@@ -117,6 +117,10 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot) 
     });
     boot(runtime);
 
+    if (_options.stats) {
+        std::printf("stats: %s, %d x %d pixels\n", window.Description().c_str(), Engine::Screen::Width(),
+                    Engine::Screen::Height());
+    }
     SteadyTime last = std::chrono::steady_clock::now();
     _stats.Begin(WallSeconds());
     while (!_options.frames || _frame < *_options.frames) {

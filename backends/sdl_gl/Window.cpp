@@ -1,6 +1,8 @@
 #include "backends/sdl_gl/Window.h"
 
 #include <array>
+
+#include <epoxy/gl.h>
 #include <string_view>
 
 namespace Backends::SdlGl {
@@ -102,6 +104,15 @@ void Window::EnableVsync() {
     // Adaptive vsync tears a late frame rather than waiting a whole refresh for it.
     constexpr int ADAPTIVE = -1;
     _vsync = SDL_GL_SetSwapInterval(ADAPTIVE) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+}
+
+std::string Window::Description() const {
+    auto text = [](GLenum name) {
+        const auto* value = reinterpret_cast<const char*>(glGetString(name));
+        return std::string(value ? value : "?");
+    };
+    return std::string("video driver ") + SDL_GetCurrentVideoDriver() + ", OpenGL " + text(GL_VERSION) + " on " +
+           text(GL_RENDERER) + (_vsync ? ", vsync on" : ", vsync off");
 }
 
 glm::ivec2 Window::Size() const {
