@@ -6,6 +6,7 @@
 
 #include "backends/sdl_gl/DesktopApp.h"
 #include "backends/sdl_gl/DesktopOptions.h"
+#include "backends/sdl_gl/ShowcaseScene.h"
 #include "game/app_core/GameRunner.h"
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/LaunchOptions.h"
@@ -15,6 +16,10 @@ namespace {
 int Refuse(const std::string& error) {
     std::fprintf(stderr, "quillmoor: %s (see quillmoor --help)\n", error.c_str());
     return 2;
+}
+
+void BootShowcase(Engine::Runtime&) {
+    Backends::SdlGl::ShowcaseScene::Build();
 }
 
 void BootGame(Engine::Runtime& runtime) {
@@ -56,5 +61,6 @@ int main(int argc, char** argv) {
     if (!desktop->Validate(error)) {
         return Refuse(error);
     }
-    return Backends::SdlGl::DesktopApp(std::move(*desktop)).Run(BootGame);
+    const bool showcase = desktop->showcase;
+    return Backends::SdlGl::DesktopApp(std::move(*desktop)).Run(showcase ? BootShowcase : BootGame);
 }

@@ -7,13 +7,17 @@
 #include "backends/sdl_gl/KeyMap.h"
 #include "backends/sdl_gl/RenderModule.h"
 #include "backends/sdl_gl/Screenshot.h"
+#include "backends/sdl_gl/SdlAudioService.h"
 #include "backends/sdl_gl/SdlInputEvents.h"
 #include "engine/core/Application.h"
+#include "engine/core/ConsoleLogSink.h"
 #include "engine/core/Keyboard.h"
+#include "engine/core/Logger.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Screen.h"
 #include "engine/core/SteadyClock.h"
 #include "engine/core/Time.h"
+#include "engine/services/AudioService.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Backends::SdlGl {
@@ -25,13 +29,26 @@ using SteadyTime = std::chrono::steady_clock::time_point;
 // How long a minimised window sleeps between frames: it draws nothing and needs little time.
 constexpr auto MINIMISED_NAP = std::chrono::milliseconds(50);
 
-// SDL_Quit for every way out of Run, after the window and the audio have closed their parts.
+// SDL_Quit for every way out of Run, after the window and the audio have closed their parts;
+// the engine's log goes to the console meanwhile, as in a headless run.
 struct SdlSession {
-    SdlSession() { SDL_SetMainReady(); }
-    ~SdlSession() { SDL_Quit(); }
+    SdlSession() {
+        SDL_SetMainReady();
+        Engine::Logger::AddSink(&console);
+    }
+    ~SdlSession() {
+        Engine::Logger::RemoveSink(&console);
+        SDL_Quit();
+    }
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
+
+    Engine::ConsoleLogSink console;
 };
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 double SecondsSince(SteadyTime start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -88,7 +105,9 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot) 
     const bool fixedTime = _options.frameTime.has_value();
     const Engine::IClock& clock = fixedTime ? static_cast<const Engine::IClock&>(manualClock) : steadyClock;
 
+    SdlAudioService audio;
     Engine::Runtime runtime(clock);
+    Engine::AudioService::Install(&audio);
     FollowDrawableSize(window);
     RenderModule& render = runtime.Module<RenderModule>();
     render.SetDraw([&] {
@@ -98,7 +117,12 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot) 
     });
     boot(runtime);
 
+    if (_options.stats) {
+        std::printf("stats: %s, %d x %d pixels\n", window.Description().c_str(), Engine::Screen::Width(),
+                    Engine::Screen::Height());
+    }
     SteadyTime last = std::chrono::steady_clock::now();
+    _stats.Begin(WallSeconds());
     while (!_options.frames || _frame < *_options.frames) {
         const SteadyTime frameStart = std::chrono::steady_clock::now();
         float dt = std::chrono::duration<float>(frameStart - last).count();
@@ -134,12 +158,12 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot) 
         std::printf("stats: run: %s\n", FrameStats::Describe(_stats.Total()).c_str());
     }
     runtime.Quit();
+    Engine::AudioService::Install(nullptr);
     return saved ? EXIT_OK : EXIT_FAILED;
 }
 
 void DesktopApp::RecordFrame(double stepSeconds, double drawSeconds) {
-    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    const auto line = _stats.AddFrame(now, stepSeconds - drawSeconds, drawSeconds);
+    const auto line = _stats.AddFrame(WallSeconds(), stepSeconds - drawSeconds, drawSeconds);
     if (line && _options.stats) {
         std::printf("stats: %s\n", line->c_str());
         std::fflush(stdout);

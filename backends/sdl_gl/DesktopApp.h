@@ -35,7 +35,7 @@ public:
 
     /// Runs the game and returns the process exit code.
     int Run(const Boot& boot);
-    /// Frame figures of the run so far.
+    /// Frame figures of the run so far, for a run report.
     const FrameStats& Stats() const { return _stats; }
 
 private:

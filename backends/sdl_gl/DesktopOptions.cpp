@@ -39,6 +39,8 @@ std::optional<DesktopOptions> DesktopOptions::Extract(std::vector<std::string>& 
             options.fullscreen = arg == "--fullscreen";
         } else if (arg == "--stats") {
             options.stats = true;
+        } else if (arg == "--showcase") {
+            options.showcase = true;
         } else if (arg == "--size") {
             const std::string& text = args[++i];
             if (!ParseSize(text, options.width, options.height)) {
@@ -69,7 +71,8 @@ std::string DesktopOptions::Usage() {
            "  --windowed        start in a window (the default)\n"
            "  --size WxH        window size, default 540x960\n"
            "  --screenshot PNG  save the last frame of a --frames run (F12 saves one any time)\n"
-           "  --stats           print frames per second and CPU ms per frame every second\n";
+           "  --stats           print frames per second and CPU ms per frame every second\n"
+           "  --showcase        show the renderer's sample scene instead of the game\n";
 }
 
 } // namespace Backends::SdlGl

@@ -4,13 +4,19 @@
 
 namespace Backends::SdlGl {
 
+FrameStats::Sums FrameStats::StartingAt(double now) {
+    Sums sums;
+    sums.start = now;
+    sums.end = now;
+    return sums;
+}
+
+void FrameStats::Begin(double now) {
+    _period = StartingAt(now);
+    _total = StartingAt(now);
+}
+
 void FrameStats::Add(Sums& sums, double now, double logic, double render) {
-    if (!sums.started) {
-        // The period is measured from the end of the frame before; the first frame has none, so
-        // its own length stands in for it.
-        sums.start = now - logic - render;
-        sums.started = true;
-    }
     ++sums.frames;
     sums.end = now;
     sums.logic += logic;
@@ -37,9 +43,7 @@ std::optional<std::string> FrameStats::AddFrame(double now, double logicSeconds,
         return std::nullopt;
     }
     const Figures figures = Average(_period);
-    _period = Sums{};
-    _period.start = now;
-    _period.started = true;
+    _period = StartingAt(now);
     return Describe(figures);
 }
 

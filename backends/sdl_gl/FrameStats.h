@@ -17,8 +17,10 @@ public:
         double renderMs = 0.0; // per frame
     };
 
-    /// Counts a frame ending at wall-clock `now` (seconds). Once a second or more has passed
-    /// since the current period began, returns the period's line and starts the next period.
+    /// Starts measuring at wall-clock `now` (seconds).
+    void Begin(double now);
+    /// Counts a frame ending at wall-clock `now`. Once a second or more has passed since the
+    /// current period began, returns the period's line and starts the next period.
     std::optional<std::string> AddFrame(double now, double logicSeconds, double renderSeconds);
     /// The figures of the whole run so far.
     Figures Total() const { return Average(_total); }
@@ -33,10 +35,10 @@ private:
         double end = 0.0;
         double logic = 0.0;
         double render = 0.0;
-        bool started = false;
     };
 
     static void Add(Sums& sums, double now, double logic, double render);
+    static Sums StartingAt(double now);
     static Figures Average(const Sums& sums);
 
     Sums _period;

@@ -25,7 +25,6 @@ public:
     /// Copies the resolved frame onto the window's framebuffer.
     void BlitToWindow() const;
     RgbaImage ReadPixels() const;
-    glm::ivec2 Size() const { return _size; }
 
 private:
     void Create(glm::ivec2 size);

@@ -22,4 +22,8 @@ void Renderer::Render(Engine::Runtime& runtime, glm::ivec2 size) {
     _target.Resolve();
 }
 
+void Renderer::Finish() const {
+    glFinish();
+}
+
 } // namespace Backends::SdlGl

@@ -27,6 +27,8 @@ public:
 
     /// Draws the runtime's scenes at `size` pixels.
     void Render(Engine::Runtime& runtime, glm::ivec2 size);
+    /// Waits until the GPU has carried out everything drawn so far, for timing the drawing.
+    void Finish() const;
     const RenderTarget& Target() const { return _target; }
 
 private:

@@ -74,9 +74,6 @@ GLint ShaderProgram::Location(const char* name) {
     return location;
 }
 
-void ShaderProgram::Set(const char* name, glm::vec2 value) {
-    glUniform2f(Location(name), value.x, value.y);
-}
 void ShaderProgram::Set(const char* name, glm::vec3 value) {
     glUniform3f(Location(name), value.x, value.y, value.z);
 }

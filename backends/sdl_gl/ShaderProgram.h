@@ -26,7 +26,6 @@ public:
 
     void Set(const char* name, int value) { glUniform1i(Location(name), value); }
     void Set(const char* name, float value) { glUniform1f(Location(name), value); }
-    void Set(const char* name, glm::vec2 value);
     void Set(const char* name, glm::vec3 value);
     void Set(const char* name, Engine::Color value);
     void Set(const char* name, const glm::mat3& value);

@@ -1,6 +1,8 @@
 #include "backends/sdl_gl/Window.h"
 
 #include <array>
+
+#include <epoxy/gl.h>
 #include <string_view>
 
 namespace Backends::SdlGl {
@@ -24,7 +26,22 @@ bool IsDisplayless(const char* driver) {
     return false;
 }
 
+// On Linux a display is named by DISPLAY (X11) or WAYLAND_DISPLAY. With neither, and no driver
+// asked for by name, there is nothing to find, and probing the drivers only prints their own
+// complaints before ours.
+bool NoDisplayNamed() {
+#ifdef __linux__
+    return !DriverRequested() && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
 bool InitVideo(std::string& error) {
+    if (NoDisplayNamed()) {
+        error = "no display could be opened (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display could be opened (") + SDL_GetError() + ")";
         return false;
@@ -87,6 +104,15 @@ void Window::EnableVsync() {
     // Adaptive vsync tears a late frame rather than waiting a whole refresh for it.
     constexpr int ADAPTIVE = -1;
     _vsync = SDL_GL_SetSwapInterval(ADAPTIVE) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+}
+
+std::string Window::Description() const {
+    auto text = [](GLenum name) {
+        const auto* value = reinterpret_cast<const char*>(glGetString(name));
+        return std::string(value ? value : "?");
+    };
+    return std::string("video driver ") + SDL_GetCurrentVideoDriver() + ", OpenGL " + text(GL_VERSION) + " on " +
+           text(GL_RENDERER) + (_vsync ? ", vsync on" : ", vsync off");
 }
 
 glm::ivec2 Window::Size() const {

@@ -32,8 +32,8 @@ public:
     glm::ivec2 Size() const;
     glm::ivec2 DrawableSize() const;
     bool IsMinimized() const;
-    bool HasVsync() const { return _vsync; }
-    const char* VideoDriver() const { return SDL_GetCurrentVideoDriver(); }
+    /// The video driver, the OpenGL version and renderer, and whether vsync is on, in one line.
+    std::string Description() const;
 
     void ToggleFullscreen();
     /// Shows the frame in `target` and swaps buffers.

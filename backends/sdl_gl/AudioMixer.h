@@ -1,0 +1,53 @@
+// Mixes what the audio sources play into interleaved stereo float frames: one-shot voices that
+// end by themselves, looping voices that replace everything else on their source, and per-source
+// pause (the voice keeps its place) and mute (the voice plays on silently). Knows nothing of the
+// sound card; the SDL audio service calls Mix from its device callback under the device lock.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/services/IAudioService.h"
+
+namespace Backends::SdlGl {
+
+class AudioMixer {
+public:
+    /// Interleaved stereo samples (left, right, left, …) at the mixer's rate.
+    using Samples = std::shared_ptr<const std::vector<float>>;
+
+    void PlayOneShot(Engine::AudioSourceId source, Samples samples, float volume);
+    void PlayLoop(Engine::AudioSourceId source, Samples samples, float volume);
+    void Stop(Engine::AudioSourceId source);
+    void SetPaused(Engine::AudioSourceId source, bool paused);
+    void SetMuted(Engine::AudioSourceId source, bool muted);
+
+    /// Writes `frames` stereo frames (2 × frames floats) into `out`, overwriting it.
+    void Mix(float* out, size_t frames);
+    /// Voices still playing or paused.
+    size_t VoiceCount() const { return _voices.size(); }
+
+private:
+    struct Voice {
+        Engine::AudioSourceId source;
+        Samples samples;
+        size_t position; // next sample
+        float volume;
+        bool loop;
+    };
+    struct SourceState {
+        Engine::AudioSourceId source;
+        bool paused = false;
+        bool muted = false;
+    };
+
+    SourceState& State(Engine::AudioSourceId source);
+    /// Adds one voice's next `frames` frames into `out`; false once a one-shot has ended.
+    bool MixVoice(Voice& voice, float gain, float* out, size_t frames) const;
+
+    std::vector<Voice> _voices;
+    std::vector<SourceState> _sources;
+};
+
+} // namespace Backends::SdlGl

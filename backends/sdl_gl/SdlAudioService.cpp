@@ -1,0 +1,117 @@
+#include "backends/sdl_gl/SdlAudioService.h"
+
+#include <cstring>
+
+#include "engine/core/Logger.h"
+
+namespace Backends::SdlGl {
+
+namespace {
+constexpr int CHANNELS = 2;
+constexpr Uint16 DEVICE_BUFFER_FRAMES = 1024;
+} // namespace
+
+SdlAudioService::SdlAudioService() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Engine::Logger::Warning(std::string("no sound: the audio system does not start (") + SDL_GetError() + ")");
+        return;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = SAMPLE_RATE;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = CHANNELS;
+    wanted.samples = DEVICE_BUFFER_FRAMES;
+    wanted.callback = &SdlAudioService::Callback;
+    wanted.userdata = this;
+    // Without allowed changes SDL converts for us, so the mixer's format is the device's.
+    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (_device == 0) {
+        Engine::Logger::Warning(std::string("no sound: no audio device opens (") + SDL_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    SDL_PauseAudioDevice(_device, 0);
+}
+
+SdlAudioService::~SdlAudioService() {
+    if (_device != 0) {
+        SDL_CloseAudioDevice(_device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlAudioService::Callback(void* self, Uint8* stream, int bytes) {
+    auto* service = static_cast<SdlAudioService*>(self);
+    service->_mixer.Mix(reinterpret_cast<float*>(stream), size_t(bytes) / (sizeof(float) * CHANNELS));
+}
+
+AudioMixer::Samples SdlAudioService::Load(const Engine::AudioClip& clip) {
+    for (const auto& [path, samples] : _clips) {
+        if (path == clip.path) {
+            return samples;
+        }
+    }
+    AudioMixer::Samples samples = Decode(clip.path);
+    if (!samples) {
+        Engine::Logger::Warning("the sound '" + clip.name + "' cannot be read from '" + clip.path + "' (" +
+                                SDL_GetError() + ")");
+    }
+    _clips.emplace_back(clip.path, samples);
+    return samples;
+}
+
+AudioMixer::Samples SdlAudioService::Decode(const std::string& path) {
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+        return nullptr;
+    }
+    SDL_AudioCVT convert{};
+    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, CHANNELS, SAMPLE_RATE) < 0) {
+        SDL_FreeWAV(buffer);
+        return nullptr;
+    }
+    std::vector<Uint8> work(size_t(length) * size_t(std::max(convert.len_mult, 1)));
+    std::memcpy(work.data(), buffer, length);
+    SDL_FreeWAV(buffer);
+    convert.buf = work.data();
+    convert.len = int(length);
+    if (convert.needed && SDL_ConvertAudio(&convert) != 0) {
+        return nullptr;
+    }
+    const size_t converted = convert.needed ? size_t(convert.len_cvt) : size_t(length);
+    auto samples = std::make_shared<std::vector<float>>(converted / sizeof(float));
+    std::memcpy(samples->data(), work.data(), samples->size() * sizeof(float));
+    return samples;
+}
+
+size_t SdlAudioService::VoiceCount() {
+    size_t count = 0;
+    WithMixer([&count](AudioMixer& mixer) { count = mixer.VoiceCount(); });
+    return count;
+}
+
+void SdlAudioService::PlayOneShot(Engine::AudioSourceId source, const Engine::AudioClip& clip, float volume) {
+    AudioMixer::Samples samples = Load(clip);
+    WithMixer([&](AudioMixer& mixer) { mixer.PlayOneShot(source, std::move(samples), volume); });
+}
+
+void SdlAudioService::PlayLoop(Engine::AudioSourceId source, const Engine::AudioClip& clip, float volume) {
+    AudioMixer::Samples samples = Load(clip);
+    WithMixer([&](AudioMixer& mixer) { mixer.PlayLoop(source, std::move(samples), volume); });
+}
+
+void SdlAudioService::Stop(Engine::AudioSourceId source) {
+    WithMixer([&](AudioMixer& mixer) { mixer.Stop(source); });
+}
+
+void SdlAudioService::SetPaused(Engine::AudioSourceId source, bool paused) {
+    WithMixer([&](AudioMixer& mixer) { mixer.SetPaused(source, paused); });
+}
+
+void SdlAudioService::SetMuted(Engine::AudioSourceId source, bool muted) {
+    WithMixer([&](AudioMixer& mixer) { mixer.SetMuted(source, muted); });
+}
+
+} // namespace Backends::SdlGl

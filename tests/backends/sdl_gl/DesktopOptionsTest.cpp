@@ -1,0 +1,64 @@
+#include "backends/sdl_gl/DesktopOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Backends::SdlGl::DesktopOptions;
+
+TEST(DesktopOptionsTest, TakesItsOwnFlagsAndLeavesTheGamesInOrder) {
+    std::vector<std::string> args = {"--frames", "120", "--fullscreen", "--size", "720x1280", "--data-dir",
+                                     "d",        "--screenshot", "out.png", "--stats", "--windowed"};
+    std::string error;
+    const auto options = DesktopOptions::Extract(args, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(args, (std::vector<std::string>{"--frames", "120", "--data-dir", "d"}));
+    EXPECT_FALSE(options->fullscreen); // the last of --fullscreen / --windowed wins
+    EXPECT_EQ(options->width, 720);
+    EXPECT_EQ(options->height, 1280);
+    EXPECT_EQ(options->screenshotPath, "out.png");
+    EXPECT_TRUE(options->stats);
+}
+
+TEST(DesktopOptionsTest, DefaultsToAPhoneShapedWindow) {
+    std::vector<std::string> args;
+    std::string error;
+    const auto options = DesktopOptions::Extract(args, error);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->width, 540);
+    EXPECT_EQ(options->height, 960);
+    EXPECT_FALSE(options->fullscreen);
+    EXPECT_FALSE(options->stats);
+}
+
+TEST(DesktopOptionsTest, BadValuesAreRefusedWithAReason) {
+    const struct {
+        std::vector<std::string> args;
+        const char* reason;
+    } cases[] = {
+        {{"--size"}, "option --size needs a value"},
+        {{"--screenshot"}, "option --screenshot needs a value"},
+        {{"--size", "540"}, "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not '540'"},
+        {{"--size", "0x960"}, "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not '0x960'"},
+        {{"--size", "540x960px"}, "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not '540x960px'"},
+        {{"--size", "-5x9"}, "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not '-5x9'"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        std::string error;
+        EXPECT_FALSE(DesktopOptions::Extract(args, error));
+        EXPECT_EQ(error, c.reason);
+    }
+}
+
+TEST(DesktopOptionsTest, AScreenshotNeedsAFrameLimit) {
+    DesktopOptions options;
+    options.screenshotPath = "out.png";
+    std::string error;
+    EXPECT_FALSE(options.Validate(error));
+    EXPECT_EQ(error, "--screenshot needs --frames N: the picture is taken after the last frame");
+    options.frames = 10;
+    EXPECT_TRUE(options.Validate(error));
+}
+
+} // namespace

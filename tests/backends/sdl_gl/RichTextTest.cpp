@@ -1,0 +1,90 @@
+#include "backends/sdl_gl/RichText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Backends::SdlGl::RichText;
+using Backends::SdlGl::StyledChar;
+using Engine::Color;
+
+constexpr Color BASE{0.9f, 0.9f, 0.9f};
+constexpr Color RED{1.f, 0.f, 0.f};
+
+std::u32string Codepoints(const std::vector<StyledChar>& text) {
+    std::u32string out;
+    for (const StyledChar& c : text) {
+        out += c.codepoint;
+    }
+    return out;
+}
+
+// Per character: '.' plain, 'b' bold, 'r' red, 'R' red and bold.
+std::string Styles(const std::vector<StyledChar>& text) {
+    std::string out;
+    for (const StyledChar& c : text) {
+        const bool red = c.color == RED;
+        out += red ? (c.bold ? 'R' : 'r') : (c.bold ? 'b' : '.');
+    }
+    return out;
+}
+
+TEST(RichTextTest, TagsStyleTheTextBetweenThemAndDisappear) {
+    const struct {
+        const char* text;
+        std::u32string shown;
+        const char* styles;
+    } cases[] = {
+        {"plain", U"plain", "....."},
+        {"a<b>bc</b>d", U"abcd", ".bb."},
+        {"<color=#ff0000>red</color>!", U"red!", "rrr."},
+        {"<color=red><b>x</b>y</color>", U"xy", "Rr"},
+        {"<COLOR=\"red\">q</COLOR>", U"q", "r"},
+        {"<b><b>x</b>y</b>z", U"xyz", "bb."},
+        // Not understood, or nothing to close: stays as written.
+        {"a<i>b</i>", U"a<i>b</i>", "........."},
+        {"</b>x", U"</b>x", "....."},
+        {"<color=#zzz>x</color>", U"<color=#zzz>x</color>", "....................."},
+        {"1 < 2", U"1 < 2", "....."},
+        {"open <b", U"open <b", "......."},
+        {"caf\xC3\xA9", U"caf\u00e9", "...."},
+        {"bad \xFF byte", U"bad \uFFFD byte", ".........."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parsed = RichText::Parse(c.text, BASE);
+        EXPECT_EQ(Codepoints(parsed), c.shown);
+        EXPECT_EQ(Styles(parsed), c.styles);
+    }
+}
+
+TEST(RichTextTest, ColourValuesInEveryWrittenForm) {
+    const struct {
+        const char* value;
+        std::optional<Color> color;
+    } cases[] = {
+        {"#ff8000", Color(1.f, 128.f / 255.f, 0.f, 1.f)},
+        {"#FF800080", Color(1.f, 128.f / 255.f, 0.f, 128.f / 255.f)},
+        {"#f80", Color(1.f, 136.f / 255.f, 0.f, 1.f)},
+        {"#f808", Color(1.f, 136.f / 255.f, 0.f, 136.f / 255.f)},
+        {"'white'", Color(1.f, 1.f, 1.f)},
+        {"Grey", Color(0.5f, 0.5f, 0.5f)},
+        {"#12345", std::nullopt},
+        {"#ggg", std::nullopt},
+        {"mauve", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(RichText::ParseColor(c.value), c.color);
+    }
+}
+
+TEST(RichTextTest, CharactersOutsideTagsKeepTheBaseColour) {
+    for (const StyledChar& c : RichText::Parse("ab", BASE)) {
+        EXPECT_EQ(c.color, BASE);
+        EXPECT_FALSE(c.bold);
+    }
+}
+
+} // namespace
