@@ -8,7 +8,7 @@
 #include "backends/sdl_gl/DesktopOptions.h"
 #include "backends/sdl_gl/ShowcaseScene.h"
 #include "game/app_core/GameRunner.h"
-#include "game/app_core/GameScenes.h"
+#include "engine/data/Preferences.h"
 #include "game/app_core/LaunchOptions.h"
 
 namespace {
@@ -20,12 +20,6 @@ int Refuse(const std::string& error) {
 
 void BootShowcase(Engine::Runtime&) {
     Backends::SdlGl::ShowcaseScene::Build();
-}
-
-void BootGame(Engine::Runtime& runtime) {
-    using Quillmoor::AppCore::GameScenes;
-    GameScenes::Register(runtime.Scenes());
-    runtime.Scenes().LoadScene(GameScenes::START_SCENE);
 }
 
 } // namespace
@@ -61,6 +55,13 @@ int main(int argc, char** argv) {
     if (!desktop->Validate(error)) {
         return Refuse(error);
     }
-    const bool showcase = desktop->showcase;
-    return Backends::SdlGl::DesktopApp(std::move(*desktop)).Run(showcase ? BootShowcase : BootGame);
+    if (desktop->showcase) {
+        return Backends::SdlGl::DesktopApp(std::move(*desktop)).Run(BootShowcase);
+    }
+    const LaunchOptions game = *options;
+    const int code = Backends::SdlGl::DesktopApp(std::move(*desktop)).Run(
+        [&game](Engine::Runtime& runtime) { Quillmoor::AppCore::GameRunner::Boot(runtime, game); });
+    // Settings and progress are held in memory as they change; the end of the run makes them last.
+    Engine::Preferences::Current().Save();
+    return code;
 }
