@@ -61,14 +61,14 @@ AudioMixer::Samples SdlAudioService::Load(const Engine::AudioClip& clip) {
 }
 
 AudioMixer::Samples SdlAudioService::Decode(const std::string& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length)) {
         return nullptr;
     }
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, CHANNELS, SAMPLE_RATE) < 0) {
+    if (SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, CHANNELS, SAMPLE_RATE) < 0) {
         SDL_FreeWAV(buffer);
         return nullptr;
     }

@@ -216,13 +216,13 @@ constexpr std::array<ClipSpec, Names::ALL.size()> CLIPS{{
 std::vector<Engine::AnimatorState> CharacterClips::States(const CharacterRig& rig) {
     std::vector<Engine::AnimatorState> states;
     states.reserve(CLIPS.size());
-    for (const ClipSpec& spec : CLIPS) {
-        Engine::AnimationClip clip{spec.name, spec.length, spec.loop,
-                                   [rig, sample = spec.sample](float t, AnimationPose& pose) {
+    for (const ClipSpec& entry : CLIPS) {
+        Engine::AnimationClip clip{entry.name, entry.length, entry.loop,
+                                   [rig, sample = entry.sample](float t, AnimationPose& pose) {
                                        rig.Rest(pose);
                                        sample(rig, t, pose);
                                    }};
-        states.push_back({spec.name, std::move(clip), 1.f, spec.followsSpeed ? Names::SPEED_PARAMETER : ""});
+        states.push_back({entry.name, std::move(clip), 1.f, entry.followsSpeed ? Names::SPEED_PARAMETER : ""});
     }
     return states;
 }
