@@ -79,6 +79,5 @@ void ComponentLifecycle::ApplicationQuit(Component& component) {
         Guarded(component, "OnApplicationQuit", [&] { component.OnApplicationQuit(); });
     }
 }
-bool ComponentLifecycle::IsStarted(const Component& component) { return component._started; }
 
 } // namespace Engine

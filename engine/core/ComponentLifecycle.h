@@ -2,9 +2,9 @@
 // step with them. Scene objects and the frame loop go through here, never through the hooks.
 #pragma once
 
-namespace Engine {
+#include "engine/core/Component.h"
 
-class Component;
+namespace Engine {
 
 class ComponentLifecycle {
 public:
@@ -20,7 +20,8 @@ public:
     static void FixedUpdate(Component& component);
     static void LateUpdate(Component& component);
     static void ApplicationQuit(Component& component);
-    static bool IsStarted(const Component& component);
+    /// Inline: the frame loop asks it for every running component in every phase.
+    static bool IsStarted(const Component& component) { return component._started; }
 };
 
 } // namespace Engine
