@@ -13,6 +13,7 @@
 #include "backends/sdl_gl/DesktopApp.h"
 #include "backends/sdl_gl/RgbaImage.h"
 #include "backends/sdl_gl/ShowcaseScene.h"
+#include "tests/support/ForeignAllocationsIgnored.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ TEST_F(DesktopRunTest, DrawsTheSceneWhereTheMainCameraProjectsIt) {
     options.frameTime = 1.f / 60.f;
     options.screenshotPath = (_dir / "scene.png").string();
     std::vector<Probe> probes;
+    const Testing::ForeignAllocationsIgnored driverAllocations;
     const int code = DesktopApp(options).Run([&](Engine::Runtime&) { probes = Project(ShowcaseScene::Build()); });
     if (code == DesktopApp::EXIT_NO_DISPLAY) {
         GTEST_SKIP() << "no OpenGL 3.3 context can be created on this machine";
@@ -167,6 +169,7 @@ TEST_F(DesktopRunTest, WithoutADisplaySaysHowToRunAndExitsWithTwo) {
         options.frames = 1;
         bool booted = false;
         ::testing::internal::CaptureStderr();
+        const Testing::ForeignAllocationsIgnored driverAllocations;
         const int code = DesktopApp(options).Run([&](Engine::Runtime&) { booted = true; });
         const std::string error = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, DesktopApp::EXIT_NO_DISPLAY);
