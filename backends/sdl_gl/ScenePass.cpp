@@ -88,6 +88,14 @@ vec3 Light(vec3 albedo, vec3 normal) {
     return total;
 }
 
+// Where ambient light and the sun add up past 1, light surfaces would burn out to one flat
+// white and lose their shape. Up to the knee a colour stays as lit; above it, it eases toward 1.
+vec3 SoftClip(vec3 color) {
+    const float KNEE = 0.8;
+    vec3 over = max(color - KNEE, 0.0);
+    return min(color, vec3(KNEE)) + (1.0 - KNEE) * (1.0 - exp(-over / (1.0 - KNEE)));
+}
+
 float FogVisibility() {
     if (uFogMode < 0) {
         return 1.0;
@@ -103,7 +111,7 @@ float FogVisibility() {
 void main() {
     vec3 albedo = uPathPattern != 0 ? PathMarking(uColor.rgb) : uColor.rgb;
     vec3 normal = normalize(vNormal);
-    vec3 color = (uLit != 0 ? Light(albedo, normal) : albedo) + uEmission;
+    vec3 color = uLit != 0 ? SoftClip(Light(albedo, normal) + uEmission) : albedo + uEmission;
     fragColor = vec4(mix(uFogColor, color, FogVisibility()), uColor.a);
 }
 )";

@@ -1,5 +1,6 @@
 // How the renderer reads a material. Shader names it knows:
-//   "Standard"    lit by the scene's lights and ambient light (also any name it does not know);
+//   "Standard"    lit by the scene's lights and ambient light (also any name it does not know),
+//                 highlights eased so that light surfaces keep their shading instead of clipping;
 //   "Unlit"       the colour as it is, for stars and markers that should glow evenly;
 //   "Transparent" lit, blended by the main colour's alpha, drawn after everything opaque;
 //   "Path"        lit like "Standard"; the game gives it to its path markings.

@@ -13,9 +13,21 @@
 #include "backends/sdl_gl/DesktopApp.h"
 #include "backends/sdl_gl/RgbaImage.h"
 #include "backends/sdl_gl/ShowcaseScene.h"
-#include "tests/support/ForeignAllocationsIgnored.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver and SDL's video probing leave small allocations behind in libraries that are
+// unloaded before the leak check, which then cannot say whose they are. What the runs allocate
+// is not leak-checked; the backend's unit tests check its own allocations.
+using LeakCheckPause = __lsan::ScopedDisabler;
+#else
+struct LeakCheckPause {};
+#endif
 
 using Backends::SdlGl::DesktopApp;
 using Backends::SdlGl::DesktopOptions;
@@ -85,7 +97,7 @@ TEST_F(DesktopRunTest, DrawsTheSceneWhereTheMainCameraProjectsIt) {
     options.frameTime = 1.f / 60.f;
     options.screenshotPath = (_dir / "scene.png").string();
     std::vector<Probe> probes;
-    const Testing::ForeignAllocationsIgnored driverAllocations;
+    [[maybe_unused]] const LeakCheckPause pause;
     const int code = DesktopApp(options).Run([&](Engine::Runtime&) { probes = Project(ShowcaseScene::Build()); });
     if (code == DesktopApp::EXIT_NO_DISPLAY) {
         GTEST_SKIP() << "no OpenGL 3.3 context can be created on this machine";
@@ -169,7 +181,7 @@ TEST_F(DesktopRunTest, WithoutADisplaySaysHowToRunAndExitsWithTwo) {
         options.frames = 1;
         bool booted = false;
         ::testing::internal::CaptureStderr();
-        const Testing::ForeignAllocationsIgnored driverAllocations;
+        [[maybe_unused]] const LeakCheckPause pause;
         const int code = DesktopApp(options).Run([&](Engine::Runtime&) { booted = true; });
         const std::string error = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, DesktopApp::EXIT_NO_DISPLAY);
