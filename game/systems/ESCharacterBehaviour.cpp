@@ -89,9 +89,7 @@ void ESCharacterBehaviour::TryToWalk(Entity& entity) {
     auto handle =
         Engine::StartRoutine(*this, WalkThenArrive(&player->GetSceneObject(), std::move(cells), &entity)).AsDisposable();
     // Held by the character (a reset stops it) and by the entity's bag here.
-    auto shared = std::make_shared<Engine::Disposable>(std::move(handle));
-    player->MovementDisposable.Add(Engine::Disposable::Create([shared] { shared->Dispose(); }));
-    AddToEntityDisposable(entity, Engine::Disposable::Create([shared] { shared->Dispose(); }));
+    AddToEntityDisposable(entity, player->MovementDisposable, std::move(handle));
     if (_mCamera) {
         _mCamera->SetFollowCam(&player->GetSceneObject());
     }

@@ -153,9 +153,7 @@ void ESRollingCubeBehaviour::SetSelection(Entity& entity, CRollingCube& cube, bo
     Engine::Ref<CRollingCube> cubeRef(&cube);
     auto hold = [&](Engine::Disposable handle) {
         // Ends with the selection or when the entity leaves the system, whichever comes first.
-        auto shared = std::make_shared<Engine::Disposable>(std::move(handle));
-        cube.SelectedLogicDisposable.Add(Engine::Disposable::Create([shared] { shared->Dispose(); }));
-        AddToEntityDisposable(entity, Engine::Disposable::Create([shared] { shared->Dispose(); }));
+        AddToEntityDisposable(entity, cube.SelectedLogicDisposable, std::move(handle));
     };
     if (_mCamera) {
         hold(_mCamera->OnCaughtFlick.Subscribe([self, entityRef](const Engine::PointerEventData& e) {

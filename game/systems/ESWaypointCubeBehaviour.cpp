@@ -78,9 +78,7 @@ void ESWaypointCubeBehaviour::ShowStar(CWaypointCube& cube, Entity& entity, bool
         }
     });
     // Held by the cube's animation bag and the entity's bag here: whichever ends first stops it.
-    auto spinRef = std::make_shared<Engine::Disposable>(std::move(spin));
-    cube.StarAnimationDisposable.Add(Engine::Disposable::Create([spinRef] { spinRef->Dispose(); }));
-    AddToEntityDisposable(entity, Engine::Disposable::Create([spinRef] { spinRef->Dispose(); }));
+    AddToEntityDisposable(entity, cube.StarAnimationDisposable, std::move(spin));
 }
 
 void ESWaypointCubeBehaviour::AnimatePickup(CWaypointCube& cube) {

@@ -116,7 +116,16 @@ void OnEntitySystem::DropFromAdded(const Entity& entity) {
 }
 
 void OnEntitySystem::AddToEntityDisposable(Entity& entity, Engine::Disposable handle) {
+    AddToEntityDisposable(entity, std::make_shared<SharedHandle>(std::move(handle)));
+}
+
+void OnEntitySystem::AddToEntityDisposable(Entity& entity, Engine::DisposableBag& alsoIn, Engine::Disposable handle) {
     auto shared = std::make_shared<SharedHandle>(std::move(handle));
+    alsoIn.Add(Engine::Disposable(shared));
+    AddToEntityDisposable(entity, shared);
+}
+
+void OnEntitySystem::AddToEntityDisposable(Entity& entity, const std::shared_ptr<Engine::IDisposable>& shared) {
     LifetimeDisposables().Add(Engine::Disposable(shared));
     EntitiesArchetype* archetype = Archetype();
     if (archetype == nullptr) {

@@ -6,6 +6,7 @@
 // an entity that leaves because it was disabled is reported at once.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -28,6 +29,9 @@ public:
     /// the entity's bag there: it is disposed when the entity leaves (before
     /// OnEntityUnregistered) or when the system is disabled, whichever comes first.
     void AddToEntityDisposable(Entity& entity, Engine::Disposable handle);
+    /// As above, and held by `alsoIn` too (a component's own bag): whichever ends first
+    /// disposes it.
+    void AddToEntityDisposable(Entity& entity, Engine::DisposableBag& alsoIn, Engine::Disposable handle);
 
     /// The system's archetype; null before the first initialisation and once its world is
     /// destroyed. The same after re-enables.
@@ -53,6 +57,7 @@ protected:
 
 private:
     void SubscribeToArchetype();
+    void AddToEntityDisposable(Entity& entity, const std::shared_ptr<Engine::IDisposable>& shared);
     /// Forgets `entity` in the joined-entities buffer, if it is there.
     void DropFromAdded(const Entity& entity);
 
