@@ -31,7 +31,8 @@ public:
     static constexpr float CATCHER_THICKNESS = 0.1f;
 
     /// Builds the rig in the active scene with default settings and returns its manager, which
-    /// has initialised and registered by the time this returns.
+    /// has initialised and registered by the time this returns. Also makes pointer raycasts skip
+    /// the GameLayers::IGNORE_POINTER layer.
     static AppManagers::MCamera* Build();
     static AppManagers::MCamera* Build(const Settings& settings);
 };

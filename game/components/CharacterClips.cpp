@@ -188,7 +188,7 @@ void SambaDancing(const Rig& rig, float t, AnimationPose& pose) {
     rig.rightShoulder.Turn(pose, {-45.f - 20.f * step, 0.f, 35.f});
 }
 
-struct ClipSpec {
+struct ClipEntry {
     const char* name;
     float length;
     bool loop;
@@ -196,7 +196,7 @@ struct ClipSpec {
     void (*sample)(const Rig&, float, AnimationPose&);
 };
 
-constexpr std::array<ClipSpec, Names::ALL.size()> CLIPS{{
+constexpr std::array<ClipEntry, Names::ALL.size()> CLIPS{{
     {Names::BREATHING_IDLE, 3.f, true, false, &BreathingIdle},
     {Names::RUNNING, CharacterClips::RUN_CYCLE, true, true, &Running},
     {Names::RIFLE_IDLE, 2.5f, true, false, &RifleIdle},
@@ -216,13 +216,14 @@ constexpr std::array<ClipSpec, Names::ALL.size()> CLIPS{{
 std::vector<Engine::AnimatorState> CharacterClips::States(const CharacterRig& rig) {
     std::vector<Engine::AnimatorState> states;
     states.reserve(CLIPS.size());
-    for (const ClipSpec& entry : CLIPS) {
+    for (const ClipEntry& entry : CLIPS) {
         Engine::AnimationClip clip{entry.name, entry.length, entry.loop,
                                    [rig, sample = entry.sample](float t, AnimationPose& pose) {
                                        rig.Rest(pose);
                                        sample(rig, t, pose);
                                    }};
-        states.push_back({entry.name, std::move(clip), 1.f, entry.followsSpeed ? Names::SPEED_PARAMETER : ""});
+        states.push_back(
+            {entry.name, std::move(clip), 1.f, entry.followsSpeed ? Names::SPEED_PARAMETER : ""});
     }
     return states;
 }
