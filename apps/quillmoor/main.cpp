@@ -8,8 +8,11 @@
 #include "backends/sdl_gl/DesktopOptions.h"
 #include "backends/sdl_gl/ShowcaseScene.h"
 #include "game/app_core/GameRunner.h"
+#include "engine/core/LogCounter.h"
+#include "engine/core/Logger.h"
 #include "engine/data/Preferences.h"
 #include "game/app_core/LaunchOptions.h"
+#include "game/app_core/RunReport.h"
 
 namespace {
 
@@ -20,6 +23,40 @@ int Refuse(const std::string& error) {
 
 void BootShowcase(Engine::Runtime&) {
     Backends::SdlGl::ShowcaseScene::Build();
+}
+
+/// The game in a window, with the same boot as a headless run, the store saved at exit and the
+/// report (with --stats, its frame figures too) written when asked for.
+int RunWindowed(Backends::SdlGl::DesktopOptions desktop, const Quillmoor::AppCore::LaunchOptions& game) {
+    using Quillmoor::AppCore::RunReport;
+    Engine::LogCounter counter;
+    Engine::Logger::AddSink(&counter);
+    RunReport report;
+    const bool stats = desktop.stats;
+    Backends::SdlGl::DesktopApp app(std::move(desktop));
+    const int code = app.Run([&game](Engine::Runtime& runtime) { Quillmoor::AppCore::GameRunner::Boot(runtime, game); },
+                             [&report](Engine::Runtime&, long frames) {
+                                 report.frames = frames;
+                                 report.CollectGameState();
+                             });
+    Engine::Logger::RemoveSink(&counter);
+    // Settings and progress are held in memory as they change; the end of the run makes them last.
+    Engine::Preferences::Current().Save();
+    if (game.reportPath.empty()) {
+        return code;
+    }
+    report.errors = counter.Count(Engine::LogLevel::Error);
+    report.warnings = counter.Count(Engine::LogLevel::Warning);
+    if (stats) {
+        const auto total = app.Stats().Total();
+        report.stats = RunReport::FrameFigures{total.framesPerSecond, total.logicMs, total.renderMs};
+    }
+    std::string error;
+    if (!report.Write(game.reportPath, error)) {
+        std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+        return code == 0 ? 1 : code;
+    }
+    return code;
 }
 
 } // namespace
@@ -58,10 +95,5 @@ int main(int argc, char** argv) {
     if (desktop->showcase) {
         return Backends::SdlGl::DesktopApp(std::move(*desktop)).Run(BootShowcase);
     }
-    const LaunchOptions game = *options;
-    const int code = Backends::SdlGl::DesktopApp(std::move(*desktop)).Run(
-        [&game](Engine::Runtime& runtime) { Quillmoor::AppCore::GameRunner::Boot(runtime, game); });
-    // Settings and progress are held in memory as they change; the end of the run makes them last.
-    Engine::Preferences::Current().Save();
-    return code;
+    return RunWindowed(std::move(*desktop), *options);
 }

@@ -71,7 +71,7 @@ void ReleaseAllKeys() {
 
 } // namespace
 
-int DesktopApp::Run(const Boot& boot) {
+int DesktopApp::Run(const Boot& boot, const Finish& finish) {
     SdlSession session;
     // Touch and mouse are read separately; SDL's copies of one as the other are not wanted.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -95,10 +95,10 @@ int DesktopApp::Run(const Boot& boot) {
         return EXIT_FAILED;
     }
     Renderer renderer(std::move(font));
-    return RunFrames(*window, renderer, boot);
+    return RunFrames(*window, renderer, boot, finish);
 }
 
-int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot) {
+int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, const Finish& finish) {
     // A fixed frame time drives a manual wall clock too, so time-outs follow the frames.
     Engine::ManualClock manualClock;
     Engine::SteadyClock steadyClock;
@@ -156,6 +156,9 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot) 
     const bool saved = _options.screenshotPath.empty() || SaveScreenshot(renderer, _options.screenshotPath);
     if (_options.stats) {
         std::printf("stats: run: %s\n", FrameStats::Describe(_stats.Total()).c_str());
+    }
+    if (finish) {
+        finish(runtime, _frame);
     }
     runtime.Quit();
     Engine::AudioService::Install(nullptr);

@@ -24,6 +24,8 @@ class DesktopApp {
 public:
     /// Registers and loads the caller's scenes into a fresh runtime, before the first frame.
     using Boot = std::function<void(Engine::Runtime&)>;
+    /// Called after the last frame with the number of frames run, before the runtime quits.
+    using Finish = std::function<void(Engine::Runtime&, long frames)>;
 
     static constexpr int EXIT_OK = 0;
     /// Something the run was asked to do failed (the screenshot or the font could not be had).
@@ -34,12 +36,12 @@ public:
     explicit DesktopApp(DesktopOptions options) : _options(std::move(options)) {}
 
     /// Runs the game and returns the process exit code.
-    int Run(const Boot& boot);
+    int Run(const Boot& boot, const Finish& finish = {});
     /// Frame figures of the run so far, for a run report.
     const FrameStats& Stats() const { return _stats; }
 
 private:
-    int RunFrames(Window& window, Renderer& renderer, const Boot& boot);
+    int RunFrames(Window& window, Renderer& renderer, const Boot& boot, const Finish& finish);
     void PumpEvents(Window& window);
     void HandleKey(const SDL_KeyboardEvent& key, Window& window);
     void HandleWindowEvent(const SDL_WindowEvent& event);

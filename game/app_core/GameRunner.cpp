@@ -16,9 +16,7 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Preferences.h"
 
-#include "framework/core/managers/ManagersContainer.h"
 
-#include "game/app_core/AppCore.h"
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/LevelSandbox.h"
 #include "game/configs/ConfigAssets.h"
@@ -113,11 +111,7 @@ RunReport GameRunner::RunFrames() {
                 Pace(frameStart);
             }
         }
-        report.appInitialized = AppCore::AppInitialized().Value();
-        using Bramblekit::Core::ManagersCore::ManagersContainer;
-        if (ManagersContainer::IsAvailable()) {
-            report.registeredManagers = ManagersContainer::Instance()->RegisteredManagerNames();
-        }
+        report.CollectGameState();
         runtime.Quit();
         // Settings and counters are written to memory as they change; quitting makes them last.
         Engine::Preferences::Current().Save();

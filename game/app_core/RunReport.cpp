@@ -2,14 +2,31 @@
 
 #include <fstream>
 
+#include "framework/core/managers/ManagersContainer.h"
+#include "game/app_core/AppCore.h"
+
 namespace Quillmoor::AppCore {
 
+void RunReport::CollectGameState() {
+    appInitialized = AppCore::AppInitialized().Value();
+    using Bramblekit::Core::ManagersCore::ManagersContainer;
+    if (ManagersContainer::IsAvailable()) {
+        registeredManagers = ManagersContainer::Instance()->RegisteredManagerNames();
+    }
+}
+
 nlohmann::json RunReport::ToJson() const {
-    return {{"frames", frames},
-            {"appInitialized", appInitialized},
-            {"errors", errors},
-            {"warnings", warnings},
-            {"registeredManagers", registeredManagers}};
+    nlohmann::json json = {{"frames", frames},
+                           {"appInitialized", appInitialized},
+                           {"errors", errors},
+                           {"warnings", warnings},
+                           {"registeredManagers", registeredManagers}};
+    if (stats) {
+        json["stats"] = {{"framesPerSecond", stats->framesPerSecond},
+                         {"logicMs", stats->logicMs},
+                         {"renderMs", stats->renderMs}};
+    }
+    return json;
 }
 
 bool RunReport::Write(const std::string& path, std::string& error) const {

@@ -1,7 +1,9 @@
 // What a run of the game reports at exit (`--report FILE`): frames run, whether start-up
-// finished, log lines per level and the registered managers, as one JSON object.
+// finished, log lines per level, the registered managers and, from a window run with --stats,
+// the frame rate and CPU time per frame, as one JSON object.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,17 @@ struct RunReport {
     size_t warnings = 0;
     std::vector<std::string> registeredManagers;
 
+    struct FrameFigures {
+        double framesPerSecond = 0.0;
+        double logicMs = 0.0;  // CPU per frame
+        double renderMs = 0.0; // CPU per frame
+    };
+    /// Set by window runs with --stats; written as "stats".
+    std::optional<FrameFigures> stats;
+
+    /// Reads whether start-up finished and which managers registered; call while the runtime
+    /// still runs, before its quit sequence.
+    void CollectGameState();
     nlohmann::json ToJson() const;
     /// Writes the report; false (and `error` set) when the file cannot be written.
     bool Write(const std::string& path, std::string& error) const;
