@@ -11,11 +11,10 @@
 #include "backends/sdl_gl/SdlInputEvents.h"
 #include "engine/core/Application.h"
 #include "engine/core/ConsoleLogSink.h"
+#include "engine/core/FrameClock.h"
 #include "engine/core/Keyboard.h"
 #include "engine/core/Logger.h"
-#include "engine/core/ManualClock.h"
 #include "engine/core/Screen.h"
-#include "engine/core/SteadyClock.h"
 #include "engine/core/Time.h"
 #include "engine/services/AudioService.h"
 #include "engine/ui/EventSystem.h"
@@ -54,15 +53,6 @@ double SecondsSince(SteadyTime start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Keeps a real-time run near the target frame rate; when vsync already waited for the display
-// the deadline has passed and nothing more is spent.
-void Pace(SteadyTime frameStart) {
-    const int fps = Engine::Application::TargetFrameRate();
-    if (fps > 0) {
-        std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / fps));
-    }
-}
-
 void ReleaseAllKeys() {
     for (int k = 0; k < static_cast<int>(Engine::Key::Count); ++k) {
         Engine::Keyboard::Release(static_cast<Engine::Key>(k));
@@ -99,14 +89,9 @@ int DesktopApp::Run(const Boot& boot, const Finish& finish) {
 }
 
 int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, const Finish& finish) {
-    // A fixed frame time drives a manual wall clock too, so time-outs follow the frames.
-    Engine::ManualClock manualClock;
-    Engine::SteadyClock steadyClock;
-    const bool fixedTime = _options.frameTime.has_value();
-    const Engine::IClock& clock = fixedTime ? static_cast<const Engine::IClock&>(manualClock) : steadyClock;
-
+    Engine::FrameClock frameClock(_options.frameTime);
     SdlAudioService audio;
-    Engine::Runtime runtime(clock);
+    Engine::Runtime runtime(frameClock.Clock());
     Engine::AudioService::Install(&audio);
     FollowDrawableSize(window);
     RenderModule& render = runtime.Module<RenderModule>();
@@ -121,22 +106,15 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, 
         std::printf("stats: %s, %d x %d pixels\n", window.Description().c_str(), Engine::Screen::Width(),
                     Engine::Screen::Height());
     }
-    SteadyTime last = std::chrono::steady_clock::now();
     _stats.Begin(WallSeconds());
     while (!_options.frames || _frame < *_options.frames) {
-        const SteadyTime frameStart = std::chrono::steady_clock::now();
-        float dt = std::chrono::duration<float>(frameStart - last).count();
-        last = frameStart;
-        if (fixedTime) {
-            dt = *_options.frameTime;
-            manualClock.Advance(dt);
-        }
+        const float dt = frameClock.BeginFrame();
         PumpEvents(window);
         FollowDrawableSize(window);
         _pointers.Dispatch(Engine::EventSystem::Current());
         runtime.Step(dt);
         ++_frame;
-        RecordFrame(SecondsSince(frameStart), render.LastDrawSeconds());
+        RecordFrame(SecondsSince(frameClock.FrameStart()), render.LastDrawSeconds());
         if (window.IsMinimized()) {
             std::this_thread::sleep_for(MINIMISED_NAP);
         } else {
@@ -149,9 +127,8 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, 
         if (Engine::Application::IsQuitRequested()) {
             break;
         }
-        if (!fixedTime) {
-            Pace(frameStart);
-        }
+        // When vsync already waited for the display, the deadline has passed and this costs nothing.
+        frameClock.Pace();
     }
     const bool saved = _options.screenshotPath.empty() || SaveScreenshot(renderer, _options.screenshotPath);
     if (_options.stats) {

@@ -1,41 +1,22 @@
 #include "game/app_core/GameRunner.h"
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <system_error>
-#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/ConsoleLogSink.h"
+#include "engine/core/FrameClock.h"
 #include "engine/core/LogCounter.h"
 #include "engine/core/Logger.h"
-#include "engine/core/ManualClock.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SteadyClock.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Preferences.h"
-
-
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/LevelSandbox.h"
 #include "game/configs/ConfigAssets.h"
 
 namespace Quillmoor::AppCore {
-
-namespace {
-
-// Keeps a real-time run near the target frame rate; a headless run with a fixed frame time
-// runs as fast as it can.
-void Pace(std::chrono::steady_clock::time_point frameStart) {
-    const int fps = Engine::Application::TargetFrameRate();
-    if (fps <= 0) {
-        return;
-    }
-    std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / fps));
-}
-
-} // namespace
 
 std::filesystem::path GameRunner::AssetFolder(const LaunchOptions& options) {
     if (!options.assetsDir.empty()) {
@@ -83,33 +64,20 @@ int GameRunner::Run() {
 RunReport GameRunner::RunFrames() {
     Engine::LogCounter counter;
     Engine::Logger::AddSink(&counter);
-    // A fixed frame time drives a manual wall clock too, so time-outs follow the frames.
-    Engine::ManualClock manualClock;
-    Engine::SteadyClock steadyClock;
-    const bool fixedTime = _options.frameTime.has_value();
-    const Engine::IClock& clock = fixedTime ? static_cast<const Engine::IClock&>(manualClock) : steadyClock;
+    Engine::FrameClock frameClock(_options.frameTime);
 
     RunReport report;
     {
-        Engine::Runtime runtime(clock);
+        Engine::Runtime runtime(frameClock.Clock());
         Boot(runtime, _options);
-        auto last = std::chrono::steady_clock::now();
         while (!_options.frames || report.frames < *_options.frames) {
-            const auto frameStart = std::chrono::steady_clock::now();
-            float dt = std::chrono::duration<float>(frameStart - last).count();
-            last = frameStart;
-            if (fixedTime) {
-                dt = *_options.frameTime;
-                manualClock.Advance(dt);
-            }
+            const float dt = frameClock.BeginFrame();
             runtime.Step(dt);
             ++report.frames;
             if (Engine::Application::IsQuitRequested()) {
                 break;
             }
-            if (!fixedTime) {
-                Pace(frameStart);
-            }
+            frameClock.Pace();
         }
         report.CollectGameState();
         runtime.Quit();
