@@ -51,6 +51,10 @@ public:
     /// Subscribes again each time the stream ends; never ends itself.
     Observable Repeat() const;
 
+    /// The streams `sourceAt(0)`, `sourceAt(1)`, … one after another, each subscribed when the
+    /// one before it ends; ends when `sourceAt` gives none. Concat and Repeat are built on it.
+    static Observable Sequence(std::function<std::optional<Observable>(size_t index)> sourceAt);
+
 private:
     /// A stream fed by `onNext(sink, value)` from this stream; the end passes through. Each
     /// subscription gets its own copy of `onNext`, so state it captures is per subscription.
@@ -125,21 +129,33 @@ template <class T> Observable<T> Observable<T>::ThrottleFirst(float seconds, Tim
 }
 
 template <class T> Observable<T> Observable<T>::Repeat() const {
-    struct RepeatSink {
-        Observable source;
+    return Sequence([source = *this](size_t) { return std::optional<Observable>(source); });
+}
+
+template <class T>
+Observable<T> Observable<T>::Sequence(std::function<std::optional<Observable>(size_t index)> sourceAt) {
+    struct SequenceSink {
+        std::function<std::optional<Observable>(size_t)> sourceAt;
         Observer<T> observer;
         Disposable current;
+        size_t next = 0;
         bool stopped = false;
         bool subscribing = false;
         bool endedWhileSubscribing = false;
 
-        // An end that arrives inside Subscribe loops here instead of recursing.
-        static void SubscribeAgain(const std::shared_ptr<RepeatSink>& sink) {
+        // A source that ends inside Subscribe moves on here instead of recursing.
+        static void SubscribeNext(const std::shared_ptr<SequenceSink>& sink) {
             do {
+                std::optional<Observable> source = sink->sourceAt(sink->next++);
+                if (!source) {
+                    sink->stopped = true;
+                    sink->observer.Completed();
+                    return;
+                }
                 sink->endedWhileSubscribing = false;
                 sink->subscribing = true;
-                std::weak_ptr<RepeatSink> weak = sink;
-                Disposable next = sink->source.Subscribe([weak](const T& value) {
+                std::weak_ptr<SequenceSink> weak = sink;
+                Disposable handle = source->Subscribe([weak](const T& value) {
                     if (auto live = weak.lock(); live && !live->stopped) {
                         live->observer.Next(value);
                     }
@@ -148,7 +164,7 @@ template <class T> Observable<T> Observable<T>::Repeat() const {
                         if (live->subscribing) {
                             live->endedWhileSubscribing = true;
                         } else {
-                            SubscribeAgain(live);
+                            SubscribeNext(live);
                         }
                     }
                 });
@@ -156,13 +172,13 @@ template <class T> Observable<T> Observable<T>::Repeat() const {
                 if (sink->stopped) {
                     return;
                 }
-                sink->current = std::move(next);
-            } while (sink->endedWhileSubscribing && !sink->stopped);
+                sink->current = std::move(handle);
+            } while (sink->endedWhileSubscribing);
         }
     };
-    return Observable<T>([source = *this](Observer<T> observer) {
-        auto sink = std::make_shared<RepeatSink>(RepeatSink{source, std::move(observer), {}});
-        RepeatSink::SubscribeAgain(sink);
+    return Observable<T>([sourceAt = std::move(sourceAt)](Observer<T> observer) {
+        auto sink = std::make_shared<SequenceSink>(SequenceSink{sourceAt, std::move(observer), {}});
+        SequenceSink::SubscribeNext(sink);
         // The downstream handle owns the sink; the upstream callbacks only see it weakly.
         return Disposable::Create([sink] {
             sink->stopped = true;

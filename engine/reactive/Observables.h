@@ -62,54 +62,8 @@ template <class T> Observable<T> Observables::Merge(std::vector<Observable<T>> s
 }
 
 template <class T> Observable<T> Observables::Concat(std::vector<Observable<T>> sources) {
-    struct ConcatSink {
-        std::vector<Observable<T>> sources;
-        Observer<T> observer;
-        Disposable current;
-        size_t next = 0;
-        bool stopped = false;
-        bool subscribing = false;
-        bool endedWhileSubscribing = false;
-
-        // A source that ends inside Subscribe moves on here instead of recursing.
-        static void SubscribeNext(const std::shared_ptr<ConcatSink>& sink) {
-            do {
-                if (sink->next == sink->sources.size()) {
-                    sink->stopped = true;
-                    sink->observer.Completed();
-                    return;
-                }
-                sink->endedWhileSubscribing = false;
-                sink->subscribing = true;
-                std::weak_ptr<ConcatSink> weak = sink;
-                Disposable handle = sink->sources[sink->next++].Subscribe([weak](const T& value) {
-                    if (auto live = weak.lock(); live && !live->stopped) {
-                        live->observer.Next(value);
-                    }
-                }, [weak] {
-                    if (auto live = weak.lock(); live && !live->stopped) {
-                        if (live->subscribing) {
-                            live->endedWhileSubscribing = true;
-                        } else {
-                            SubscribeNext(live);
-                        }
-                    }
-                });
-                sink->subscribing = false;
-                if (sink->stopped) {
-                    return;
-                }
-                sink->current = std::move(handle);
-            } while (sink->endedWhileSubscribing);
-        }
-    };
-    return Observable<T>([sources](Observer<T> observer) {
-        auto sink = std::make_shared<ConcatSink>(ConcatSink{sources, std::move(observer), {}});
-        ConcatSink::SubscribeNext(sink);
-        return Disposable::Create([sink] {
-            sink->stopped = true;
-            sink->current.Dispose();
-        });
+    return Observable<T>::Sequence([sources = std::move(sources)](size_t index) {
+        return index < sources.size() ? std::optional<Observable<T>>(sources[index]) : std::nullopt;
     });
 }
 
