@@ -16,6 +16,7 @@ run: setup
 	build/release/bin/quillmoor $(ARGS)
 
 test: setup
+	scripts/check-format
 	scripts/check-layers
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)

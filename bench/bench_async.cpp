@@ -1,16 +1,19 @@
 // Async task costs: creating and completing a task, and one resumption by the scheduler.
 #include <benchmark/benchmark.h>
 
-#include "bench/support/OpMeter.h"
 #include "engine/async/AsyncScheduler.h"
 #include "engine/async/AsyncTask.h"
 #include "engine/async/Yield.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Runtime.h"
 
+#include "bench/support/OpMeter.h"
+
 namespace {
 
-Engine::AsyncTask<int> Immediate(int value) { co_return value + 1; }
+Engine::AsyncTask<int> Immediate(int value) {
+    co_return value + 1;
+}
 
 void BM_CreateAndCompleteAsyncTask(benchmark::State& state) {
     Engine::ManualClock clock;

@@ -7,15 +7,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/support/OpMeter.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+
 #include "framework/core/ecs/EcsWorld.h"
 #include "framework/core/ecs/Entity.h"
 #include "framework/core/ecs/EntityComponent.h"
 #include "framework/core/ecs/OnEntitySystem.h"
+
+#include "bench/support/OpMeter.h"
 
 namespace Bench {
 

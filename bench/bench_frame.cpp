@@ -4,10 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/support/AllocationCounter.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+
+#include "bench/support/AllocationCounter.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ void BM_FrameOf1000UpdatingObjects(benchmark::State& state) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     const uint64_t allocations = Bench::AllocationCounter::Count() - allocationsBefore;
     const double count = double(frames ? frames : 1);
-    state.counters["ns_per_frame"] = double(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) / count;
+    state.counters["ns_per_frame"] =
+        double(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) / count;
     state.counters["allocs_per_frame"] = double(allocations) / count;
 }
 BENCHMARK(BM_FrameOf1000UpdatingObjects);

@@ -4,11 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/support/OpMeter.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/reactive/Observables.h"
 #include "engine/reactive/Signal.h"
+
+#include "bench/support/OpMeter.h"
 
 namespace {
 

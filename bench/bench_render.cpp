@@ -6,12 +6,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/core/ManualClock.h"
+#include "engine/core/Runtime.h"
+
 #include "backends/sdl_gl/Renderer.h"
 #include "backends/sdl_gl/ShowcaseScene.h"
 #include "backends/sdl_gl/Window.h"
+
 #include "bench/support/AllocationCounter.h"
-#include "engine/core/ManualClock.h"
-#include "engine/core/Runtime.h"
 
 namespace {
 

@@ -119,8 +119,7 @@ int CrashTrial::CountOutside(const Values& stored, const Values& before, const V
     for (const std::string& key : keys) {
         const Engine::PreferenceValue* held = Find(stored, key);
         if (!Same(held, Find(before, key)) && !Same(held, Find(after, key))) {
-            std::fprintf(stderr, "prefs-crash-test: %s holds neither its old nor its new value\n",
-                         key.c_str());
+            std::fprintf(stderr, "prefs-crash-test: %s holds neither its old nor its new value\n", key.c_str());
             ++outside;
         }
     }

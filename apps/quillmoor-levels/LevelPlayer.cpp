@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+
 #include "game/Events.h"
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/GameplayScene.h"
@@ -59,7 +60,8 @@ public:
         if (cube == nullptr || Engine::Camera::Main() == nullptr) {
             return false;
         }
-        const glm::vec2 from(Engine::Camera::Main()->WorldToScreenPoint(cube->OffsetTrans->GetTransform().GetPosition()));
+        const glm::vec2 from(
+            Engine::Camera::Main()->WorldToScreenPoint(cube->OffsetTrans->GetTransform().GetPosition()));
         // Screen up is grid up whatever the camera shows: the flick mapping is fixed.
         const glm::vec2 to = from + glm::vec2(move.direction.x, move.direction.y) * 60.f;
         Engine::EventSystem& events = Engine::EventSystem::Current();

@@ -10,9 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LevelPlayer.h"
 #include "game/data_containers/LevelFile.h"
 #include "game/utilities/LevelSolver.h"
+
+#include "LevelPlayer.h"
 
 namespace {
 

@@ -4,15 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "backends/sdl_gl/DesktopApp.h"
-#include "backends/sdl_gl/DesktopOptions.h"
-#include "backends/sdl_gl/ShowcaseScene.h"
-#include "game/app_core/GameRunner.h"
 #include "engine/core/LogCounter.h"
 #include "engine/core/Logger.h"
 #include "engine/data/Preferences.h"
+
+#include "game/app_core/GameRunner.h"
 #include "game/app_core/LaunchOptions.h"
 #include "game/app_core/RunReport.h"
+
+#include "backends/sdl_gl/DesktopApp.h"
+#include "backends/sdl_gl/DesktopOptions.h"
+#include "backends/sdl_gl/ShowcaseScene.h"
 
 namespace {
 

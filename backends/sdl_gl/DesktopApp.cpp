@@ -4,11 +4,6 @@
 #include <cstdio>
 #include <thread>
 
-#include "backends/sdl_gl/KeyMap.h"
-#include "backends/sdl_gl/RenderModule.h"
-#include "backends/sdl_gl/Screenshot.h"
-#include "backends/sdl_gl/SdlAudioService.h"
-#include "backends/sdl_gl/SdlInputEvents.h"
 #include "engine/core/Application.h"
 #include "engine/core/ConsoleLogSink.h"
 #include "engine/core/FrameClock.h"
@@ -18,6 +13,12 @@
 #include "engine/core/Time.h"
 #include "engine/services/AudioService.h"
 #include "engine/ui/EventSystem.h"
+
+#include "backends/sdl_gl/KeyMap.h"
+#include "backends/sdl_gl/RenderModule.h"
+#include "backends/sdl_gl/Screenshot.h"
+#include "backends/sdl_gl/SdlAudioService.h"
+#include "backends/sdl_gl/SdlInputEvents.h"
 
 namespace Backends::SdlGl {
 

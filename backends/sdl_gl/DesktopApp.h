@@ -11,12 +11,13 @@
 
 #include <SDL.h>
 
+#include "engine/core/Runtime.h"
+
 #include "backends/sdl_gl/DesktopOptions.h"
 #include "backends/sdl_gl/FrameStats.h"
 #include "backends/sdl_gl/PointerInput.h"
 #include "backends/sdl_gl/Renderer.h"
 #include "backends/sdl_gl/Window.h"
-#include "engine/core/Runtime.h"
 
 namespace Backends::SdlGl {
 

@@ -56,7 +56,8 @@ LabelPass::LabelPass(std::unique_ptr<FontAtlas> font)
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     auto attribute = [](GLuint index, GLint size, size_t offset) {
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(TextVertex), reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(TextVertex),
+                              reinterpret_cast<const void*>(offset));
     };
     attribute(0, 2, offsetof(TextVertex, position));
     attribute(1, 2, offsetof(TextVertex, uv));
@@ -107,7 +108,8 @@ void LabelPass::AddLabel(const FrameScene::LabelItem& item) {
     if (pixelSize <= 0.f) {
         return;
     }
-    const TextBlock block = TextLayout::Layout(RichText::Parse(label.GetText(), TEXT_COLOR), *_font, pixelSize, world.width);
+    const TextBlock block =
+        TextLayout::Layout(RichText::Parse(label.GetText(), TEXT_COLOR), *_font, pixelSize, world.width);
     // Centred in the rect; screen y runs up while the block's runs down.
     const glm::vec2 topLeft(world.Center().x - block.size.x * 0.5f, world.Center().y + block.size.y * 0.5f);
     const glm::vec2 shadow = glm::vec2(1.f, -1.f) * (SHADOW_OFFSET * pixelSize);

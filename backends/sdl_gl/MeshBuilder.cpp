@@ -76,7 +76,8 @@ void AddLathe(MeshData& data, const std::vector<ProfilePoint>& profile, int segm
             const float angle = glm::two_pi<float>() * float(i) / float(segments);
             const float c = std::cos(angle);
             const float s = std::sin(angle);
-            data.Add({p.radius * c, p.y, p.radius * s}, glm::normalize(glm::vec3(p.normal.x * c, p.normal.y, p.normal.x * s)),
+            data.Add({p.radius * c, p.y, p.radius * s},
+                     glm::normalize(glm::vec3(p.normal.x * c, p.normal.y, p.normal.x * s)),
                      {float(i) / float(segments), v});
         }
     }
@@ -124,8 +125,8 @@ void AddCap(MeshData& data, float radius, float y, bool up, int segments) {
 void AppendArc(std::vector<ProfilePoint>& profile, float radius, float centreY, float from, float to, int steps) {
     for (int k = 0; k <= steps; ++k) {
         const float theta = from + (to - from) * float(k) / float(steps);
-        profile.push_back({radius * std::sin(theta), centreY - radius * std::cos(theta),
-                           {std::sin(theta), -std::cos(theta)}});
+        profile.push_back(
+            {radius * std::sin(theta), centreY - radius * std::cos(theta), {std::sin(theta), -std::cos(theta)}});
     }
 }
 
@@ -248,7 +249,7 @@ MeshData MeshBuilder::Star(int points, float innerRadius) {
 
 MeshData MeshBuilder::Capsule(int segments) {
     segments = std::max(segments, MIN_SEGMENTS);
-    const float radius = HALF * HALF; // half-unit diameter
+    const float radius = HALF * HALF;  // half-unit diameter
     const float reach = HALF - radius; // centres of the two end caps
     const int steps = std::max(2, segments / 4);
     std::vector<ProfilePoint> profile;

@@ -2,8 +2,9 @@
 // the unit box centred on the origin, as the descriptors promise.
 #pragma once
 
-#include "backends/sdl_gl/MeshData.h"
 #include "engine/render/Mesh.h"
+
+#include "backends/sdl_gl/MeshData.h"
 
 namespace Backends::SdlGl {
 

@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "backends/sdl_gl/GpuMesh.h"
 #include "engine/render/Mesh.h"
+
+#include "backends/sdl_gl/GpuMesh.h"
 
 namespace Backends::SdlGl {
 

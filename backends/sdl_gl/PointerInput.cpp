@@ -95,7 +95,8 @@ int PointerInput::FreeTouchId() const {
 }
 
 PointerInput::Finger* PointerInput::FindFinger(int64_t finger) {
-    auto found = std::find_if(_fingers.begin(), _fingers.end(), [finger](const Finger& f) { return f.finger == finger; });
+    auto found =
+        std::find_if(_fingers.begin(), _fingers.end(), [finger](const Finger& f) { return f.finger == finger; });
     return found != _fingers.end() ? &*found : nullptr;
 }
 

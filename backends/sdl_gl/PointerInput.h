@@ -9,8 +9,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "backends/sdl_gl/InputEvent.h"
 #include "engine/ui/EventSystem.h"
+
+#include "backends/sdl_gl/InputEvent.h"
 
 namespace Backends::SdlGl {
 

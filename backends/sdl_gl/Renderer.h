@@ -7,13 +7,14 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Runtime.h"
+
 #include "backends/sdl_gl/LabelPass.h"
 #include "backends/sdl_gl/MeshCache.h"
 #include "backends/sdl_gl/ParticlePass.h"
 #include "backends/sdl_gl/RenderTarget.h"
 #include "backends/sdl_gl/ScenePass.h"
 #include "backends/sdl_gl/SkyPass.h"
-#include "engine/core/Runtime.h"
 
 namespace Backends::SdlGl {
 

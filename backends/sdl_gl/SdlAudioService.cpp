@@ -68,7 +68,8 @@ AudioMixer::Samples SdlAudioService::Decode(const std::string& path) {
         return nullptr;
     }
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, CHANNELS, SAMPLE_RATE) < 0) {
+    if (SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, CHANNELS,
+                          SAMPLE_RATE) < 0) {
         SDL_FreeWAV(buffer);
         return nullptr;
     }

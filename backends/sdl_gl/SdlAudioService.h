@@ -10,8 +10,9 @@
 
 #include <SDL.h>
 
-#include "backends/sdl_gl/AudioMixer.h"
 #include "engine/services/IAudioService.h"
+
+#include "backends/sdl_gl/AudioMixer.h"
 
 namespace Backends::SdlGl {
 

@@ -4,7 +4,6 @@
 
 #include <glm/gtx/quaternion.hpp>
 
-#include "backends/sdl_gl/SurfaceStyle.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Light.h"
@@ -13,6 +12,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+
+#include "backends/sdl_gl/SurfaceStyle.h"
 
 namespace Backends::SdlGl {
 
@@ -143,8 +144,8 @@ ShowcaseScene::Contents ShowcaseScene::Build() {
     SetLook();
 
     const Palette palette = MakePalette();
-    for (const glm::vec3 centre : {glm::vec3(0.5f, 0.5f, 0.5f), glm::vec3(1.5f, 0.5f, 0.5f), glm::vec3(2.5f, 0.5f, 1.5f),
-                                   glm::vec3(0.5f, 0.5f, 2.5f)}) {
+    for (const glm::vec3 centre : {glm::vec3(0.5f, 0.5f, 0.5f), glm::vec3(1.5f, 0.5f, 0.5f),
+                                   glm::vec3(2.5f, 0.5f, 1.5f), glm::vec3(0.5f, 0.5f, 2.5f)}) {
         AddCube(palette, centre, contents.landmarks);
     }
     AddWaypoint(palette, {2.5f, 0.5f, 3.5f}, contents.landmarks);

@@ -62,8 +62,7 @@ void SkyPass::Draw(const CameraView& camera) {
         return;
     }
     const Engine::Material& sky = *settings.skybox;
-    const glm::vec3 tint =
-        sky.HasColor(Engine::Material::MAIN_COLOR) ? Rgb(sky.GetMainColor()) : glm::vec3(1.f);
+    const glm::vec3 tint = sky.HasColor(Engine::Material::MAIN_COLOR) ? Rgb(sky.GetMainColor()) : glm::vec3(1.f);
     _program.Use();
     _program.Set("uInverseViewProjection", glm::inverse(camera.viewProjection));
     _program.Set("uTop", Rgb(Pick(sky, TOP_COLOR, settings.skyTopColor)) * tint);

@@ -8,9 +8,10 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/RenderSettings.h"
+
 #include "backends/sdl_gl/CameraView.h"
 #include "backends/sdl_gl/ShaderProgram.h"
-#include "engine/render/RenderSettings.h"
 
 namespace Backends::SdlGl {
 

@@ -31,13 +31,13 @@ struct SurfaceStyle {
 
     static SurfaceStyle From(const Engine::Material& material);
 
-    Engine::Color color = Engine::Color::White(); // main colour, alpha included
+    Engine::Color color = Engine::Color::White();    // main colour, alpha included
     Engine::Color emission = Engine::Color::Clear(); // added after lighting; rgb only
-    bool lit = true;                              // false for "Unlit"
-    bool transparent = false;                     // blended, drawn after the opaque pass
-    bool visible = true;                          // false when the colour is fully transparent
-    bool pathPattern = false;                     // stripes drawn over the colour
-    float pathStripes = DEFAULT_PATH_STRIPES;     // stripes per face
+    bool lit = true;                                 // false for "Unlit"
+    bool transparent = false;                        // blended, drawn after the opaque pass
+    bool visible = true;                             // false when the colour is fully transparent
+    bool pathPattern = false;                        // stripes drawn over the colour
+    float pathStripes = DEFAULT_PATH_STRIPES;        // stripes per face
     Engine::Color pathStripeColor = Engine::Color::White();
 };
 

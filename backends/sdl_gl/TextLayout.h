@@ -34,7 +34,8 @@ public:
 
     /// Lays `text` out at `pixelSize` (line height in pixels before spacing), breaking lines
     /// wider than `maxWidth` (no limit when it is 0 or less).
-    static TextBlock Layout(const std::vector<StyledChar>& text, const FontAtlas& font, float pixelSize, float maxWidth);
+    static TextBlock Layout(const std::vector<StyledChar>& text, const FontAtlas& font, float pixelSize,
+                            float maxWidth);
 
 private:
     struct Line {

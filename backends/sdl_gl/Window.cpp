@@ -1,9 +1,9 @@
 #include "backends/sdl_gl/Window.h"
 
 #include <array>
+#include <string_view>
 
 #include <epoxy/gl.h>
-#include <string_view>
 
 namespace Backends::SdlGl {
 

@@ -15,9 +15,9 @@ namespace Backends::SdlGl {
 
 struct WindowSettings {
     std::string title = "Quillmoor"; // default "Quillmoor"
-    int width = 540;                  // screen points; default 540
-    int height = 960;                 // default 960
-    bool fullscreen = false;          // desktop-sized fullscreen; default off
+    int width = 540;                 // screen points; default 540
+    int height = 960;                // default 960
+    bool fullscreen = false;         // desktop-sized fullscreen; default off
 };
 
 class Window {

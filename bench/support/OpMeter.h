@@ -21,7 +21,8 @@ public:
         const auto elapsed = std::chrono::steady_clock::now() - _start;
         const uint64_t allocations = AllocationCounter::Count() - _allocations;
         const double count = double(operations ? operations : 1);
-        state.counters["ns_per_op"] = double(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) / count;
+        state.counters["ns_per_op"] =
+            double(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) / count;
         state.counters[allocationCounter] = double(allocations) / count;
     }
 

@@ -25,14 +25,14 @@ glm::quat MixRotation(glm::quat a, glm::quat b, float t) {
 } // namespace
 
 AnimationPose::Channels& AnimationPose::For(Transform& target) {
-    auto found = std::find_if(_channels.begin(), _channels.end(),
-                              [&target](const Channels& c) { return c.target == &target; });
+    auto found =
+        std::find_if(_channels.begin(), _channels.end(), [&target](const Channels& c) { return c.target == &target; });
     return found != _channels.end() ? *found : _channels.emplace_back(Channels{&target, {}, {}, {}});
 }
 
 const AnimationPose::Channels* AnimationPose::Find(const Transform* target) const {
-    auto found = std::find_if(_channels.begin(), _channels.end(),
-                              [target](const Channels& c) { return c.target == target; });
+    auto found =
+        std::find_if(_channels.begin(), _channels.end(), [target](const Channels& c) { return c.target == target; });
     return found != _channels.end() ? &*found : nullptr;
 }
 

@@ -46,8 +46,7 @@ int Animator::IndexOf(std::string_view stateName) const {
 int Animator::RequireState(std::string_view stateName, std::string_view operation) const {
     const int index = IndexOf(stateName);
     if (index < 0) {
-        Logger::Error(
-            Format("Animator '{0}' has no state named '{1}' ({2}).", GetName(), stateName, operation), this);
+        Logger::Error(Format("Animator '{0}' has no state named '{1}' ({2}).", GetName(), stateName, operation), this);
     }
     return index;
 }
@@ -83,8 +82,7 @@ void Animator::CrossFadeInFixedTime(std::string_view stateName, float seconds) {
 }
 
 void Animator::SetFloat(int id, float value) {
-    auto found =
-        std::find_if(_parameters.begin(), _parameters.end(), [id](const auto& p) { return p.first == id; });
+    auto found = std::find_if(_parameters.begin(), _parameters.end(), [id](const auto& p) { return p.first == id; });
     if (found != _parameters.end()) {
         found->second = value;
     } else {
@@ -93,8 +91,7 @@ void Animator::SetFloat(int id, float value) {
 }
 
 float Animator::GetFloat(int id) const {
-    auto found =
-        std::find_if(_parameters.begin(), _parameters.end(), [id](const auto& p) { return p.first == id; });
+    auto found = std::find_if(_parameters.begin(), _parameters.end(), [id](const auto& p) { return p.first == id; });
     return found != _parameters.end() ? found->second : 0.f;
 }
 

@@ -24,7 +24,8 @@ AsyncTask<> Tween::Float(Ref<Object> target, std::function<void(float)> apply, f
 
 AsyncTask<> Tween::Alpha(CanvasGroup& group, float to, float duration) {
     Ref<CanvasGroup> ref(&group);
-    return Float(Ref<Object>(&group), [ref](float alpha) { ref->SetAlpha(alpha); }, group.GetAlpha(), to, duration);
+    return Float(
+        Ref<Object>(&group), [ref](float alpha) { ref->SetAlpha(alpha); }, group.GetAlpha(), to, duration);
 }
 
 } // namespace Engine

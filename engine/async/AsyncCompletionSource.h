@@ -66,12 +66,11 @@ public:
     bool IsSet() const { return _state->IsSet(); }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
         return TrySet([&] { _state->result.emplace(std::move(value)); });
     }
     template <class U = T>
-        requires std::is_void_v<U>
+    requires std::is_void_v<U>
     bool TrySetResult() {
         return TrySet([&] { _state->result.emplace(true); });
     }

@@ -17,10 +17,8 @@ public:
 
     AsyncTask<T> get_return_object();
     template <class U>
-        requires std::convertible_to<U&&, T>
-    void return_value(U&& value) {
-        _value.emplace(std::forward<U>(value));
-    }
+    requires std::convertible_to<U&&, T>
+    void return_value(U&& value) { _value.emplace(std::forward<U>(value)); }
 
     T& Value() { return *_value; }
 

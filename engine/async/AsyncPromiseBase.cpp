@@ -24,7 +24,9 @@ AsyncPromiseBase::AsyncPromiseBase() {
     AsyncScheduler::EnsureRunning();
 }
 
-AsyncPromiseBase::~AsyncPromiseBase() { Unlink(); }
+AsyncPromiseBase::~AsyncPromiseBase() {
+    Unlink();
+}
 
 void AsyncPromiseBase::Unlink() {
     if (_prev) {
@@ -38,7 +40,9 @@ void AsyncPromiseBase::Unlink() {
     --_liveCount;
 }
 
-size_t AsyncPromiseBase::LiveFrameCount() { return _liveCount; }
+size_t AsyncPromiseBase::LiveFrameCount() {
+    return _liveCount;
+}
 
 std::coroutine_handle<> AsyncPromiseBase::OnFinished() noexcept {
     if (ResumePoint awaiter = std::exchange(_awaiter, {})) {

@@ -13,7 +13,9 @@ namespace Engine {
 AsyncScheduler* AsyncScheduler::_current = nullptr;
 
 namespace {
-size_t Index(FrameTiming timing) { return static_cast<size_t>(timing); }
+size_t Index(FrameTiming timing) {
+    return static_cast<size_t>(timing);
+}
 } // namespace
 
 AsyncScheduler::AsyncScheduler() {
@@ -31,7 +33,9 @@ AsyncScheduler::~AsyncScheduler() {
     }
 }
 
-AsyncScheduler& AsyncScheduler::Current() { return _current ? *_current : Runtime::Current().Module<AsyncScheduler>(); }
+AsyncScheduler& AsyncScheduler::Current() {
+    return _current ? *_current : Runtime::Current().Module<AsyncScheduler>();
+}
 
 void AsyncScheduler::EnsureRunning() {
     if (!_current && Runtime::Exists()) {
@@ -65,7 +69,9 @@ size_t AsyncScheduler::WaitingCount(FrameTiming timing) const {
     return size_t(std::count_if(list.begin(), list.end(), [](const ScheduledWait* wait) { return wait != nullptr; }));
 }
 
-void AsyncScheduler::WatchDeadline(const std::shared_ptr<CancellationState>& state) { _deadlines.push_back(state); }
+void AsyncScheduler::WatchDeadline(const std::shared_ptr<CancellationState>& state) {
+    _deadlines.push_back(state);
+}
 
 void AsyncScheduler::OnPhase(LoopPhase phase) {
     switch (phase) {
@@ -150,7 +156,9 @@ void AsyncScheduler::FireDeadlines() {
     }
 }
 
-void AsyncScheduler::OnQuit() { Shutdown(); }
+void AsyncScheduler::OnQuit() {
+    Shutdown();
+}
 
 void AsyncScheduler::Shutdown() {
     AsyncPromiseBase::DestroyAllSuspended();

@@ -27,7 +27,9 @@ void CancellationState::Cancel() {
     }
 }
 
-bool CancellationState::MarkCanceled() { return !std::exchange(_canceled, true); }
+bool CancellationState::MarkCanceled() {
+    return !std::exchange(_canceled, true);
+}
 
 void CancellationState::NotifyListeners() {
     // A listener may drop the last source or token of this state.
@@ -40,7 +42,9 @@ void CancellationState::NotifyListeners() {
     }
 }
 
-void CancellationState::AddListener(CancellationListener& listener) { _listeners.push_back(&listener); }
+void CancellationState::AddListener(CancellationListener& listener) {
+    _listeners.push_back(&listener);
+}
 
 void CancellationState::RemoveListener(CancellationListener& listener) {
     auto found = std::find(_listeners.begin(), _listeners.end(), &listener);

@@ -17,7 +17,9 @@ CancellationTokenSource CancellationTokenSource::CreateLinked(std::initializer_l
     return source;
 }
 
-void CancellationTokenSource::Cancel() { _state->Cancel(); }
+void CancellationTokenSource::Cancel() {
+    _state->Cancel();
+}
 
 void CancellationTokenSource::CancelAfter(double seconds) {
     if (_state->IsCanceled()) {

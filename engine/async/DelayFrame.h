@@ -24,7 +24,8 @@ private:
     int64_t _start = 0;
 };
 
-inline DelayFrameAwaiter DelayFrame(int frames, FrameTiming timing = FrameTiming::Update, CancellationToken token = {}) {
+inline DelayFrameAwaiter DelayFrame(int frames, FrameTiming timing = FrameTiming::Update,
+                                    CancellationToken token = {}) {
     return DelayFrameAwaiter(frames, timing, std::move(token));
 }
 

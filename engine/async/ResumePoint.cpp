@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-bool ResumePoint::IsOwnerDead() const { return _promise->IsOwnerDead(); }
+bool ResumePoint::IsOwnerDead() const {
+    return _promise->IsOwnerDead();
+}
 
 void ResumePoint::Resume() const {
     if (_promise->IsOwnerDead()) {

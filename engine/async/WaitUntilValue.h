@@ -27,8 +27,8 @@ AsyncTask<T> WaitUntilValue(ReadOnlyObservableValue<T> value, Predicate predicat
 /// Completes once the value equals `expected`.
 template <class T>
 AsyncTask<> WaitUntilValue(ReadOnlyObservableValue<T> value, T expected, CancellationToken token = {}) {
-    co_await WaitUntilValue(std::move(value), [expected](const T& current) { return current == expected; },
-                            std::move(token));
+    co_await WaitUntilValue(
+        std::move(value), [expected](const T& current) { return current == expected; }, std::move(token));
 }
 
 } // namespace Engine

@@ -29,8 +29,7 @@ inline AsyncTask<> WhenAll(std::vector<AsyncTask<>> tasks) {
 
 /// The results in the order of the tasks.
 template <class T>
-    requires(!std::is_void_v<T>)
-AsyncTask<std::vector<T>> WhenAll(std::vector<AsyncTask<T>> tasks) {
+requires(!std::is_void_v<T>) AsyncTask<std::vector<T>> WhenAll(std::vector<AsyncTask<T>> tasks) {
     std::vector<T> results;
     results.reserve(tasks.size());
     std::exception_ptr firstFailure;

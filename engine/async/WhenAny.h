@@ -15,7 +15,8 @@ namespace Engine {
 
 namespace WhenAnyDetail {
 
-template <class T, class Result> AsyncTask<> Watch(AsyncTask<T> task, size_t index, AsyncCompletionSource<Result> first) {
+template <class T, class Result>
+AsyncTask<> Watch(AsyncTask<T> task, size_t index, AsyncCompletionSource<Result> first) {
     try {
         if constexpr (std::is_void_v<T>) {
             co_await task;
@@ -49,8 +50,7 @@ inline AsyncTask<size_t> WhenAny(std::vector<AsyncTask<>> tasks) {
 
 /// The position and value of the first task to end.
 template <class T>
-    requires(!std::is_void_v<T>)
-AsyncTask<std::pair<size_t, T>> WhenAny(std::vector<AsyncTask<T>> tasks) {
+requires(!std::is_void_v<T>) AsyncTask<std::pair<size_t, T>> WhenAny(std::vector<AsyncTask<T>> tasks) {
     return WhenAnyDetail::First<T, std::pair<size_t, T>>(std::move(tasks));
 }
 

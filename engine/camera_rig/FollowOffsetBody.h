@@ -18,7 +18,7 @@ public:
     static constexpr float RESIDUAL_AFTER_DAMPING = 0.01f;
 
     glm::vec3 followOffset{0.f, 10.f, -10.f}; // world space from the target; default above and behind
-    glm::vec3 damping{1.f}; // per axis, seconds to close 99% of a gap (0 = rigid); default 1
+    glm::vec3 damping{1.f};                   // per axis, seconds to close 99% of a gap (0 = rigid); default 1
 };
 
 } // namespace Engine

@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-Transform& Component::GetTransform() const { return _owner->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _owner->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || !IsAlive()) {

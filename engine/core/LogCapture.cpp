@@ -6,8 +6,12 @@
 
 namespace Engine {
 
-LogCapture::LogCapture() { Logger::AddSink(this); }
-LogCapture::~LogCapture() { Logger::RemoveSink(this); }
+LogCapture::LogCapture() {
+    Logger::AddSink(this);
+}
+LogCapture::~LogCapture() {
+    Logger::RemoveSink(this);
+}
 
 size_t LogCapture::Count(LogLevel level, std::string_view fragment) const {
     return std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& e) {
@@ -16,8 +20,7 @@ size_t LogCapture::Count(LogLevel level, std::string_view fragment) const {
 }
 
 size_t LogCapture::CountExact(std::string_view message) const {
-    return std::count_if(_entries.begin(), _entries.end(),
-                         [&](const LogEntry& e) { return e.message == message; });
+    return std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& e) { return e.message == message; });
 }
 
 } // namespace Engine

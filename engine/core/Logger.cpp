@@ -23,11 +23,15 @@ std::vector<ILogSink*>& Logger::Sinks() {
     return sinks;
 }
 
-void Logger::Info(std::string_view message, const Object* context) { Write(LogLevel::Info, message, context); }
+void Logger::Info(std::string_view message, const Object* context) {
+    Write(LogLevel::Info, message, context);
+}
 void Logger::Warning(std::string_view message, const Object* context) {
     Write(LogLevel::Warning, message, context);
 }
-void Logger::Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
+void Logger::Error(std::string_view message, const Object* context) {
+    Write(LogLevel::Error, message, context);
+}
 
 void Logger::Write(LogLevel level, std::string_view message, const Object* context) {
     if (!_enabled) {
@@ -47,8 +51,12 @@ void Logger::Write(LogLevel level, std::string_view message, const Object* conte
     }
 }
 
-void Logger::SetEnabled(bool enabled) { _enabled = enabled; }
-bool Logger::IsEnabled() { return _enabled; }
+void Logger::SetEnabled(bool enabled) {
+    _enabled = enabled;
+}
+bool Logger::IsEnabled() {
+    return _enabled;
+}
 
 void Logger::AddSink(ILogSink* sink) {
     auto& sinks = Sinks();

@@ -4,7 +4,9 @@ namespace Engine {
 
 Object::Object() : _life(std::make_shared<Liveness>()) {}
 
-Object::~Object() { _life->alive = false; }
+Object::~Object() {
+    _life->alive = false;
+}
 
 void Object::Destroy(Object* object) {
     if (Engine::IsAlive(object)) {

@@ -43,6 +43,8 @@ private:
 };
 
 /// True when `object` is set and not destroyed.
-inline bool IsAlive(const Object* object) { return object != nullptr && object->IsAlive(); }
+inline bool IsAlive(const Object* object) {
+    return object != nullptr && object->IsAlive();
+}
 
 } // namespace Engine

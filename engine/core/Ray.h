@@ -11,8 +11,7 @@ struct Ray {
     Ray() = default;
     /// `direction` is normalised; a zero direction is kept as it is and hits nothing.
     Ray(glm::vec3 rayOrigin, glm::vec3 rayDirection)
-        : origin(rayOrigin),
-          direction(glm::length(rayDirection) > 0.f ? glm::normalize(rayDirection) : rayDirection) {}
+        : origin(rayOrigin), direction(glm::length(rayDirection) > 0.f ? glm::normalize(rayDirection) : rayDirection) {}
 
     glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
 

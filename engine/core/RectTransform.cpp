@@ -1,7 +1,7 @@
 #include "engine/core/RectTransform.h"
 
-#include "engine/core/Screen.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 
 namespace Engine {
 

@@ -152,8 +152,8 @@ SceneObject* Runtime::Adopt(std::unique_ptr<SceneObject> object) {
 }
 
 void Runtime::Free(SceneObject* object) {
-    auto found = std::find_if(_objects.begin(), _objects.end(),
-                              [object](const auto& owned) { return owned.get() == object; });
+    auto found =
+        std::find_if(_objects.begin(), _objects.end(), [object](const auto& owned) { return owned.get() == object; });
     if (found != _objects.end()) {
         _objects.erase(found);
     }

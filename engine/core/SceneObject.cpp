@@ -43,7 +43,9 @@ SceneObject* SceneObject::CreateIn(std::string name, SceneObject* parent, bool r
     return object;
 }
 
-RectTransform* SceneObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(_transform.get()); }
+RectTransform* SceneObject::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(_transform.get());
+}
 
 Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();

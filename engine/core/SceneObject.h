@@ -153,6 +153,8 @@ template <class T> T* SceneObject::GetComponentInParent() const {
     return nullptr;
 }
 
-template <class T> T* Component::GetComponent() const { return _owner->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return _owner->GetComponent<T>();
+}
 
 } // namespace Engine

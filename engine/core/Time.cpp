@@ -16,7 +16,9 @@ int64_t Time::_frameCount = 0;
 int64_t Time::_fixedStepCount = 0;
 bool Time::_inFixedStep = false;
 
-double Time::RealtimeSinceStartup() { return _clock ? _clock->Now() - _clockOrigin : 0.0; }
+double Time::RealtimeSinceStartup() {
+    return _clock ? _clock->Now() - _clockOrigin : 0.0;
+}
 
 void Time::Reset(const IClock* clock) {
     _clock = clock;

@@ -66,8 +66,8 @@ void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
         return;
     }
     direction = glm::normalize(direction);
-    glm::vec3 up = std::abs(glm::dot(direction, glm::normalize(worldUp))) > 0.9999f ? glm::vec3(0.f, 0.f, 1.f)
-                                                                                    : worldUp;
+    glm::vec3 up =
+        std::abs(glm::dot(direction, glm::normalize(worldUp))) > 0.9999f ? glm::vec3(0.f, 0.f, 1.f) : worldUp;
     // quatLookAtLH points +z along the direction, matching this engine's forward axis.
     SetRotation(glm::quatLookAtLH(direction, up));
 }

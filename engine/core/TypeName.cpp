@@ -1,8 +1,9 @@
 #include "engine/core/TypeName.h"
 
 #include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
+
+#include <cxxabi.h>
 
 namespace Engine {
 
@@ -26,8 +27,12 @@ std::string FullFromMangled(const char* mangled) {
 }
 } // namespace
 
-std::string TypeName::Full(const std::type_info& type) { return FullFromMangled(type.name()); }
-std::string TypeName::Full(TypeId type) { return FullFromMangled(type.name()); }
+std::string TypeName::Full(const std::type_info& type) {
+    return FullFromMangled(type.name());
+}
+std::string TypeName::Full(TypeId type) {
+    return FullFromMangled(type.name());
+}
 
 std::string TypeName::Short(std::string_view fullName) {
     std::string_view head = fullName.substr(0, fullName.find('<'));

@@ -51,8 +51,7 @@ private:
 
 template <class T> T* AssetDatabase::Find(std::string_view name) const {
     for (const auto& asset : _assets) {
-        if (auto* typed = dynamic_cast<T*>(asset.get());
-            typed && typed->IsAlive() && typed->GetName() == name) {
+        if (auto* typed = dynamic_cast<T*>(asset.get()); typed && typed->IsAlive() && typed->GetName() == name) {
             return typed;
         }
     }

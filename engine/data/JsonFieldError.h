@@ -10,8 +10,8 @@ namespace Engine {
 class JsonFieldError : public std::runtime_error {
 public:
     JsonFieldError(std::string path, std::string reason)
-        : std::runtime_error(path.empty() ? reason : "field \"" + path + "\": " + reason),
-          _path(std::move(path)), _reason(std::move(reason)) {}
+        : std::runtime_error(path.empty() ? reason : "field \"" + path + "\": " + reason), _path(std::move(path)),
+          _reason(std::move(reason)) {}
 
     /// Dotted path from the object being read; empty for the object itself.
     const std::string& Path() const { return _path; }

@@ -216,8 +216,8 @@ bool SqlitePreferenceStore::MoveAside(std::filesystem::path& aside, std::string&
 }
 
 void SqlitePreferenceStore::LogUnavailable(const std::string& reason) const {
-    Logger::Error(Format("{0}cannot use {1} ({2}); preferences are not saved this session", LOG_PREFIX,
-                         _file.string(), reason));
+    Logger::Error(
+        Format("{0}cannot use {1} ({2}); preferences are not saved this session", LOG_PREFIX, _file.string(), reason));
 }
 
 bool SqlitePreferenceStore::Persist(const PreferenceChanges& changes) {

@@ -5,8 +5,7 @@
 namespace Engine {
 
 SqliteStatement::SqliteStatement(sqlite3* database, std::string_view sql) {
-    if (sqlite3_prepare_v2(database, sql.data(), static_cast<int>(sql.size()), &_statement, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(database, sql.data(), static_cast<int>(sql.size()), &_statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(_statement);
         _statement = nullptr;
     }
@@ -28,8 +27,7 @@ bool SqliteStatement::Bind(int index, std::string_view text) {
     // A null pointer would bind SQL NULL, so empty text gets a real (empty) buffer. SQLITE_TRANSIENT
     // makes SQLite copy the text: the caller's buffer may go away before Step.
     const char* data = text.empty() ? "" : text.data();
-    return sqlite3_bind_text64(_statement, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
-           SQLITE_OK;
+    return sqlite3_bind_text64(_statement, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
 }
 
 int SqliteStatement::Step() {

@@ -15,9 +15,8 @@ public:
     /// The collider's shape in world space, from its object's current placement.
     virtual ColliderShape WorldShape() const = 0;
 
-    glm::vec3 center{0.f}; // the shape's centre in the object's local space; default the origin
-    bool isTrigger =
-        false; // reports overlaps (trigger enter and exit) rather than being solid; default false
+    glm::vec3 center{0.f};  // the shape's centre in the object's local space; default the origin
+    bool isTrigger = false; // reports overlaps (trigger enter and exit) rather than being solid; default false
 
 protected:
     Collider() = default;

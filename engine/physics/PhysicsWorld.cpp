@@ -32,8 +32,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     std::erase(_bodies, &body);
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance,
-                                                LayerMask layerMask) const {
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask layerMask) const {
     std::optional<RaycastHit> nearest;
     float reach = maxDistance;
     for (Collider* collider : _colliders) {

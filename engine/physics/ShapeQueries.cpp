@@ -147,10 +147,8 @@ bool ShapeQueries::Overlap(const OrientedBox& a, const OrientedBox& b) {
         for (int j = 0; j < 3; ++j) {
             const int j1 = (j + 1) % 3;
             const int j2 = (j + 2) % 3;
-            const float ra =
-                ha[i1] * (absR[i2][j] + CROSS_AXIS_EPSILON) + ha[i2] * (absR[i1][j] + CROSS_AXIS_EPSILON);
-            const float rb =
-                hb[j1] * (absR[i][j2] + CROSS_AXIS_EPSILON) + hb[j2] * (absR[i][j1] + CROSS_AXIS_EPSILON);
+            const float ra = ha[i1] * (absR[i2][j] + CROSS_AXIS_EPSILON) + ha[i2] * (absR[i1][j] + CROSS_AXIS_EPSILON);
+            const float rb = hb[j1] * (absR[i][j2] + CROSS_AXIS_EPSILON) + hb[j2] * (absR[i][j1] + CROSS_AXIS_EPSILON);
             const float distance = t[i2] * r[i1][j] - t[i1] * r[i2][j];
             if (std::abs(distance) >= ra + rb) {
                 return false;

@@ -44,7 +44,9 @@ void Disposable::Dispose() {
     }
 }
 
-void Disposable::AddTo(DisposableBag& bag) && { bag.Add(std::move(*this)); }
+void Disposable::AddTo(DisposableBag& bag) && {
+    bag.Add(std::move(*this));
+}
 
 void Disposable::AddTo(SceneObject& object) && {
     if (!object.IsAlive()) {
@@ -54,6 +56,8 @@ void Disposable::AddTo(SceneObject& object) && {
     ObjectDisposables::Of(object).Add(std::move(*this));
 }
 
-void Disposable::AddTo(Component& component) && { std::move(*this).AddTo(component.GetSceneObject()); }
+void Disposable::AddTo(Component& component) && {
+    std::move(*this).AddTo(component.GetSceneObject());
+}
 
 } // namespace Engine

@@ -17,7 +17,9 @@ class FrameRoutine {
 public:
     class promise_type {
     public:
-        FrameRoutine get_return_object() { return FrameRoutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        FrameRoutine get_return_object() {
+            return FrameRoutine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() const noexcept { return {}; }
         std::suspend_always final_suspend() const noexcept { return {}; }
         std::suspend_always yield_value(RoutineWait wait) {

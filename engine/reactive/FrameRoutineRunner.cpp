@@ -15,7 +15,9 @@ FrameRoutineRunner::FrameRoutineRunner() {
     _routines.reserve(64);
 }
 
-FrameRoutineRunner& FrameRoutineRunner::Current() { return Runtime::Current().Module<FrameRoutineRunner>(); }
+FrameRoutineRunner& FrameRoutineRunner::Current() {
+    return Runtime::Current().Module<FrameRoutineRunner>();
+}
 
 RoutineHandle FrameRoutineRunner::Start(Component& owner, FrameRoutine routine) {
     return Launch(std::make_shared<RunningRoutine>(std::move(routine), owner.GetLiveness(), nullptr));

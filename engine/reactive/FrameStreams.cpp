@@ -11,7 +11,9 @@ FrameStreams::FrameStreams() {
     Runtime::Current().Module<FrameRoutineRunner>();
 }
 
-FrameStreams& FrameStreams::Current() { return Runtime::Current().Module<FrameStreams>(); }
+FrameStreams& FrameStreams::Current() {
+    return Runtime::Current().Module<FrameStreams>();
+}
 
 void FrameStreams::OnPhase(LoopPhase phase) {
     switch (phase) {

@@ -30,8 +30,9 @@ public:
     }
     /// For streams whose values do not matter (Unit streams, ticks).
     template <class F>
-        requires(std::invocable<F&> && !std::invocable<F&, const T&>)
-    Disposable Subscribe(F onNext, std::function<void()> onCompleted = {}) const {
+    requires(std::invocable<F&> && !std::invocable<F&, const T&>) Disposable
+        Subscribe(F onNext, std::function<void()> onCompleted = {})
+    const {
         return Subscribe([onNext = std::move(onNext)](const T&) mutable { onNext(); }, std::move(onCompleted));
     }
 
@@ -44,8 +45,7 @@ public:
     /// Every value after the first `count`.
     Observable Skip(int count) const;
     /// Values that differ from the one passed before them.
-    Observable DistinctUntilChanged() const
-        requires std::equality_comparable<T>;
+    Observable DistinctUntilChanged() const requires std::equality_comparable<T>;
     /// A value passes, then every value for the next `seconds` on `type`'s clock is dropped.
     Observable ThrottleFirst(float seconds, TimeScaleType type = TimeScaleType::NORMAL) const;
     /// Subscribes again each time the stream ends; never ends itself.
@@ -63,9 +63,7 @@ private:
     SubscribeFunction _subscribe;
 };
 
-template <class T>
-template <class U, class OnNext>
-Observable<U> Observable<T>::Pipe(OnNext onNext) const {
+template <class T> template <class U, class OnNext> Observable<U> Observable<T>::Pipe(OnNext onNext) const {
     return Observable<U>([source = *this, onNext](Observer<U> observer) mutable {
         auto sink = std::make_shared<OperatorSink<U>>(std::move(observer));
         sink->Hold(source.Subscribe([sink, onNext](const T& value) mutable { onNext(*sink, value); },
@@ -106,10 +104,7 @@ template <class T> Observable<T> Observable<T>::Skip(int count) const {
     });
 }
 
-template <class T>
-Observable<T> Observable<T>::DistinctUntilChanged() const
-    requires std::equality_comparable<T>
-{
+template <class T> Observable<T> Observable<T>::DistinctUntilChanged() const requires std::equality_comparable<T> {
     return Pipe<T>([last = std::optional<T>()](OperatorSink<T>& sink, const T& value) mutable {
         if (!last || !(*last == value)) {
             last = value;
@@ -155,19 +150,21 @@ Observable<T> Observable<T>::Sequence(std::function<std::optional<Observable>(si
                 sink->endedWhileSubscribing = false;
                 sink->subscribing = true;
                 std::weak_ptr<SequenceSink> weak = sink;
-                Disposable handle = source->Subscribe([weak](const T& value) {
-                    if (auto live = weak.lock(); live && !live->stopped) {
-                        live->observer.Next(value);
-                    }
-                }, [weak] {
-                    if (auto live = weak.lock(); live && !live->stopped) {
-                        if (live->subscribing) {
-                            live->endedWhileSubscribing = true;
-                        } else {
-                            SubscribeNext(live);
+                Disposable handle = source->Subscribe(
+                    [weak](const T& value) {
+                        if (auto live = weak.lock(); live && !live->stopped) {
+                            live->observer.Next(value);
                         }
-                    }
-                });
+                    },
+                    [weak] {
+                        if (auto live = weak.lock(); live && !live->stopped) {
+                            if (live->subscribing) {
+                                live->endedWhileSubscribing = true;
+                            } else {
+                                SubscribeNext(live);
+                            }
+                        }
+                    });
                 sink->subscribing = false;
                 if (sink->stopped) {
                     return;

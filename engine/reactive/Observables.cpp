@@ -16,12 +16,22 @@ Observable<int64_t> FromSignal(const Signal<int64_t>& (FrameStreams::*signal)() 
 
 } // namespace
 
-Observable<int64_t> Observables::EveryUpdate() { return FromSignal(&FrameStreams::OnUpdate); }
-Observable<int64_t> Observables::EveryLateUpdate() { return FromSignal(&FrameStreams::OnLateUpdate); }
-Observable<int64_t> Observables::EveryFixedUpdate() { return FromSignal(&FrameStreams::OnFixedUpdate); }
+Observable<int64_t> Observables::EveryUpdate() {
+    return FromSignal(&FrameStreams::OnUpdate);
+}
+Observable<int64_t> Observables::EveryLateUpdate() {
+    return FromSignal(&FrameStreams::OnLateUpdate);
+}
+Observable<int64_t> Observables::EveryFixedUpdate() {
+    return FromSignal(&FrameStreams::OnFixedUpdate);
+}
 
-Observable<int64_t> Observables::Timer(float seconds, TimeScaleType type) { return Timed(seconds, type, false); }
-Observable<int64_t> Observables::Interval(float period, TimeScaleType type) { return Timed(period, type, true); }
+Observable<int64_t> Observables::Timer(float seconds, TimeScaleType type) {
+    return Timed(seconds, type, false);
+}
+Observable<int64_t> Observables::Interval(float period, TimeScaleType type) {
+    return Timed(period, type, true);
+}
 
 Observable<int64_t> Observables::Timed(float seconds, TimeScaleType type, bool repeating) {
     const bool physics = StepsWithPhysics(type);
@@ -31,21 +41,21 @@ Observable<int64_t> Observables::Timed(float seconds, TimeScaleType type, bool r
         const int64_t start = physics ? Time::FixedStepCount() : Time::FrameCount();
         const FrameStreams& streams = FrameStreams::Current();
         const Signal<int64_t>& ticks = physics ? streams.OnFixedUpdate() : streams.OnUpdate();
-        sink->Hold(ticks.Subscribe([sink, seconds, type, repeating, physics, start, elapsed = 0.0,
-                                    fired = int64_t(0)](int64_t) mutable {
-            if ((physics ? Time::FixedStepCount() : Time::FrameCount()) <= start) {
-                return;
-            }
-            elapsed += StepDelta(type);
-            if (elapsed + TIME_TOLERANCE < seconds) {
-                return;
-            }
-            elapsed -= seconds;
-            sink->Next(fired++);
-            if (!repeating) {
-                sink->Complete();
-            }
-        }));
+        sink->Hold(ticks.Subscribe(
+            [sink, seconds, type, repeating, physics, start, elapsed = 0.0, fired = int64_t(0)](int64_t) mutable {
+                if ((physics ? Time::FixedStepCount() : Time::FrameCount()) <= start) {
+                    return;
+                }
+                elapsed += StepDelta(type);
+                if (elapsed + TIME_TOLERANCE < seconds) {
+                    return;
+                }
+                elapsed -= seconds;
+                sink->Next(fired++);
+                if (!repeating) {
+                    sink->Complete();
+                }
+            }));
         return OperatorSink<int64_t>::HandleFor(sink);
     });
 }

@@ -47,11 +47,12 @@ template <class T> Observable<T> Observables::Merge(std::vector<Observable<T>> s
         auto open = std::make_shared<size_t>(sources.size());
         auto handles = std::make_shared<std::vector<Disposable>>();
         for (const Observable<T>& source : sources) {
-            handles->push_back(source.Subscribe([sink](const T& value) { sink->Next(value); }, [sink, open] {
-                if (--*open == 0) {
-                    sink->Complete();
-                }
-            }));
+            handles->push_back(source.Subscribe([sink](const T& value) { sink->Next(value); },
+                                                [sink, open] {
+                                                    if (--*open == 0) {
+                                                        sink->Complete();
+                                                    }
+                                                }));
         }
         if (sources.empty()) {
             sink->Complete();

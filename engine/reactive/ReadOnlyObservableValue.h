@@ -31,7 +31,8 @@ public:
     size_t SubscriberCount() const { return _state->subscribers.Count(); }
     /// The value as a stream: the current value first, then each change.
     Observable<T> AsObservable() const {
-        return Observable<T>([view = *this](Observer<T> observer) { return view.Subscribe(std::move(observer.onNext)); });
+        return Observable<T>(
+            [view = *this](Observer<T> observer) { return view.Subscribe(std::move(observer.onNext)); });
     }
 
 protected:

@@ -16,7 +16,9 @@ public:
     static RoutineWait Seconds(float seconds) { return RoutineWait(Kind::Seconds, seconds); }
     static RoutineWait SecondsUnscaled(float seconds) { return RoutineWait(Kind::SecondsUnscaled, seconds); }
     /// The next step of a time base: the next frame, or the next physics step.
-    static RoutineWait NextStep(TimeScaleType type) { return Engine::StepsWithPhysics(type) ? NextPhysicsStep() : NextFrame(); }
+    static RoutineWait NextStep(TimeScaleType type) {
+        return Engine::StepsWithPhysics(type) ? NextPhysicsStep() : NextFrame();
+    }
 
     Kind GetKind() const { return _kind; }
     float GetSeconds() const { return _seconds; }

@@ -75,8 +75,7 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
         clip.w = std::copysign(MIN_W, clip.w);
     }
     const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return {(ndc.x + 1.f) * 0.5f * float(Screen::Width()), (ndc.y + 1.f) * 0.5f * float(Screen::Height()),
-            view.z};
+    return {(ndc.x + 1.f) * 0.5f * float(Screen::Width()), (ndc.y + 1.f) * 0.5f * float(Screen::Height()), view.z};
 }
 
 } // namespace Engine

@@ -9,8 +9,7 @@ namespace Engine {
 
 struct Color {
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1.f)
-        : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1.f) : r(red), g(green), b(blue), a(alpha) {}
 
     static constexpr Color White() { return {1.f, 1.f, 1.f, 1.f}; }
     static constexpr Color Black() { return {0.f, 0.f, 0.f, 1.f}; }

@@ -11,8 +11,7 @@ template <class List> auto FindProperty(List& list, std::string_view name) {
     return std::find_if(list.begin(), list.end(), [name](const auto& entry) { return entry.first == name; });
 }
 
-template <class V>
-void SetProperty(std::vector<std::pair<std::string, V>>& list, std::string_view name, V value) {
+template <class V> void SetProperty(std::vector<std::pair<std::string, V>>& list, std::string_view name, V value) {
     if (auto found = FindProperty(list, name); found != list.end()) {
         found->second = value;
     } else {

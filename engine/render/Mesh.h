@@ -10,9 +10,9 @@ enum class MeshShape {
     RoundedCube, // unit cube with bevelled edges (`roundness`)
     Sphere,      // unit-diameter sphere
     Quad,        // unit square in the local x-y plane, facing -z
-    Star,    // flat star in the local x-y plane (`points`, `innerRadius`), extruded to a quarter of its width
-    Capsule, // along local y: unit height, half-unit diameter
-    Cylinder, // along local y: unit height, unit diameter
+    Star,        // flat star in the local x-y plane (`points`, `innerRadius`), extruded to a quarter of its width
+    Capsule,     // along local y: unit height, half-unit diameter
+    Cylinder,    // along local y: unit height, unit diameter
 };
 
 struct Mesh {

@@ -33,10 +33,9 @@ void EventSystem::PointerUp(int pointerId, glm::vec2 position) {
 }
 
 void EventSystem::AddRaycaster(IPointerRaycaster& raycaster) {
-    auto after =
-        std::find_if(_raycasters.begin(), _raycasters.end(), [&raycaster](const IPointerRaycaster* other) {
-            return other->SortPriority() < raycaster.SortPriority();
-        });
+    auto after = std::find_if(_raycasters.begin(), _raycasters.end(), [&raycaster](const IPointerRaycaster* other) {
+        return other->SortPriority() < raycaster.SortPriority();
+    });
     _raycasters.insert(after, &raycaster);
 }
 
@@ -132,8 +131,7 @@ void EventSystem::Move(PointerEventData& data, glm::vec2 position) {
         ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.Get(), data, &IDragHandler::OnDrag);
     } else if (glm::distance(position, data.pressPosition) > DRAG_THRESHOLD) {
         data.dragging = true;
-        ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag.Get(), data,
-                                                  &IBeginDragHandler::OnBeginDrag);
+        ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag.Get(), data, &IBeginDragHandler::OnBeginDrag);
     }
 }
 
@@ -147,8 +145,7 @@ void EventSystem::Release(Pointer& pointer, glm::vec2 position) {
     SceneObject* releasedOver =
         ExecuteEvents::FindHandler<IPointerClickHandler>(data.pointerCurrentRaycast.object.Get());
     if (data.pointerPress && releasedOver == data.pointerPress.Get()) {
-        ExecuteEvents::Execute<IPointerClickHandler>(releasedOver, data,
-                                                     &IPointerClickHandler::OnPointerClick);
+        ExecuteEvents::Execute<IPointerClickHandler>(releasedOver, data, &IPointerClickHandler::OnPointerClick);
     }
     if (data.dragging) {
         ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.Get(), data, &IEndDragHandler::OnEndDrag);
@@ -158,15 +155,13 @@ void EventSystem::Release(Pointer& pointer, glm::vec2 position) {
 }
 
 EventSystem::Pointer* EventSystem::FindPressed(int pointerId) {
-    auto found = std::find_if(_pointers.begin(), _pointers.end(), [pointerId](const Pointer& p) {
-        return p.pressed && p.data.pointerId == pointerId;
-    });
+    auto found = std::find_if(_pointers.begin(), _pointers.end(),
+                              [pointerId](const Pointer& p) { return p.pressed && p.data.pointerId == pointerId; });
     return found != _pointers.end() ? &*found : nullptr;
 }
 
 EventSystem::Pointer& EventSystem::FreeSlot() {
-    auto found =
-        std::find_if(_pointers.begin(), _pointers.end(), [](const Pointer& p) { return !p.pressed; });
+    auto found = std::find_if(_pointers.begin(), _pointers.end(), [](const Pointer& p) { return !p.pressed; });
     return found != _pointers.end() ? *found : _pointers.emplace_back();
 }
 

@@ -34,13 +34,9 @@ public:
     size_t EntryCount() const;
     size_t EntryCount(PointerEventType type) const;
 
-    void OnPointerDown(PointerEventData& eventData) override {
-        Invoke(PointerEventType::PointerDown, eventData);
-    }
+    void OnPointerDown(PointerEventData& eventData) override { Invoke(PointerEventType::PointerDown, eventData); }
     void OnPointerUp(PointerEventData& eventData) override { Invoke(PointerEventType::PointerUp, eventData); }
-    void OnPointerClick(PointerEventData& eventData) override {
-        Invoke(PointerEventType::PointerClick, eventData);
-    }
+    void OnPointerClick(PointerEventData& eventData) override { Invoke(PointerEventType::PointerClick, eventData); }
     void OnBeginDrag(PointerEventData& eventData) override { Invoke(PointerEventType::BeginDrag, eventData); }
     void OnDrag(PointerEventData& eventData) override { Invoke(PointerEventType::Drag, eventData); }
     void OnEndDrag(PointerEventData& eventData) override { Invoke(PointerEventType::EndDrag, eventData); }

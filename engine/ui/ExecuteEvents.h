@@ -45,22 +45,18 @@ public:
 
     /// Execute on the nearest handler of `Handler` from `start` up; returns that object or null.
     template <class Handler>
-    static SceneObject* ExecuteHierarchy(SceneObject* start, PointerEventData& eventData,
-                                         Method<Handler> method) {
+    static SceneObject* ExecuteHierarchy(SceneObject* start, PointerEventData& eventData, Method<Handler> method) {
         SceneObject* target = FindHandler<Handler>(start);
         Execute<Handler>(target, eventData, method);
         return target;
     }
 
 private:
-    static bool Receives(const Component& component) {
-        return component.IsAlive() && component.IsActiveAndEnabled();
-    }
+    static bool Receives(const Component& component) { return component.IsAlive() && component.IsActiveAndEnabled(); }
 
     template <class... Handlers> static bool Handles(const SceneObject& object) {
         for (const auto& component : object.GetAllComponents()) {
-            if (Receives(*component) &&
-                (... || (dynamic_cast<const Handlers*>(component.get()) != nullptr))) {
+            if (Receives(*component) && (... || (dynamic_cast<const Handlers*>(component.get()) != nullptr))) {
                 return true;
             }
         }

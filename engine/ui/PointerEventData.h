@@ -12,13 +12,13 @@
 namespace Engine {
 
 struct PointerEventData {
-    int pointerId = 0;             // the mouse or touch that made the event; default 0
-    glm::vec2 position{0.f};       // now; default origin
-    glm::vec2 delta{0.f};          // movement since this pointer's previous event; default none
-    glm::vec2 pressPosition{0.f};  // where the pointer went down; default origin
-    bool dragging = false;         // moved past the drag threshold since the press; default false
-    Ref<SceneObject> pointerPress; // the object that took the press (and may take the click); default none
-    Ref<SceneObject> pointerDrag;  // the object that takes the drag events; default none
+    int pointerId = 0;                   // the mouse or touch that made the event; default 0
+    glm::vec2 position{0.f};             // now; default origin
+    glm::vec2 delta{0.f};                // movement since this pointer's previous event; default none
+    glm::vec2 pressPosition{0.f};        // where the pointer went down; default origin
+    bool dragging = false;               // moved past the drag threshold since the press; default false
+    Ref<SceneObject> pointerPress;       // the object that took the press (and may take the click); default none
+    Ref<SceneObject> pointerDrag;        // the object that takes the drag events; default none
     RaycastResult pointerPressRaycast;   // the hit at the press; default none
     RaycastResult pointerCurrentRaycast; // the hit at the latest press or release; default none
 };

@@ -6,7 +6,9 @@
 namespace Bramblekit::Utilities {
 
 namespace {
-constexpr uint32_t Mask(int index) { return 1u << uint32_t(index & BitSet::BIT_SIZE); }
+constexpr uint32_t Mask(int index) {
+    return 1u << uint32_t(index & BitSet::BIT_SIZE);
+}
 size_t WordOf(int index) {
     assert(index >= 0 && "bit indices are component ids, never negative");
     return size_t(index) >> BitSet::BYTE_SIZE;
@@ -28,7 +30,9 @@ void BitSet::ClearBit(int index) {
     }
 }
 
-void BitSet::ClearAll() { std::fill(_bits.begin(), _bits.end(), 0u); }
+void BitSet::ClearAll() {
+    std::fill(_bits.begin(), _bits.end(), 0u);
+}
 
 bool BitSet::IsSubsetOf(const BitSet& other) const {
     const size_t shared = std::min(_bits.size(), other._bits.size());

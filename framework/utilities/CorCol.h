@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "engine/reactive/FrameRoutine.h"
+
 #include "framework/utilities/TimeScaleType.h"
 
 namespace Bramblekit::Utilities {
@@ -29,14 +30,16 @@ public:
 
     static Engine::FrameRoutine LerpValue01(float duration, ValueUpdate valueUpdate, Completion onComplete = {});
     template <CurveEvaluator Curve>
-    static Engine::FrameRoutine LerpValue01(float duration, Curve curve, ValueUpdate valueUpdate, Completion onComplete = {}) {
-        return Lerp(duration, TimeScaleType::NORMAL, Shape(std::move(curve)), std::move(valueUpdate), std::move(onComplete));
+    static Engine::FrameRoutine LerpValue01(float duration, Curve curve, ValueUpdate valueUpdate,
+                                            Completion onComplete = {}) {
+        return Lerp(duration, TimeScaleType::NORMAL, Shape(std::move(curve)), std::move(valueUpdate),
+                    std::move(onComplete));
     }
     static Engine::FrameRoutine LerpValue01(float duration, TimeScaleType timeScaleType, ValueUpdate valueUpdate,
                                             Completion onComplete = {});
     template <CurveEvaluator Curve>
-    static Engine::FrameRoutine LerpValue01(float duration, Curve curve, TimeScaleType timeScaleType, ValueUpdate valueUpdate,
-                                            Completion onComplete = {}) {
+    static Engine::FrameRoutine LerpValue01(float duration, Curve curve, TimeScaleType timeScaleType,
+                                            ValueUpdate valueUpdate, Completion onComplete = {}) {
         return Lerp(duration, timeScaleType, Shape(std::move(curve)), std::move(valueUpdate), std::move(onComplete));
     }
 

@@ -4,6 +4,8 @@
 
 namespace Bramblekit::Utilities {
 
-void DontDestroyOnSceneLoad::OnCreate() { GetSceneObject().DontDestroyOnLoad(); }
+void DontDestroyOnSceneLoad::OnCreate() {
+    GetSceneObject().DontDestroyOnLoad();
+}
 
 } // namespace Bramblekit::Utilities

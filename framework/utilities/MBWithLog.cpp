@@ -6,7 +6,9 @@
 
 namespace Bramblekit::Utilities {
 
-std::string MBWithLog::ShortClassName() const { return Engine::TypeName::Short(Engine::TypeName::Full(typeid(*this))); }
+std::string MBWithLog::ShortClassName() const {
+    return Engine::TypeName::Short(Engine::TypeName::Full(typeid(*this)));
+}
 
 void MBWithLog::Write(Engine::LogLevel level, const std::string& message) const {
     std::string line = Engine::Format("{0}{1}", "<b>[" + ShortClassName() + "]:</b> ", message);

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/TypeName.h"
+
 #include "framework/utilities/MBWithLog.h"
 
 namespace Bramblekit::Utilities {
@@ -47,7 +48,9 @@ template <class T> void Singleton<T>::RunInitialization(Singleton& instance) {
     }
 }
 
-template <class T> void Singleton<T>::OnCreate() { RunInitialization(*this); }
+template <class T> void Singleton<T>::OnCreate() {
+    RunInitialization(*this);
+}
 
 template <class T> T* Singleton<T>::Instance() {
     (void)_resetRegistered;

@@ -14,8 +14,7 @@ void Triggerable::SetTrigger(Engine::PointerEventType eventType, Callback callba
 
 void Triggerable::SetTrigger(Engine::PointerEventType eventType, PointerSignal* signal) {
     if (signal != nullptr) {
-        Trigger().AddEntry(eventType,
-                           [signal](Engine::PointerEventData& eventData) { signal->Execute(eventData); });
+        Trigger().AddEntry(eventType, [signal](Engine::PointerEventData& eventData) { signal->Execute(eventData); });
     }
 }
 

@@ -10,8 +10,7 @@ namespace Bramblekit::Utilities {
 namespace {
 
 float MoveLengthTowards(float current, float target, float maxDelta) {
-    return std::abs(target - current) <= maxDelta ? target
-                                                  : current + std::copysign(maxDelta, target - current);
+    return std::abs(target - current) <= maxDelta ? target : current + std::copysign(maxDelta, target - current);
 }
 
 /// A unit vector perpendicular to the unit vector `v`.
@@ -47,8 +46,7 @@ glm::vec3 VectorMath::RotateTowards(glm::vec3 current, glm::vec3 target, float m
     if (cosine > 1.f - EPSILON) {
         return MoveTowards(current, target, maxMagnitudeDelta);
     }
-    const glm::vec3 axis =
-        cosine < -1.f + EPSILON ? Perpendicular(from) : glm::normalize(glm::cross(from, to));
+    const glm::vec3 axis = cosine < -1.f + EPSILON ? Perpendicular(from) : glm::normalize(glm::cross(from, to));
     const float angle = std::min(maxRadiansDelta, std::acos(cosine));
     const glm::vec3 turned = glm::angleAxis(angle, axis) * from;
     return turned * MoveLengthTowards(currentLength, targetLength, maxMagnitudeDelta);
@@ -62,8 +60,7 @@ float VectorMath::AngleBetween(glm::vec3 a, glm::vec3 b) {
 glm::vec3 VectorMath::MoveTowards(glm::vec3 current, glm::vec3 target, float maxDistanceDelta) {
     const glm::vec3 gap = target - current;
     const float distance = glm::length(gap);
-    return distance <= maxDistanceDelta || distance < EPSILON ? target
-                                                              : current + gap / distance * maxDistanceDelta;
+    return distance <= maxDistanceDelta || distance < EPSILON ? target : current + gap / distance * maxDistanceDelta;
 }
 
 } // namespace Bramblekit::Utilities

@@ -19,8 +19,7 @@ public:
     /// `current` turned toward `target` by at most `maxRadiansDelta` and its length moved
     /// toward the target's by at most `maxMagnitudeDelta`. Opposite vectors turn about an axis
     /// perpendicular to `current`; when either vector is zero it moves in a straight line.
-    static glm::vec3 RotateTowards(glm::vec3 current, glm::vec3 target, float maxRadiansDelta,
-                                   float maxMagnitudeDelta);
+    static glm::vec3 RotateTowards(glm::vec3 current, glm::vec3 target, float maxRadiansDelta, float maxMagnitudeDelta);
 
     /// The angle between two vectors in radians, 0..pi; 0 when either is zero.
     static float AngleBetween(glm::vec3 a, glm::vec3 b);

@@ -4,9 +4,11 @@
 #include "engine/core/Logger.h"
 #include "engine/core/StaticState.h"
 #include "engine/services/DebugPanel.h"
+
 #include "framework/core/ecs/Systems.h"
 #include "framework/core/managers/Managers.h"
 #include "framework/core/operations/Operations.h"
+
 #include "game/app_core/AppParameters.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MWorld.h"

@@ -5,6 +5,7 @@
 #include "engine/async/DelayFrame.h"
 #include "engine/async/LoadSceneAsync.h"
 #include "engine/async/WaitUntil.h"
+
 #include "game/app_core/AppCore.h"
 
 namespace Quillmoor::AppCore {

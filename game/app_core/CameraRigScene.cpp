@@ -1,11 +1,14 @@
 #include "game/app_core/CameraRigScene.h"
+
 #include "engine/camera_rig/CameraBrain.h"
 #include "engine/camera_rig/FollowOffsetBody.h"
 #include "engine/camera_rig/VirtualCamera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/EventSystem.h"
+
 #include "framework/utilities/Triggerable.h"
+
 #include "game/app_core/GameLayers.h"
 
 namespace Quillmoor::AppCore {
@@ -61,8 +64,7 @@ AppManagers::MCamera* CameraRigScene::Build(const Settings& settings) {
     // Built inactive, so the manager's initialisation sees the whole rig when it is switched on.
     Engine::SceneObject* manager = Engine::SceneObject::Create(MANAGER);
     manager->SetActive(false);
-    rig.overviewCamera =
-        AddVirtualCamera(*manager, OVERVIEW_CAMERA, settings.minFollowOffset, settings.damping);
+    rig.overviewCamera = AddVirtualCamera(*manager, OVERVIEW_CAMERA, settings.minFollowOffset, settings.damping);
     rig.followCamera = AddVirtualCamera(*manager, FOLLOW_CAMERA, settings.followOffset, settings.damping);
     rig.focusCamera = AddVirtualCamera(*manager, FOCUS_CAMERA, settings.focusOffset, settings.damping);
     // The overview camera is live until the first Set...Cam call.

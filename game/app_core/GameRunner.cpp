@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Preferences.h"
+
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/LevelSandbox.h"
 #include "game/configs/ConfigAssets.h"

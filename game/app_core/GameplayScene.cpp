@@ -4,7 +4,9 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/ui/EventTrigger.h"
+
 #include "framework/utilities/Triggerable.h"
+
 #include "game/app_core/CameraRigScene.h"
 #include "game/components/CClickable.h"
 #include "game/components/CDraggable.h"
@@ -34,7 +36,9 @@ AppManagers::MWorld* GameplayScene::Build() {
 DataContainers::LevelParts GameplayScene::LevelPartsFor(const Components::LevelMaterials& materials) {
     DataContainers::LevelParts parts;
     parts.waypoint = [materials](Engine::SceneObject& element, const DataContainers::WaypointDescription& waypoint,
-                                 size_t index) { Components::WaypointCubeParts::Build(element, waypoint, index, materials); };
+                                 size_t index) {
+        Components::WaypointCubeParts::Build(element, waypoint, index, materials);
+    };
     parts.cube = [materials](Engine::SceneObject& element, const DataContainers::CubeDescription& cube) {
         BuildCube(element, cube, materials);
     };
@@ -59,7 +63,8 @@ void GameplayScene::BuildSystems(const Components::LevelMaterials& materials) {
     systems->AddComponent<Systems::ESCharacterView>();
     const Configs::WaypointConfig fallback;
     const auto* waypoints = Engine::AssetDatabase::Current().FindFirst<Configs::WaypointConfig>();
-    systems->AddComponent<Systems::ESWaypointCubeBehaviour>((waypoints ? *waypoints : fallback).StarCollectionScaleCurve);
+    systems->AddComponent<Systems::ESWaypointCubeBehaviour>(
+        (waypoints ? *waypoints : fallback).StarCollectionScaleCurve);
     systems->SetActive(true);
 }
 

@@ -5,8 +5,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/MemoryPreferenceStore.h"
 #include "engine/data/Preferences.h"
+
 #include "framework/core/ecs/Systems.h"
 #include "framework/core/managers/Managers.h"
+
 #include "game/Events.h"
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/GameplayScene.h"
@@ -35,11 +37,13 @@ Engine::AsyncTask<> LevelSandbox::Play() {
         co_return;
     }
     Engine::Ref<LevelSandbox> self(this);
-    Events::WinConditionReached.Subscribe([self] {
-        if (self) {
-            self->NextLevel();
-        }
-    }).AddTo(_subscriptions);
+    Events::WinConditionReached
+        .Subscribe([self] {
+            if (self) {
+                self->NextLevel();
+            }
+        })
+        .AddTo(_subscriptions);
     data->Level.SetValue(_levelIndex);
     co_await world->LoadLevel();
 }

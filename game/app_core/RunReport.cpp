@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "framework/core/managers/ManagersContainer.h"
+
 #include "game/app_core/AppCore.h"
 
 namespace Quillmoor::AppCore {
@@ -22,9 +23,8 @@ nlohmann::json RunReport::ToJson() const {
                            {"warnings", warnings},
                            {"registeredManagers", registeredManagers}};
     if (stats) {
-        json["stats"] = {{"framesPerSecond", stats->framesPerSecond},
-                         {"logicMs", stats->logicMs},
-                         {"renderMs", stats->renderMs}};
+        json["stats"] = {
+            {"framesPerSecond", stats->framesPerSecond}, {"logicMs", stats->logicMs}, {"renderMs", stats->renderMs}};
     }
     return json;
 }

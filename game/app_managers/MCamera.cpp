@@ -41,8 +41,7 @@ void MCamera::BindFlickCatcher(Bramblekit::Utilities::Triggerable& catcher) {
         OnCaughtFlick.Execute(eventData);
         _catcherIsInDrag = true;
     });
-    catcher.ReplaceTrigger(PointerEventType::EndDrag,
-                           [this](Engine::PointerEventData&) { _catcherIsInDrag = false; });
+    catcher.ReplaceTrigger(PointerEventType::EndDrag, [this](Engine::PointerEventData&) { _catcherIsInDrag = false; });
     catcher.ReplaceTrigger(PointerEventType::PointerClick, [this](Engine::PointerEventData& eventData) {
         if (!_catcherIsInDrag) {
             OnCaughtTap.Execute(eventData);

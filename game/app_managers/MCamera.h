@@ -15,6 +15,7 @@
 #include "engine/reactive/Signal.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"
+
 #include "framework/core/managers/Manager.h"
 #include "framework/utilities/Triggerable.h"
 

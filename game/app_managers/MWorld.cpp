@@ -6,8 +6,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
+
 #include "framework/core/managers/Managers.h"
 #include "framework/core/operations/Operations.h"
+
 #include "game/app_managers/MCamera.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
@@ -19,7 +21,9 @@ namespace Quillmoor::AppManagers {
 
 using Bramblekit::Core::ManagersCore::Managers;
 
-float MWorld::OverviewDistance(int width) { return std::clamp((width - 3) / 4.f, 0.f, 1.f); }
+float MWorld::OverviewDistance(int width) {
+    return std::clamp((width - 3) / 4.f, 0.f, 1.f);
+}
 
 Engine::AsyncTask<> MWorld::ManagerInitialization() {
     LevelLoaded.SetValue(false);
@@ -31,7 +35,8 @@ Engine::AsyncTask<> MWorld::ManagerInitialization() {
     if (_levelsConfig && !_levelsGiven) {
         // Level files live in the "levels" folder beside the configuration folder.
         const auto configFolder = std::filesystem::path(_levelsConfig->GetSourcePath()).parent_path();
-        _library = DataContainers::LevelLibrary::Load(configFolder.parent_path() / LEVELS_FOLDER, _levelsConfig->Levels);
+        _library =
+            DataContainers::LevelLibrary::Load(configFolder.parent_path() / LEVELS_FOLDER, _levelsConfig->Levels);
     }
 }
 

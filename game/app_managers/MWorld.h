@@ -8,7 +8,9 @@
 #include "engine/core/Template.h"
 #include "engine/reactive/ObservableValue.h"
 #include "engine/reactive/Signal.h"
+
 #include "framework/core/managers/Manager.h"
+
 #include "game/components/CPlayer.h"
 #include "game/data_containers/LevelAnalyticsData.h"
 #include "game/data_containers/LevelData.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reactive/Signal.h"
 #include "engine/ui/PointerEventData.h"
+
 #include "framework/core/ecs/EntityComponent.h"
 #include "framework/utilities/Triggerable.h"
 

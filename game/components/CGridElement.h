@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/reactive/ObservableValue.h"
+
 #include "framework/core/ecs/EntityComponent.h"
 #include "framework/utilities/Int2.h"
 

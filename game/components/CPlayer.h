@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/reactive/DisposableBag.h"
+
 #include "framework/core/ecs/EntityComponent.h"
 #include "framework/utilities/Int2.h"
 

@@ -12,7 +12,9 @@
 #include "engine/reactive/DisposableBag.h"
 #include "engine/reactive/ObservableValue.h"
 #include "engine/render/MeshRenderer.h"
+
 #include "framework/core/ecs/EntityComponent.h"
+
 #include "game/data_containers/CubeSides.h"
 
 namespace Quillmoor::Components {

@@ -12,6 +12,7 @@
 #include "engine/reactive/ObservableValue.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+
 #include "framework/core/ecs/EntityComponent.h"
 
 namespace Quillmoor::Components {

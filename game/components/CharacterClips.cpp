@@ -222,8 +222,7 @@ std::vector<Engine::AnimatorState> CharacterClips::States(const CharacterRig& ri
                                        rig.Rest(pose);
                                        sample(rig, t, pose);
                                    }};
-        states.push_back(
-            {entry.name, std::move(clip), 1.f, entry.followsSpeed ? Names::SPEED_PARAMETER : ""});
+        states.push_back({entry.name, std::move(clip), 1.f, entry.followsSpeed ? Names::SPEED_PARAMETER : ""});
     }
     return states;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorState.h"
+
 #include "game/components/CharacterRig.h"
 
 namespace Quillmoor::Components {

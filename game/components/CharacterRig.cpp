@@ -1,4 +1,5 @@
 #include "game/components/CharacterRig.h"
+
 #include "engine/core/Transform.h"
 
 namespace Quillmoor::Components {

@@ -11,7 +11,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+
 #include "framework/core/ecs/Entity.h"
+
 #include "game/app_core/GameLayers.h"
 #include "game/components/CPlayer.h"
 #include "game/components/CharacterClips.h"
@@ -58,8 +60,7 @@ void Part(SceneObject& parent, const char* name, Engine::MeshShape shape, glm::v
 /// A leg hanging from its hip joint, the foot pointing forward.
 SceneObject* Leg(SceneObject& hips, const char* hip, float side, const Palette& palette) {
     SceneObject* joint = Joint(hips, hip, {0.07f * side, -0.02f, 0.f});
-    Part(*joint, "Leg", Engine::MeshShape::Capsule, {0.f, -0.19f, 0.f}, {0.11f, 0.38f, 0.11f},
-         palette.trousers);
+    Part(*joint, "Leg", Engine::MeshShape::Capsule, {0.f, -0.19f, 0.f}, {0.11f, 0.38f, 0.11f}, palette.trousers);
     Part(*joint, "Foot", Engine::MeshShape::Cube, {0.f, -0.38f, 0.03f}, {0.1f, 0.05f, 0.16f}, palette.shoes);
     return joint;
 }
@@ -74,8 +75,7 @@ SceneObject* Arm(SceneObject& torso, const char* shoulder, float side, const Pal
 
 CharacterRig BuildBottom(SceneObject& bottom, const Palette& palette) {
     SceneObject* hips = Joint(bottom, "Hips", {0.f, 0.42f, 0.f});
-    Part(*hips, "Pelvis", Engine::MeshShape::RoundedCube, {0.f, 0.f, 0.f}, {0.26f, 0.1f, 0.16f},
-         palette.trousers);
+    Part(*hips, "Pelvis", Engine::MeshShape::RoundedCube, {0.f, 0.f, 0.f}, {0.26f, 0.1f, 0.16f}, palette.trousers);
     CharacterRig rig;
     rig.hips = CharacterRig::Joint::Of(*hips);
     rig.leftHip = CharacterRig::Joint::Of(*Leg(*hips, "LeftHip", -1.f, palette));
@@ -91,8 +91,7 @@ void BuildUpper(SceneObject& upper, bool withGun, const Palette& palette, Charac
     SceneObject* spine = Joint(upper, "Spine", {0.f, 0.f, 0.f});
     spine->GetTransform().SetLocalEulerAngles(turnedRound);
     SceneObject* torso = Joint(*spine, "Torso", {0.f, 0.f, 0.f});
-    Part(*torso, "Chest", Engine::MeshShape::RoundedCube, {0.f, 0.15f, 0.f}, {0.28f, 0.3f, 0.16f},
-         palette.shirt);
+    Part(*torso, "Chest", Engine::MeshShape::RoundedCube, {0.f, 0.15f, 0.f}, {0.28f, 0.3f, 0.16f}, palette.shirt);
     SceneObject* head = Joint(*torso, "Head", {0.f, 0.32f, 0.f});
     Part(*head, "Face", Engine::MeshShape::Sphere, {0.f, 0.1f, 0.f}, glm::vec3(0.2f), palette.skin);
     Part(*head, "Nose", Engine::MeshShape::Cube, {0.f, 0.09f, 0.1f}, glm::vec3(0.04f), palette.skin);
@@ -101,8 +100,8 @@ void BuildUpper(SceneObject& upper, bool withGun, const Palette& palette, Charac
     rig.leftShoulder = CharacterRig::Joint::Of(*Arm(*torso, "LeftShoulder", -1.f, palette));
     rig.rightShoulder = CharacterRig::Joint::Of(*Arm(*torso, "RightShoulder", 1.f, palette));
     if (withGun) {
-        Part(*torso, CharacterTemplate::RIFLE, Engine::MeshShape::Cube, {0.06f, 0.16f, 0.24f},
-             {0.05f, 0.07f, 0.45f}, palette.rifle);
+        Part(*torso, CharacterTemplate::RIFLE, Engine::MeshShape::Cube, {0.06f, 0.16f, 0.24f}, {0.05f, 0.07f, 0.45f},
+             palette.rifle);
     }
 }
 

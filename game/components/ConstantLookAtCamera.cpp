@@ -1,8 +1,11 @@
 #include "game/components/ConstantLookAtCamera.h"
+
 #include "engine/core/Ref.h"
 #include "engine/reactive/Observables.h"
+
 #include "framework/core/managers/Managers.h"
 #include "framework/utilities/VectorMath.h"
+
 #include "game/app_managers/MCamera.h"
 
 namespace Quillmoor::Components {
@@ -22,8 +25,7 @@ Engine::AsyncTask<> ConstantLookAtCamera::FaceCameraEveryFrame() {
     Engine::Observables::EveryLateUpdate()
         .Subscribe([this, cameras = Engine::Ref(manager)] {
             if (const Engine::Transform* camera = cameras ? cameras->CamT() : nullptr) {
-                GetTransform().SetRotation(
-                    Bramblekit::Utilities::VectorMath::LookRotation(camera->Forward()));
+                GetTransform().SetRotation(Bramblekit::Utilities::VectorMath::LookRotation(camera->Forward()));
             }
         })
         .AddTo(LifetimeDisposables);

@@ -7,6 +7,7 @@
 
 #include "engine/async/AsyncTask.h"
 #include "engine/reactive/DisposableBag.h"
+
 #include "framework/utilities/MBWithLog.h"
 
 namespace Quillmoor::Components {

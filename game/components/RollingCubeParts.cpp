@@ -6,6 +6,7 @@
 
 #include "engine/camera_rig/ImpulseSource.h"
 #include "engine/physics/BoxCollider.h"
+
 #include "game/components/CRollingCube.h"
 
 namespace Quillmoor::Components {

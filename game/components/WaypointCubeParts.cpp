@@ -4,6 +4,7 @@
 #include "engine/physics/TriggerEvents.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+
 #include "game/app_core/GameLayers.h"
 #include "game/components/CWaypointCube.h"
 

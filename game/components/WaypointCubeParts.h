@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/SceneObject.h"
+
 #include "game/components/LevelMaterials.h"
 #include "game/data_containers/LevelDescription.h"
 

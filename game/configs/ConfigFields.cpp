@@ -12,8 +12,7 @@ namespace {
 
 /// The field's numbers, exactly `count` of them; `what` names the expected shape in errors.
 template <class N>
-std::vector<N> Numbers(const Engine::JsonFields& fields, std::string_view field, size_t count,
-                       const char* what) {
+std::vector<N> Numbers(const Engine::JsonFields& fields, std::string_view field, size_t count, const char* what) {
     auto numbers = fields.Get<std::vector<N>>(field);
     if (numbers.size() != count) {
         throw Engine::JsonFieldError(std::string(field), std::string("must be ") + what);
@@ -23,8 +22,7 @@ std::vector<N> Numbers(const Engine::JsonFields& fields, std::string_view field,
 
 } // namespace
 
-glm::vec3 ConfigFields::Vector3Or(const Engine::JsonFields& fields, std::string_view field,
-                                  glm::vec3 fallback) {
+glm::vec3 ConfigFields::Vector3Or(const Engine::JsonFields& fields, std::string_view field, glm::vec3 fallback) {
     if (!fields.Has(field)) {
         return fallback;
     }
@@ -32,8 +30,7 @@ glm::vec3 ConfigFields::Vector3Or(const Engine::JsonFields& fields, std::string_
     return {v[0], v[1], v[2]};
 }
 
-glm::quat ConfigFields::RotationOr(const Engine::JsonFields& fields, std::string_view field,
-                                   glm::quat fallback) {
+glm::quat ConfigFields::RotationOr(const Engine::JsonFields& fields, std::string_view field, glm::quat fallback) {
     if (!fields.Has(field)) {
         return fallback;
     }
@@ -46,8 +43,7 @@ glm::quat ConfigFields::RotationOr(const Engine::JsonFields& fields, std::string
     return rotation / length;
 }
 
-Engine::Color ConfigFields::ColorOr(const Engine::JsonFields& fields, std::string_view field,
-                                    Engine::Color fallback) {
+Engine::Color ConfigFields::ColorOr(const Engine::JsonFields& fields, std::string_view field, Engine::Color fallback) {
     if (!fields.Has(field)) {
         return fallback;
     }

@@ -20,8 +20,7 @@ public:
     static glm::vec3 Vector3Or(const Engine::JsonFields& fields, std::string_view field, glm::vec3 fallback);
     /// Normalised, so a rotation written with rounded components still rotates without scaling.
     static glm::quat RotationOr(const Engine::JsonFields& fields, std::string_view field, glm::quat fallback);
-    static Engine::Color ColorOr(const Engine::JsonFields& fields, std::string_view field,
-                                 Engine::Color fallback);
+    static Engine::Color ColorOr(const Engine::JsonFields& fields, std::string_view field, Engine::Color fallback);
     static Bramblekit::Utilities::Int2 Int2Or(const Engine::JsonFields& fields, std::string_view field,
                                               Bramblekit::Utilities::Int2 fallback);
 };

@@ -40,8 +40,7 @@ void Curves::FillAfterFirstSceneLoad(Engine::SceneManager& scenes) {
 void Curves::Fill() {
     const CurvesConfig* config = Engine::AssetDatabase::Current().FindFirst<CurvesConfig>();
     if (!config) {
-        Engine::Logger::Error(
-            "[Curves]: Couldn't initialize values! No instance of CurvesConfig found in project.");
+        Engine::Logger::Error("[Curves]: Couldn't initialize values! No instance of CurvesConfig found in project.");
         return;
     }
     // A copy: the asset could change or go; the presets handed out stay as they were.

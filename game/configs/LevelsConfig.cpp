@@ -25,8 +25,7 @@ constexpr PolicyName POLICY_NAMES[] = {{OnAllCompletedChoose::RandomFromAll, "Ra
                                        {OnAllCompletedChoose::RandomFromInterval, "RandomFromInterval"},
                                        {OnAllCompletedChoose::LoopInterval, "LoopInterval"}};
 
-OnAllCompletedChoose ReadPolicy(const Engine::JsonFields& fields, const char* field,
-                                OnAllCompletedChoose fallback) {
+OnAllCompletedChoose ReadPolicy(const Engine::JsonFields& fields, const char* field, OnAllCompletedChoose fallback) {
     if (!fields.Has(field)) {
         return fallback;
     }
@@ -36,8 +35,8 @@ OnAllCompletedChoose ReadPolicy(const Engine::JsonFields& fields, const char* fi
             return entry.policy;
         }
     }
-    throw Engine::JsonFieldError(
-        field, "must be RandomFromAll, LoopAll, RandomFromInterval or LoopInterval, not \"" + name + "\"");
+    throw Engine::JsonFieldError(field, "must be RandomFromAll, LoopAll, RandomFromInterval or LoopInterval, not \"" +
+                                            name + "\"");
 }
 
 } // namespace
@@ -55,15 +54,13 @@ int32_t LevelsConfig::GetRoundReward(int32_t roundIndex) const {
 }
 
 void LevelsConfig::ReadFields(const Engine::JsonFields& fields) {
-    WhenAllLevelsCompletedChoose =
-        ReadPolicy(fields, "WhenAllLevelsCompletedChoose", WhenAllLevelsCompletedChoose);
+    WhenAllLevelsCompletedChoose = ReadPolicy(fields, "WhenAllLevelsCompletedChoose", WhenAllLevelsCompletedChoose);
     LevelSpawnPosition = ConfigFields::Vector3Or(fields, "LevelSpawnPosition", LevelSpawnPosition);
     Levels = fields.GetOr("Levels", Levels);
     Interval = Utilities::LevelChoice::ValidatedInterval(ConfigFields::Int2Or(fields, "Interval", Interval),
                                                          static_cast<int>(Levels.size()));
     DefaultRoundReward = fields.GetOr("DefaultRoundReward", DefaultRoundReward);
-    RoundRewardIncreasePerInterval =
-        fields.GetOr("RoundRewardIncreasePerInterval", RoundRewardIncreasePerInterval);
+    RoundRewardIncreasePerInterval = fields.GetOr("RoundRewardIncreasePerInterval", RoundRewardIncreasePerInterval);
     RoundRewardIncreaseInterval = fields.GetOr("RoundRewardIncreaseInterval", RoundRewardIncreaseInterval);
     MaxRoundReward = fields.GetOr("MaxRoundReward", MaxRoundReward);
 }

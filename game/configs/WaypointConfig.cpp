@@ -5,7 +5,8 @@
 namespace Quillmoor::Configs {
 
 void WaypointConfig::ReadFields(const Engine::JsonFields& fields) {
-    StarCollectionScaleCurve = fields.GetOr<Engine::AnimationCurve>("StarCollectionScaleCurve", StarCollectionScaleCurve);
+    StarCollectionScaleCurve =
+        fields.GetOr<Engine::AnimationCurve>("StarCollectionScaleCurve", StarCollectionScaleCurve);
 }
 
 } // namespace Quillmoor::Configs

@@ -6,7 +6,9 @@ namespace {
 constexpr std::array<std::string_view, 6> NAMES = {"Left", "Right", "Top", "Bottom", "Front", "Back"};
 } // namespace
 
-std::string_view ToString(CubeSides side) { return NAMES[static_cast<size_t>(side)]; }
+std::string_view ToString(CubeSides side) {
+    return NAMES[static_cast<size_t>(side)];
+}
 
 std::optional<CubeSides> CubeSideFromName(std::string_view name) {
     for (CubeSides side : ALL_CUBE_SIDES) {

@@ -7,8 +7,10 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+
 #include "framework/utilities/Int2.h"
 #include "framework/utilities/MBWithLog.h"
+
 #include "game/components/CGridElement.h"
 #include "game/data_containers/GridNode.h"
 #include "game/data_containers/PlayerMoveAction.h"

@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "framework/utilities/Int2.h"
+
 #include "game/data_containers/CubeSides.h"
 
 namespace Quillmoor::DataContainers {

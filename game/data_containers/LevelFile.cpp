@@ -86,8 +86,7 @@ CubeDescription ReadCube(const nlohmann::json& json, const std::string& path) {
     return cube;
 }
 
-template <class T, class Read>
-std::vector<T> ReadList(const nlohmann::json& root, const std::string& key, Read read) {
+template <class T, class Read> std::vector<T> ReadList(const nlohmann::json& root, const std::string& key, Read read) {
     const nlohmann::json& list = Field(root, key, key);
     if (!list.is_array()) {
         throw Engine::JsonFieldError(key, "must be an array");
@@ -125,8 +124,8 @@ LevelDescription ReadLevel(const nlohmann::json& root) {
     Engine::JsonFields fields(root);
     const int format = fields.Get<int>("format");
     if (format != LevelDescription::FORMAT) {
-        throw Refusal(Engine::Format("unsupported format {0} (this game reads format {1})", format,
-                                     LevelDescription::FORMAT));
+        throw Refusal(
+            Engine::Format("unsupported format {0} (this game reads format {1})", format, LevelDescription::FORMAT));
     }
     RejectUnknownKeys(root, {"format", "name", "size", "par", "center", "waypoints", "cubes"}, "");
     LevelDescription level;
@@ -134,8 +133,8 @@ LevelDescription ReadLevel(const nlohmann::json& root) {
     level.size = ReadCell(Field(root, "size", "size"), "size");
     if (level.size.x < 1 || level.size.y < 1 || level.size.x > LevelDescription::MAX_SIDE ||
         level.size.y > LevelDescription::MAX_SIDE) {
-        throw Refusal(Engine::Format("size [{0}, {1}] is out of range (each side 1 to {2})", level.size.x,
-                                     level.size.y, LevelDescription::MAX_SIDE));
+        throw Refusal(Engine::Format("size [{0}, {1}] is out of range (each side 1 to {2})", level.size.x, level.size.y,
+                                     LevelDescription::MAX_SIDE));
     }
     if (fields.Has("par")) {
         level.par = fields.Get<int>("par");

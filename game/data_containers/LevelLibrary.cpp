@@ -1,6 +1,7 @@
 #include "game/data_containers/LevelLibrary.h"
 
 #include "engine/core/Logger.h"
+
 #include "game/data_containers/LevelFile.h"
 
 namespace Quillmoor::DataContainers {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Template.h"
+
 #include "game/data_containers/LevelDescription.h"
 #include "game/data_containers/LevelTemplate.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/ecs/Entity.h"
+
 #include "game/components/CGridElement.h"
 #include "game/data_containers/LevelData.h"
 

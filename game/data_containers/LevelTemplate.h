@@ -8,6 +8,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+
 #include "game/data_containers/LevelDescription.h"
 
 namespace Quillmoor::DataContainers {

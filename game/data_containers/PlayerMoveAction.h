@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+
 #include "framework/utilities/Int2.h"
 
 namespace Quillmoor::Components {

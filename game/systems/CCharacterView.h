@@ -12,26 +12,26 @@
 #include "engine/reactive/DisposableBag.h"
 #include "engine/reactive/ObservableValue.h"
 #include "engine/reactive/Signal.h"
+
 #include "framework/core/ecs/EntityComponent.h"
+
 #include "game/systems/CharacterViewStates.h"
 
 namespace Quillmoor::Systems {
 
 class CCharacterView final : public Bramblekit::Core::ECS::EntityComponent<CCharacterView> {
 public:
-    bool WithGun = false;      // armed variant: rifle animations and body aiming; default false
-    float RunThreshold = 0.2f; // units per second from which it counts as running; default 0.2
+    bool WithGun = false;                     // armed variant: rifle animations and body aiming; default false
+    float RunThreshold = 0.2f;                // units per second from which it counts as running; default 0.2
     float StandardRunAnimationVelocity = 5.f; // units per second the run cycle plays at rate 1; default 5
-    float TargetingRotationSpeed =
-        7.f; // upper body's turn rate, radians per second (lower: twice); default 7
-    float AdditionalRunAimAngle = 35.f;  // degrees of yaw added to the aim while running; default 35
-    float AdditionalIdleAimAngle = 55.f; // degrees of yaw added to the aim while standing; default 55
+    float TargetingRotationSpeed = 7.f;       // upper body's turn rate, radians per second (lower: twice); default 7
+    float AdditionalRunAimAngle = 35.f;       // degrees of yaw added to the aim while running; default 35
+    float AdditionalIdleAimAngle = 55.f;      // degrees of yaw added to the aim while standing; default 55
 
-    Engine::Ref<Engine::Animator> Anim; // the character's animator; default none
-    Engine::Ref<Engine::SceneObject>
-        BottomBodyTransform; // legs' half, turned toward the way it runs; default none
-    Engine::Ref<Engine::SceneObject> UpperBodyTransform; // torso's half, turned toward the aim; default none
-    Engine::Ref<Engine::SceneObject> AimTargetT;         // what the armed character aims at; default none
+    Engine::Ref<Engine::Animator> Anim;                   // the character's animator; default none
+    Engine::Ref<Engine::SceneObject> BottomBodyTransform; // legs' half, turned toward the way it runs; default none
+    Engine::Ref<Engine::SceneObject> UpperBodyTransform;  // torso's half, turned toward the aim; default none
+    Engine::Ref<Engine::SceneObject> AimTargetT;          // what the armed character aims at; default none
 
     Engine::ObservableValue<CharacterViewStates> CurrentState{CharacterViewStates::Showcase};
     /// World units per second, measured every frame in Gameplay.

@@ -1,7 +1,9 @@
 #include "game/systems/CSGridElementBehaviour.h"
 
 #include "engine/reactive/Observable.h"
+
 #include "framework/core/managers/Managers.h"
+
 #include "game/app_managers/MWorld.h"
 
 namespace Quillmoor::Systems {
@@ -33,7 +35,8 @@ void CSGridElementBehaviour::OnMoved(Components::CGridElement& element, Int2 cel
         return;
     }
     level->Grid[cell.ToInt(level->LevelSize)] = &element;
-    if (element.TempPreviousPosition != Int2{-1, -1} && element.TempPreviousPosition.CheckIfInBounds(level->LevelSize)) {
+    if (element.TempPreviousPosition != Int2{-1, -1} &&
+        element.TempPreviousPosition.CheckIfInBounds(level->LevelSize)) {
         level->Grid[element.TempPreviousPosition.ToInt(level->LevelSize)] = nullptr;
     }
     element.TempPreviousPosition = cell;

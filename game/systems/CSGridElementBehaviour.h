@@ -4,7 +4,9 @@
 #pragma once
 
 #include "engine/async/AsyncTask.h"
+
 #include "framework/core/ecs/OnComponentSystem.h"
+
 #include "game/components/CGridElement.h"
 
 namespace Quillmoor::AppManagers {

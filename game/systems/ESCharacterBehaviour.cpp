@@ -4,9 +4,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/reactive/FrameRoutineRunner.h"
+
 #include "framework/core/ecs/Entity.h"
 #include "framework/core/ecs/OnEntitiesWithComponents.h"
 #include "framework/core/managers/Managers.h"
+
 #include "game/Events.h"
 #include "game/app_managers/MCamera.h"
 #include "game/app_managers/MConfig.h"
@@ -21,7 +23,9 @@ using Bramblekit::Utilities::Int2;
 using Components::CPlayer;
 
 namespace {
-glm::vec3 CellPosition(Int2 cell) { return cell.ToXZVector() + ESCharacterBehaviour::OFFSET; }
+glm::vec3 CellPosition(Int2 cell) {
+    return cell.ToXZVector() + ESCharacterBehaviour::OFFSET;
+}
 
 void Face(Engine::SceneObject& character, glm::vec3 direction) {
     if (glm::length(direction) > 0.f) {
@@ -39,11 +43,13 @@ Engine::AsyncTask<> ESCharacterBehaviour::OnSystemEnable() {
     _mWorld = co_await Managers::ResolveAsync<AppManagers::MWorld>();
     if (_mWorld) {
         Engine::Ref<ESCharacterBehaviour> self(this);
-        _mWorld->CurrentLevel.Subscribe([self](const Engine::Ref<DataContainers::LevelData>& level) {
-            if (self) {
-                self->_curLevel = level;
-            }
-        }).AddTo(LifetimeDisposables());
+        _mWorld->CurrentLevel
+            .Subscribe([self](const Engine::Ref<DataContainers::LevelData>& level) {
+                if (self) {
+                    self->_curLevel = level;
+                }
+            })
+            .AddTo(LifetimeDisposables());
     }
     _mConfig = co_await Managers::ResolveAsync<AppManagers::MConfig>();
     _mCamera = co_await Managers::ResolveAsync<AppManagers::MCamera>();
@@ -86,8 +92,8 @@ void ESCharacterBehaviour::TryToWalk(Entity& entity) {
         cells.push_back(node->Coords);
     }
     Events::PlayerMoved.Execute(true);
-    auto handle =
-        Engine::StartRoutine(*this, WalkThenArrive(&player->GetSceneObject(), std::move(cells), &entity)).AsDisposable();
+    auto handle = Engine::StartRoutine(*this, WalkThenArrive(&player->GetSceneObject(), std::move(cells), &entity))
+                      .AsDisposable();
     // Held by the character (a reset stops it) and by the entity's bag here.
     AddToEntityDisposable(entity, player->MovementDisposable, std::move(handle));
     if (_mCamera) {
@@ -105,7 +111,8 @@ void ESCharacterBehaviour::Arrive(Entity& entity) {
         player->CurrentWaypoint += 1;
         Events::PlayerMoved.Execute(false);
         if (_mCamera) {
-            _mCamera->SetOverviewCam(level->LevelCenter.Get(), AppManagers::MWorld::OverviewDistance(level->LevelSize.x));
+            _mCamera->SetOverviewCam(level->LevelCenter.Get(),
+                                     AppManagers::MWorld::OverviewDistance(level->LevelSize.x));
         }
         return;
     }

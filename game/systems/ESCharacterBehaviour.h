@@ -7,7 +7,9 @@
 
 #include "engine/async/AsyncTask.h"
 #include "engine/reactive/FrameRoutine.h"
+
 #include "framework/core/ecs/OnEntitySystem.h"
+
 #include "game/components/CPlayer.h"
 #include "game/data_containers/LevelData.h"
 #include "game/utilities/GridPathFinder.h"

@@ -14,8 +14,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/Observables.h"
+
 #include "framework/core/ecs/Entity.h"
 #include "framework/utilities/VectorMath.h"
+
 #include "game/Events.h"
 
 namespace Quillmoor::Systems {
@@ -64,20 +66,19 @@ void ESCharacterView::OnEntityRegistered(Bramblekit::Core::ECS::Entity& entity) 
                           }));
 }
 
-void ESCharacterView::WatchTransitions(Bramblekit::Core::ECS::Entity& entity,
-                                       const Engine::Ref<CCharacterView>& view) {
-    AddToEntityDisposable(
-        entity, Engine::Observables::EveryUpdate().Subscribe([view, lastReported = std::string()]() mutable {
-            const Engine::Animator* anim = view ? view->Anim.Get() : nullptr;
-            if (anim == nullptr || !anim->IsInTransition(BASE_LAYER)) {
-                return;
-            }
-            const auto clips = anim->GetNextAnimatorClipInfo(BASE_LAYER);
-            if (!clips.empty() && clips.front().clipName != lastReported) {
-                lastReported = clips.front().clipName;
-                view->AnimatorTransition.Execute(clips.front());
-            }
-        }));
+void ESCharacterView::WatchTransitions(Bramblekit::Core::ECS::Entity& entity, const Engine::Ref<CCharacterView>& view) {
+    AddToEntityDisposable(entity,
+                          Engine::Observables::EveryUpdate().Subscribe([view, lastReported = std::string()]() mutable {
+                              const Engine::Animator* anim = view ? view->Anim.Get() : nullptr;
+                              if (anim == nullptr || !anim->IsInTransition(BASE_LAYER)) {
+                                  return;
+                              }
+                              const auto clips = anim->GetNextAnimatorClipInfo(BASE_LAYER);
+                              if (!clips.empty() && clips.front().clipName != lastReported) {
+                                  lastReported = clips.front().clipName;
+                                  view->AnimatorTransition.Execute(clips.front());
+                              }
+                          }));
 }
 
 void ESCharacterView::Activate(CCharacterView& view, CharacterViewStates state) {
@@ -95,8 +96,7 @@ void ESCharacterView::Activate(CCharacterView& view, CharacterViewStates state) 
         CrossFade(view, Names::REJECTED, STATE_FADE);
         return;
     case CharacterViewStates::Dance:
-        CrossFade(view, Names::DANCES[size_t(Engine::Random::Range(0, int(Names::DANCES.size())))],
-                  STATE_FADE);
+        CrossFade(view, Names::DANCES[size_t(Engine::Random::Range(0, int(Names::DANCES.size())))], STATE_FADE);
         return;
     }
     throw std::out_of_range("CharacterViewStates has no value " + std::to_string(int(state)));
@@ -154,8 +154,7 @@ void ESCharacterView::PlayHit(CCharacterView& view, const std::shared_ptr<Motion
         .First()
         .Subscribe([&view, &bag, motion](const Engine::AnimatorClipInfo& clip) {
             Engine::Observables::Timer(std::max(0.f, clip.length - RUN_IDLE_FADE))
-                .Subscribe(
-                    [&view, motion] { CrossFade(view, RunOrIdle(view, motion->running), RUN_IDLE_FADE); })
+                .Subscribe([&view, motion] { CrossFade(view, RunOrIdle(view, motion->running), RUN_IDLE_FADE); })
                 .AddTo(bag);
         })
         .AddTo(bag);
@@ -170,9 +169,8 @@ void ESCharacterView::Aim(CCharacterView& view, Motion& motion) {
     const Engine::SceneObject* upper = view.UpperBodyTransform.Get();
     if (const Engine::SceneObject* target = view.AimTargetT.Get(); target != nullptr && upper != nullptr) {
         const float extraYaw = motion.running ? view.AdditionalRunAimAngle : view.AdditionalIdleAimAngle;
-        view.TargetUpperPartDir =
-            Engine::Transform::FromEuler({0.f, extraYaw, 0.f}) *
-            (target->GetTransform().GetPosition() - upper->GetTransform().GetPosition());
+        view.TargetUpperPartDir = Engine::Transform::FromEuler({0.f, extraYaw, 0.f}) *
+                                  (target->GetTransform().GetPosition() - upper->GetTransform().GetPosition());
         if (motion.running) {
             view.TargetBottomPartDir = -view.CurrentVelocity;
             motion.reverseBottom =
@@ -187,10 +185,8 @@ void ESCharacterView::Aim(CCharacterView& view, Motion& motion) {
     const float maxTurn = Engine::Time::DeltaTime() * view.TargetingRotationSpeed;
     view.CurrentUpperPartDir =
         VectorMath::RotateTowards(view.CurrentUpperPartDir, view.TargetUpperPartDir, maxTurn, 1.f);
-    const glm::vec3 bottomTarget =
-        motion.reverseBottom ? -view.TargetBottomPartDir : view.TargetBottomPartDir;
-    view.CurrentBottomPartDir =
-        VectorMath::RotateTowards(view.CurrentBottomPartDir, bottomTarget, maxTurn * 2.f, 2.f);
+    const glm::vec3 bottomTarget = motion.reverseBottom ? -view.TargetBottomPartDir : view.TargetBottomPartDir;
+    view.CurrentBottomPartDir = VectorMath::RotateTowards(view.CurrentBottomPartDir, bottomTarget, maxTurn * 2.f, 2.f);
     FaceAlong(view.BottomBodyTransform.Get(), -view.CurrentBottomPartDir);
     FaceAlong(view.UpperBodyTransform.Get(), -view.CurrentUpperPartDir);
 }

@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "engine/animation/Animator.h"
+
 #include "framework/core/ecs/OnEntitySystem.h"
+
 #include "game/systems/CCharacterView.h"
 #include "game/systems/CharacterAnimations.h"
 

@@ -4,10 +4,12 @@
 
 #include "engine/reactive/FrameRoutineRunner.h"
 #include "engine/reactive/Observables.h"
+
 #include "framework/core/ecs/Entity.h"
 #include "framework/core/ecs/OnEntitiesWithComponents.h"
 #include "framework/core/managers/Managers.h"
 #include "framework/utilities/CorCol.h"
+
 #include "game/Events.h"
 #include "game/app_managers/MCamera.h"
 #include "game/app_managers/MConfig.h"
@@ -56,32 +58,40 @@ Engine::AsyncTask<> ESRollingCubeBehaviour::OnSystemEnable() {
     _mWorld = co_await Managers::ResolveAsync<AppManagers::MWorld>();
     _mConfig = co_await Managers::ResolveAsync<AppManagers::MConfig>();
     Engine::Ref<ESRollingCubeBehaviour> self(this);
-    Events::CubeMoved.Subscribe([self] {
-        if (self) {
-            self->_cubeMoving = false;
-        }
-    }).AddTo(LifetimeDisposables());
-    Events::PlayerMoved.Subscribe([self](const bool& walking) {
-        if (!self) {
-            return;
-        }
-        self->_playerMoving = walking;
-        if (walking) {
-            self->DeselectAll();
-        }
-    }).AddTo(LifetimeDisposables());
-    Events::LevelReset.Subscribe([self] {
-        if (self) {
-            self->ResetLevel();
-        }
-    }).AddTo(LifetimeDisposables());
-    if (_mWorld) {
-        _mWorld->LevelLoaded.Subscribe([self](const bool& loaded) {
-            if (self && loaded) {
+    Events::CubeMoved
+        .Subscribe([self] {
+            if (self) {
                 self->_cubeMoving = false;
-                self->_playerMoving = false;
             }
-        }).AddTo(LifetimeDisposables());
+        })
+        .AddTo(LifetimeDisposables());
+    Events::PlayerMoved
+        .Subscribe([self](const bool& walking) {
+            if (!self) {
+                return;
+            }
+            self->_playerMoving = walking;
+            if (walking) {
+                self->DeselectAll();
+            }
+        })
+        .AddTo(LifetimeDisposables());
+    Events::LevelReset
+        .Subscribe([self] {
+            if (self) {
+                self->ResetLevel();
+            }
+        })
+        .AddTo(LifetimeDisposables());
+    if (_mWorld) {
+        _mWorld->LevelLoaded
+            .Subscribe([self](const bool& loaded) {
+                if (self && loaded) {
+                    self->_cubeMoving = false;
+                    self->_playerMoving = false;
+                }
+            })
+            .AddTo(LifetimeDisposables());
     }
 }
 
@@ -99,11 +109,12 @@ void ESRollingCubeBehaviour::OnEntityRegistered(Entity& entity) {
                                               Events::CubeClicked.Execute();
                                           }
                                       }));
-    AddToEntityDisposable(entity, draggable->OnDragStarted.Subscribe([self, entityRef](const Engine::PointerEventData& e) {
-        if (self && entityRef) {
-            self->HandleFlick(e, *entityRef.Get());
-        }
-    }));
+    AddToEntityDisposable(entity,
+                          draggable->OnDragStarted.Subscribe([self, entityRef](const Engine::PointerEventData& e) {
+                              if (self && entityRef) {
+                                  self->HandleFlick(e, *entityRef.Get());
+                              }
+                          }));
     AddToEntityDisposable(entity, cube->UpFacingSide.Subscribe([cube, element](const DataContainers::CubeSides& side) {
         if (cube && element) {
             Engine::SceneObject* marker = cube->SideMarker(side);
@@ -178,18 +189,20 @@ void ESRollingCubeBehaviour::SetSelection(Entity& entity, CRollingCube& cube, bo
     if (cube.SelectionCubeParent) {
         cube.SelectionCubeParent->SetActive(true);
     }
-    const Engine::Color color = _mConfig && _mConfig->Core() ? _mConfig->Core()->SelectionColor : Engine::Color::White();
+    const Engine::Color color =
+        _mConfig && _mConfig->Core() ? _mConfig->Core()->SelectionColor : Engine::Color::White();
     const Engine::AnimationCurve* ease = Configs::Curves::EaseInOut();
     auto selectionMaterial = _materials.selection;
-    auto routine = Bramblekit::Utilities::CorCol::LerpValue01(SELECTION_SECONDS, [cubeRef, ease, color, selectionMaterial](float t) {
-        const float e = std::clamp(ease ? ease->Evaluate(t) : t, 0.f, 1.f);
-        if (cubeRef && cubeRef->SelectionCube) {
-            cubeRef->SelectionCube->GetTransform().SetLocalScale(glm::vec3(1.f + SELECTION_GROWTH * e));
-        }
-        Engine::Color clear = color;
-        clear.a = 0.f;
-        selectionMaterial->SetMainColor(Engine::Color::Lerp(clear, color, e));
-    });
+    auto routine = Bramblekit::Utilities::CorCol::LerpValue01(
+        SELECTION_SECONDS, [cubeRef, ease, color, selectionMaterial](float t) {
+            const float e = std::clamp(ease ? ease->Evaluate(t) : t, 0.f, 1.f);
+            if (cubeRef && cubeRef->SelectionCube) {
+                cubeRef->SelectionCube->GetTransform().SetLocalScale(glm::vec3(1.f + SELECTION_GROWTH * e));
+            }
+            Engine::Color clear = color;
+            clear.a = 0.f;
+            selectionMaterial->SetMainColor(Engine::Color::Lerp(clear, color, e));
+        });
     hold(Engine::StartRoutine(*this, std::move(routine)).AsDisposable());
 }
 
@@ -263,9 +276,8 @@ void ESRollingCubeBehaviour::ResetLevel() {
             turn->GridElement->GridPosition.SetValue(turn->StartPosition);
         }
         Engine::Ref<CRollingCube> cube = turn->Cube;
-        backRolls.push_back(Engine::Observables::FromRoutine([cube, dir] {
-            return RollingCubeMotion::AnimateRollCube(cube, dir, RESET_ROLL_SECONDS, {});
-        }));
+        backRolls.push_back(Engine::Observables::FromRoutine(
+            [cube, dir] { return RollingCubeMotion::AnimateRollCube(cube, dir, RESET_ROLL_SECONDS, {}); }));
     }
     level->PlayerTurns.clear();
     Engine::Ref<ESRollingCubeBehaviour> self(this);

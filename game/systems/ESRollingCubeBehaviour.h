@@ -5,8 +5,10 @@
 
 #include "engine/async/AsyncTask.h"
 #include "engine/ui/PointerEventData.h"
+
 #include "framework/core/ecs/OnEntitySystem.h"
 #include "framework/utilities/Int2.h"
+
 #include "game/components/CGridElement.h"
 #include "game/components/CRollingCube.h"
 #include "game/components/LevelMaterials.h"

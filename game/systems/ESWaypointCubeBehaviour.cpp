@@ -4,9 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/reactive/FrameRoutineRunner.h"
 #include "engine/reactive/Observables.h"
+
 #include "framework/core/ecs/Entity.h"
 #include "framework/core/ecs/OnEntitiesWithComponents.h"
 #include "framework/utilities/CorCol.h"
+
 #include "game/Events.h"
 #include "game/components/CGridElement.h"
 

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
+
 #include "framework/core/ecs/OnEntitySystem.h"
+
 #include "game/components/CWaypointCube.h"
 
 namespace Quillmoor::Systems {

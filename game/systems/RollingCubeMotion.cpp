@@ -17,7 +17,7 @@ struct RollingCubeMotion::Roll {
     glm::vec3 target; // the body's centre on the new cell
     glm::vec3 pivot;  // a point on the edge it turns over
     glm::vec3 axis;
-    glm::vec3 step;   // the roll direction in the world
+    glm::vec3 step; // the roll direction in the world
 };
 
 namespace {
@@ -109,9 +109,8 @@ Engine::Disposable RollingCubeMotion::FinishOnDispose(Engine::Ref<CRollingCube> 
         return {};
     }
     const Roll roll = MakeRoll(cube, dir);
-    const glm::quat end =
-        SnapRotation(glm::angleAxis(glm::radians(-90.f), glm::normalize(roll.axis)) *
-                     cube->OffsetTrans->GetTransform().GetLocalRotation());
+    const glm::quat end = SnapRotation(glm::angleAxis(glm::radians(-90.f), glm::normalize(roll.axis)) *
+                                       cube->OffsetTrans->GetTransform().GetLocalRotation());
     return Engine::Disposable::Create([cube, target = roll.target, end] {
         if (cube && cube->OffsetTrans) {
             Place(*cube.Get(), target, end);
@@ -147,8 +146,8 @@ DataContainers::CubeSides RollingCubeMotion::GetUpFacingSide(const CRollingCube&
             continue;
         }
         const float height = marker->GetTransform().GetPosition().y - base;
-        const float tolerance = std::max(1e-6f * std::max(std::abs(height), MARKER_HEIGHT),
-                                         8.f * std::numeric_limits<float>::denorm_min());
+        const float tolerance =
+            std::max(1e-6f * std::max(std::abs(height), MARKER_HEIGHT), 8.f * std::numeric_limits<float>::denorm_min());
         if (std::abs(height - MARKER_HEIGHT) <= tolerance) {
             return side;
         }

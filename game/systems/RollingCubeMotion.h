@@ -7,7 +7,9 @@
 
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/FrameRoutine.h"
+
 #include "framework/utilities/Int2.h"
+
 #include "game/components/CRollingCube.h"
 
 namespace Quillmoor::Systems {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "framework/utilities/Int2.h"
+
 #include "game/data_containers/CubeSides.h"
 
 namespace Quillmoor::Utilities {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/utilities/Int2.h"
+
 #include "game/data_containers/GridNode.h"
 #include "game/data_containers/LevelData.h"
 
@@ -17,9 +18,8 @@ class GridPathFinder {
 public:
     /// The path from `start` to `finish`, both included, or null when there is none. The list is
     /// owned by the finder and overwritten by the next search.
-    const std::vector<DataContainers::GridNode*>* FindPath(DataContainers::LevelData& level,
-                                                           Bramblekit::Utilities::Int2 start,
-                                                           Bramblekit::Utilities::Int2 finish);
+    const std::vector<DataContainers::GridNode*>*
+    FindPath(DataContainers::LevelData& level, Bramblekit::Utilities::Int2 start, Bramblekit::Utilities::Int2 finish);
 
 private:
     const std::vector<DataContainers::GridNode*>& RetracePath(DataContainers::GridNode* startNode,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/utilities/Int2.h"
+
 #include "game/data_containers/LevelAnalyticsData.h"
 #include "game/data_containers/OnAllCompletedChoose.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/utilities/Int2.h"
+
 #include "game/data_containers/LevelDescription.h"
 
 namespace Quillmoor::Utilities {

@@ -113,8 +113,9 @@ TEST_F(DesktopRunTest, DrawsTheSceneWhereTheMainCameraProjectsIt) {
     EXPECT_EQ(Dominant(sky[0], sky[1], sky[2]), 2) << "the sky is blue";
     for (const Probe& probe : probes) {
         const RgbaImage::Pixel p = image->AtScreenPoint(probe.screen);
-        SCOPED_TRACE(probe.what + " at " + std::to_string(int(probe.screen.x)) + "," + std::to_string(int(probe.screen.y)) +
-                     ": rgb " + std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]));
+        SCOPED_TRACE(probe.what + " at " + std::to_string(int(probe.screen.x)) + "," +
+                     std::to_string(int(probe.screen.y)) + ": rgb " + std::to_string(p[0]) + " " +
+                     std::to_string(p[1]) + " " + std::to_string(p[2]));
         ASSERT_TRUE(probe.screen.x > 0.f && probe.screen.x < 540.f && probe.screen.y > 0.f && probe.screen.y < 960.f);
         const Engine::Color& e = probe.expected;
         if (std::abs(e.r - e.b) < 0.1f) {

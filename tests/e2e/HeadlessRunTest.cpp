@@ -21,9 +21,8 @@ class HeadlessRunTest : public ::testing::Test {
 protected:
     /// Runs 300 frames of 1/60 s with the data folder and report in the test's folder.
     nlohmann::json Run(std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {"--headless",   "--frames",   "300",
-                                         "--frame-time", "0.0166",     "--report",
-                                         Report(),       "--data-dir", folder.Path().string()};
+        std::vector<std::string> args = {"--headless", "--frames", "300",        "--frame-time",        "0.0166",
+                                         "--report",   Report(),   "--data-dir", folder.Path().string()};
         args.insert(args.end(), extra.begin(), extra.end());
         std::string error;
         auto options = LaunchOptions::Parse(args, error);

@@ -77,13 +77,12 @@ FuzzOutcome FuzzEntryPoints::LoadAsset(std::string_view text) {
     FuzzOutcome outcome;
     outcome.accepted = asset != nullptr;
     const size_t errors = logs.Count(Engine::LogLevel::Error);
-    const size_t naming =
-        logs.Count(Engine::LogLevel::Error, std::string("[AssetDatabase]: ") + ORIGIN + ": ");
+    const size_t naming = logs.Count(Engine::LogLevel::Error, std::string("[AssetDatabase]: ") + ORIGIN + ": ");
     if (asset) {
         outcome.problem = errors != 0 ? "an accepted asset was reported as unusable" : CheckAsset(*asset);
     } else if (errors != 1 || naming != 1) {
-        outcome.problem = "a refused asset gave " + std::to_string(errors) + " error lines, " +
-                          std::to_string(naming) + " of them naming the file";
+        outcome.problem = "a refused asset gave " + std::to_string(errors) + " error lines, " + std::to_string(naming) +
+                          " of them naming the file";
     }
     return outcome;
 }
@@ -99,15 +98,13 @@ FuzzOutcome FuzzEntryPoints::ReadSerialized(std::string_view text) {
         return outcome;
     }
     const auto& keys = curve->Keys();
-    if (!std::is_sorted(keys.begin(), keys.end(),
-                        [](const auto& a, const auto& b) { return a.time < b.time; })) {
+    if (!std::is_sorted(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; })) {
         outcome.problem = "the curve's keys are out of time order";
         return outcome;
     }
     Exercise(*curve);
     const std::optional<Engine::AnimationCurve> again =
-        Engine::JsonSerializer::FromText<Engine::AnimationCurve>(Engine::JsonSerializer::ToText(*curve),
-                                                                 error);
+        Engine::JsonSerializer::FromText<Engine::AnimationCurve>(Engine::JsonSerializer::ToText(*curve), error);
     if (!again || !(*again == *curve)) {
         outcome.problem = "the curve did not survive being written and read again: " + error;
     }

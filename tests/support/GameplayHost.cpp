@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/GameplayScene.h"
 #include "game/components/CharacterTemplate.h"
 #include "game/data_containers/LevelFile.h"
+
 #include "tests/support/ConfigAssetsForTests.h"
 
 namespace Testing {
@@ -24,7 +26,8 @@ void GameplayHost::Play(const std::string& levelJson) {
     auto level = Quillmoor::DataContainers::LevelFile::Parse(levelJson, "test level", error);
     ASSERT_TRUE(level) << error;
     _world->UseLevels(Quillmoor::DataContainers::LevelLibrary::Of({*level}));
-    ASSERT_TRUE(_host.RunUntil([this] { return _world->IsActiveAndEnabled() && Quillmoor::AppManagers::MWorld::Resolve(); }, 10));
+    ASSERT_TRUE(_host.RunUntil(
+        [this] { return _world->IsActiveAndEnabled() && Quillmoor::AppManagers::MWorld::Resolve(); }, 10));
     auto load = _world->LoadLevel();
     ASSERT_TRUE(_host.RunUntil([&] { return load.IsCompleted(); }, 10));
     load.GetResult();
@@ -48,8 +51,12 @@ void GameplayHost::FlickCube(Int2 cell, glm::vec2 screenDirection) {
     _host.Drag(from, from + glm::normalize(screenDirection) * FLICK_PIXELS, 4);
 }
 
-void GameplayHost::TapCube(Int2 cell) { _host.Tap(ScreenOfCube(cell)); }
+void GameplayHost::TapCube(Int2 cell) {
+    _host.Tap(ScreenOfCube(cell));
+}
 
-void GameplayHost::Settle(float seconds) { _host.Step(int(seconds * 60.f)); }
+void GameplayHost::Settle(float seconds) {
+    _host.Step(int(seconds * 60.f));
+}
 
 } // namespace Testing

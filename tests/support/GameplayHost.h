@@ -6,8 +6,10 @@
 #include <string>
 
 #include "framework/utilities/Int2.h"
+
 #include "game/app_managers/MWorld.h"
 #include "game/components/CRollingCube.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace Testing {

@@ -11,8 +11,7 @@ PointerScene::PointerScene() {
     _camera->isMain = true;
 }
 
-Engine::SceneObject* PointerScene::Box(const std::string& name, glm::vec3 position,
-                                       Engine::SceneObject* parent) {
+Engine::SceneObject* PointerScene::Box(const std::string& name, glm::vec3 position, Engine::SceneObject* parent) {
     Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
     object->GetTransform().SetPosition(position);
     object->AddComponent<Engine::BoxCollider>();

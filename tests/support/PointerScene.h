@@ -17,8 +17,7 @@ public:
     PointerScene();
 
     /// A unit box with a BoxCollider at world `position`, under `parent` when given.
-    Engine::SceneObject* Box(const std::string& name, glm::vec3 position,
-                             Engine::SceneObject* parent = nullptr);
+    Engine::SceneObject* Box(const std::string& name, glm::vec3 position, Engine::SceneObject* parent = nullptr);
     /// Where `object`'s origin shows on the screen.
     glm::vec2 ScreenOf(const Engine::SceneObject* object) const;
 

@@ -5,6 +5,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StaticState.h"
+
 #include "framework/core/ecs/AutomaticSystems.h"
 #include "framework/core/ecs/EcsWorld.h"
 
@@ -84,7 +85,9 @@ Engine::AsyncTask<> BaseSystem::InitializeAndActivate() {
     _initialized.SetValue(true);
 }
 
-Engine::AsyncTask<> BaseSystem::Initialization() { co_await OnSystemEnable(); }
+Engine::AsyncTask<> BaseSystem::Initialization() {
+    co_await OnSystemEnable();
+}
 
 void BaseSystem::OnDisable() {
     ++_enableCount;
@@ -95,7 +98,9 @@ void BaseSystem::OnDisable() {
     OnSystemDisable();
 }
 
-void BaseSystem::OnApplicationQuit() { _lifetimeDisposables.Clear(); }
+void BaseSystem::OnApplicationQuit() {
+    _lifetimeDisposables.Clear();
+}
 
 void BaseSystem::OnDestroy() {
     // A refused second system must not take the first one's entry with it.

@@ -23,6 +23,7 @@
 #include "engine/async/AsyncTask.h"
 #include "engine/reactive/DisposableBag.h"
 #include "engine/reactive/ObservableValue.h"
+
 #include "framework/core/ecs/SystemDeclarations.h"
 #include "framework/utilities/MBSystemWithLog.h"
 

@@ -14,6 +14,8 @@ using ComponentTypes = std::vector<Engine::TypeId>;
 using ComponentTypesHandle = std::shared_ptr<const ComponentTypes>;
 
 /// The type identities of `Components...`, in order.
-template <class... Components> ComponentTypes ComponentTypesOf() { return {Engine::TypeName::Id<Components>()...}; }
+template <class... Components> ComponentTypes ComponentTypesOf() {
+    return {Engine::TypeName::Id<Components>()...};
+}
 
 } // namespace Bramblekit::Core::ECS

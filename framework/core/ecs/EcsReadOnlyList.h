@@ -66,7 +66,7 @@ public:
     void Clear() { _count = 0; }
 
 private:
-    static std::unique_ptr<T*[]> MakeArray(int capacity) { return std::make_unique<T*[]>(size_t(capacity)); }
+    static std::unique_ptr<T* []> MakeArray(int capacity) { return std::make_unique<T*[]>(size_t(capacity)); }
 
     std::unique_ptr<T*[]> _items;
     int _count = 0;

@@ -8,21 +8,23 @@
 #include "engine/core/Format.h"
 #include "engine/core/Logger.h"
 #include "engine/core/StaticState.h"
+
 #include "framework/core/ecs/BaseSystem.h"
 #include "framework/core/ecs/Entity.h"
 
 namespace Bramblekit::Core::ECS {
 
 EntityComponentIds EcsWorld::ENTITY_COMPONENTS_IDS;
-const bool EcsWorld::_componentIdsResetRegistered =
-    Engine::StaticState::OnReset([] { ENTITY_COMPONENTS_IDS.Clear(); });
+const bool EcsWorld::_componentIdsResetRegistered = Engine::StaticState::OnReset([] { ENTITY_COMPONENTS_IDS.Clear(); });
 
 namespace {
 
 // Room for the systems (and so the archetypes) of a game before the lists grow.
 constexpr size_t SYSTEMS_CAPACITY = 64;
 
-bool AnySystem(const BaseSystem&, const std::string&) { return true; }
+bool AnySystem(const BaseSystem&, const std::string&) {
+    return true;
+}
 
 bool HasTag(const BaseSystem& system, const std::string& tag) {
     return std::find(system.Tags().begin(), system.Tags().end(), tag) != system.Tags().end();
@@ -36,7 +38,9 @@ EcsWorld::EcsWorld(int registeredEntitiesCacheSize, int entitiesArchetypesDefaul
     assert(registeredEntitiesCacheSize >= 1 && entitiesArchetypesDefaultCacheSize >= 1);
 }
 
-EcsWorld* EcsWorld::Existing() { return _shuttingDown ? nullptr : _instance.Get(); }
+EcsWorld* EcsWorld::Existing() {
+    return _shuttingDown ? nullptr : _instance.Get();
+}
 
 int EcsWorld::GetEntityComponentID(Engine::TypeId componentType) {
     (void)_componentIdsResetRegistered;
@@ -91,8 +95,7 @@ void EcsWorld::AddSystemToCatalog(BaseSystem& system, Engine::TypeId systemType)
     if (CheckIfSystemCataloged(systemType)) {
         Engine::Logger::Error(Engine::Format("[SystemsContainer]: Couldn't add system to catalog {0} -> {1}! "
                                              "Another instance of this system is already added.",
-                                             Engine::TypeName::Full(typeid(system)),
-                                             system.GetSceneObject().GetName()),
+                                             Engine::TypeName::Full(typeid(system)), system.GetSceneObject().GetName()),
                               &system.GetSceneObject());
         return;
     }
@@ -120,9 +123,9 @@ bool EcsWorld::CheckIfSystemEnabled(Engine::TypeId systemType) const {
 void EcsWorld::AddSystemToActive(BaseSystem& system) {
     // Inserting after every system of lower or equal order is what appending and re-sorting
     // with a stable sort gives, without the sort's buffer.
-    auto position = std::upper_bound(
-        _activeSystems.begin(), _activeSystems.end(), system.ExecutionOrder(),
-        [](int8_t order, const BaseSystem* active) { return order < active->ExecutionOrder(); });
+    auto position =
+        std::upper_bound(_activeSystems.begin(), _activeSystems.end(), system.ExecutionOrder(),
+                         [](int8_t order, const BaseSystem* active) { return order < active->ExecutionOrder(); });
     _activeSystems.insert(position, &system);
 }
 
@@ -234,14 +237,24 @@ void EcsWorld::SetEnabled(const std::vector<Engine::Ref<BaseSystem>>& systems, b
     }
 }
 
-void EcsWorld::DisableSystemsWithTag(const std::string& tag) { SetEnabled(CatalogedSystems(&HasTag, tag), false); }
-void EcsWorld::EnableSystemsWithTag(const std::string& tag) { SetEnabled(CatalogedSystems(&HasTag, tag), true); }
-void EcsWorld::DisableAllRegisteredSystems() { SetEnabled(CatalogedSystems(&AnySystem, {}), false); }
-void EcsWorld::EnableAllRegisteredSystems() { SetEnabled(CatalogedSystems(&AnySystem, {}), true); }
+void EcsWorld::DisableSystemsWithTag(const std::string& tag) {
+    SetEnabled(CatalogedSystems(&HasTag, tag), false);
+}
+void EcsWorld::EnableSystemsWithTag(const std::string& tag) {
+    SetEnabled(CatalogedSystems(&HasTag, tag), true);
+}
+void EcsWorld::DisableAllRegisteredSystems() {
+    SetEnabled(CatalogedSystems(&AnySystem, {}), false);
+}
+void EcsWorld::EnableAllRegisteredSystems() {
+    SetEnabled(CatalogedSystems(&AnySystem, {}), true);
+}
 
 // ---- Initialisation waits ----
 
-Engine::AsyncTask<> EcsWorld::AllSystemsInitializationAwaiter() { return InitializationAwaiter(&AnySystem, {}); }
+Engine::AsyncTask<> EcsWorld::AllSystemsInitializationAwaiter() {
+    return InitializationAwaiter(&AnySystem, {});
+}
 
 Engine::AsyncTask<> EcsWorld::SystemsWithTagInitializationAwaiter(std::string tag) {
     return InitializationAwaiter(&HasTag, std::move(tag));

@@ -17,6 +17,7 @@
 #include "engine/async/AsyncTask.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
+
 #include "framework/core/ecs/ComponentTypes.h"
 #include "framework/core/ecs/EcsReadOnlyList.h"
 #include "framework/core/ecs/EntitiesArchetype.h"

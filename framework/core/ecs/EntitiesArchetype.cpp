@@ -4,8 +4,8 @@
 
 namespace Bramblekit::Core::ECS {
 
-EntitiesArchetype::EntitiesArchetype(Utilities::BitSet requiredComponentsMask,
-                                     Utilities::BitSet excludedComponentsMask, int cacheSize)
+EntitiesArchetype::EntitiesArchetype(Utilities::BitSet requiredComponentsMask, Utilities::BitSet excludedComponentsMask,
+                                     int cacheSize)
     : _requiredComponentsMask(std::move(requiredComponentsMask)),
       _excludedComponentsMask(std::move(excludedComponentsMask)), _currentCapacity(cacheSize),
       _suitableEntities(cacheSize), _disposablesPool(cacheSize), _entitiesDisposablesDict(&_nodes) {

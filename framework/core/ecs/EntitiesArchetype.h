@@ -8,6 +8,7 @@
 
 #include "engine/reactive/DisposableBag.h"
 #include "engine/reactive/Signal.h"
+
 #include "framework/core/ecs/EcsReadOnlyList.h"
 #include "framework/utilities/BitSet.h"
 #include "framework/utilities/DisposablesPool.h"

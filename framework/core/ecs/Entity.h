@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
+
 #include "framework/utilities/BitSet.h"
 #include "framework/utilities/MBWithLog.h"
 
@@ -60,7 +61,9 @@ private:
     int _registeredSlot = -1;
 };
 
-template <class T> T* Entity::EComponent() const { return static_cast<T*>(Find(Engine::TypeName::Id<T>())); }
+template <class T> T* Entity::EComponent() const {
+    return static_cast<T*>(Find(Engine::TypeName::Id<T>()));
+}
 
 template <class T> T* Entity::AddEComponent() {
     if (T* listed = EComponent<T>()) {

@@ -11,6 +11,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/core/TypeName.h"
 #include "engine/reactive/DisposableBag.h"
+
 #include "framework/core/ecs/EcsReadOnlyList.h"
 #include "framework/utilities/MBWithLog.h"
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
+
 #include "framework/core/ecs/EcsReadOnlyList.h"
 #include "framework/core/ecs/Entity.h"
 #include "framework/core/ecs/OnEntitySystem.h"
@@ -18,12 +19,20 @@ class [[deprecated("OnComponentSystem is obsolete. Use OnEntitySystem instead.")
     : public OnEntitySystem {
 protected:
     /// The T components of the registered entities, each listed after its OnComponentRegistered.
-    const EcsReadOnlyList<T>& AffectedComponents() const { return _affectedComponents; }
+    const EcsReadOnlyList<T>& AffectedComponents() const {
+        return _affectedComponents;
+    }
 
-    virtual void OnComponentRegistered(T& component) { (void)component; }
-    virtual void OnComponentUnregistered(T& component) { (void)component; }
+    virtual void OnComponentRegistered(T & component) {
+        (void)component;
+    }
+    virtual void OnComponentUnregistered(T & component) {
+        (void)component;
+    }
 
-    ComponentTypes AdditionalRequiredComponents() const override { return {Engine::TypeName::Id<T>()}; }
+    ComponentTypes AdditionalRequiredComponents() const override {
+        return {Engine::TypeName::Id<T>()};
+    }
 
     void OnEnable() override {
         Forget();
@@ -34,7 +43,7 @@ protected:
         OnEntitySystem::OnDisable();
     }
 
-    void OnEntityRegistered(Entity& entity) override {
+    void OnEntityRegistered(Entity & entity) override {
         T* component = entity.EComponent<T>();
         if (component == nullptr) {
             return; // destroyed since the entity joined; it leaves at the next update
@@ -44,7 +53,7 @@ protected:
         _componentsByEntity[&entity] = component;
     }
 
-    void OnEntityUnregistered(Entity& entity) override {
+    void OnEntityUnregistered(Entity & entity) override {
         // The component recorded at registration: one destroyed on its own is no longer on the
         // entity by now, yet must leave the list. It is not handed to the hook once destroyed.
         auto found = _componentsByEntity.find(&entity);

@@ -11,6 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/reactive/Disposable.h"
+
 #include "framework/core/ecs/BaseSystem.h"
 #include "framework/core/ecs/ComponentTypes.h"
 #include "framework/core/ecs/EcsReadOnlyList.h"

@@ -11,6 +11,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
+
 #include "framework/core/ecs/AutomaticSystems.h"
 #include "framework/core/ecs/BaseSystem.h"
 

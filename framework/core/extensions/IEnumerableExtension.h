@@ -9,6 +9,7 @@
 
 #include "engine/core/Logger.h"
 #include "engine/core/Random.h"
+
 #include "framework/core/extensions/KeyNotFoundError.h"
 
 namespace Bramblekit::Core::Extensions {

@@ -3,7 +3,7 @@
 namespace Bramblekit::Core::Extensions {
 
 Engine::Observable<Engine::Unit> IObservableExtension::OnThrottledClickAsObservable(const Engine::Button& button,
-                                                                                   float throttleTime) {
+                                                                                    float throttleTime) {
     return button.OnClick().AsObservable().ThrottleFirst(throttleTime, Engine::TimeScaleType::UNSCALED);
 }
 

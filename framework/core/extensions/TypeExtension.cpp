@@ -15,7 +15,8 @@ std::unordered_map<Engine::TypeId, Engine::TypeId>& Bases() {
 void TypeExtension::Record(const std::type_info& derived, const std::type_info& base) {
     auto [entry, added] = Bases().emplace(Engine::TypeId(derived), Engine::TypeId(base));
     if (!added && entry->second != Engine::TypeId(base)) {
-        throw std::logic_error("TypeExtension: " + Engine::TypeName::Full(derived) + " was declared with two different bases");
+        throw std::logic_error("TypeExtension: " + Engine::TypeName::Full(derived) +
+                               " was declared with two different bases");
     }
 }
 

@@ -14,15 +14,9 @@
 namespace Bramblekit::Core::ManagersCore::Detail {
 
 template <class M> struct MemberClass;
-template <class R, class C, class... A> struct MemberClass<R (C::*)(A...)> {
-    using Type = C;
-};
-template <class R, class C, class... A> struct MemberClass<R (C::*)(A...) const> {
-    using Type = C;
-};
-template <class R, class C, class... A> struct MemberClass<R (C::*)(A...) noexcept> {
-    using Type = C;
-};
+template <class R, class C, class... A> struct MemberClass<R (C::*)(A...)> { using Type = C; };
+template <class R, class C, class... A> struct MemberClass<R (C::*)(A...) const> { using Type = C; };
+template <class R, class C, class... A> struct MemberClass<R (C::*)(A...) noexcept> { using Type = C; };
 
 // A second base with every reserved name: naming the member through a class that also derives
 // from T is ambiguous exactly when T (or one of its bases) has the name at all.
@@ -34,30 +28,29 @@ struct AllNames {
     void OnDestroy();
 };
 
-#define BRAMBLEKIT_DECLARED_CALLBACK_PROBE(NAME)                                                         \
-    template <class T> struct Declares##NAME {                                                          \
-        struct Probe : T {                                                                              \
-            template <class P>                                                                          \
-            static constexpr bool Accessible = requires { &P::NAME; };                                  \
-            template <class P> static constexpr bool OwnAccessible() {                                  \
-                if constexpr (Accessible<P>) {                                                          \
-                    using Found = decltype(&P::NAME);                                                   \
-                    if constexpr (std::is_member_function_pointer_v<Found>) {                           \
-                        return std::is_same_v<typename MemberClass<Found>::Type, T>;                    \
-                    } else {                                                                            \
-                        return true;                                                                    \
-                    }                                                                                   \
-                } else {                                                                                \
-                    return false;                                                                       \
-                }                                                                                       \
-            }                                                                                           \
-        };                                                                                              \
-        struct Mixed : T, AllNames {};                                                                  \
-        /* Every base's version is protected and reachable from the probe: a name that exists */        \
-        /* but cannot be named there is a private declaration of T itself (or an overload set). */      \
-        static constexpr bool EXISTS = !requires { &Mixed::NAME; };                                     \
-        static constexpr bool VALUE =                                                                   \
-            Probe::template OwnAccessible<Probe>() || (EXISTS && !Probe::template Accessible<Probe>);   \
+#define BRAMBLEKIT_DECLARED_CALLBACK_PROBE(NAME)                                                                       \
+    template <class T> struct Declares##NAME {                                                                         \
+        struct Probe : T {                                                                                             \
+            template <class P> static constexpr bool Accessible = requires { &P::NAME; };                              \
+            template <class P> static constexpr bool OwnAccessible() {                                                 \
+                if constexpr (Accessible<P>) {                                                                         \
+                    using Found = decltype(&P::NAME);                                                                  \
+                    if constexpr (std::is_member_function_pointer_v<Found>) {                                          \
+                        return std::is_same_v<typename MemberClass<Found>::Type, T>;                                   \
+                    } else {                                                                                           \
+                        return true;                                                                                   \
+                    }                                                                                                  \
+                } else {                                                                                               \
+                    return false;                                                                                      \
+                }                                                                                                      \
+            }                                                                                                          \
+        };                                                                                                             \
+        struct Mixed : T, AllNames {};                                                                                 \
+        /* Every base's version is protected and reachable from the probe: a name that exists */                       \
+        /* but cannot be named there is a private declaration of T itself (or an overload set). */                     \
+        static constexpr bool EXISTS = !requires { &Mixed::NAME; };                                                    \
+        static constexpr bool VALUE =                                                                                  \
+            Probe::template OwnAccessible<Probe>() || (EXISTS && !Probe::template Accessible<Probe>);                  \
     };
 
 BRAMBLEKIT_DECLARED_CALLBACK_PROBE(OnStart)

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
 #include "engine/reactive/DisposableBag.h"
+
 #include "framework/core/managers/DeclaredCallbacks.h"
 #include "framework/core/managers/ManagerBase.h"
 #include "framework/core/managers/ManagersContainer.h"
@@ -59,8 +60,9 @@ private:
 template <class T> void Manager<T>::ReportReservedCallbacks() {
     for (const auto& callback : Detail::DeclaredCallbacks<T>()) {
         if (callback.declared) {
-            Engine::Logger::Error(Engine::Format("[Manager]: Prohibited method declared! Manager = {0}; methodName = {1}",
-                                                 Engine::TypeName::Full<T>(), callback.name));
+            Engine::Logger::Error(
+                Engine::Format("[Manager]: Prohibited method declared! Manager = {0}; methodName = {1}",
+                               Engine::TypeName::Full<T>(), callback.name));
         }
     }
 }
@@ -102,7 +104,8 @@ template <class T> void Manager<T>::ForceRegistration() {
         return;
     }
     if (container->Resolve<T>() != nullptr) {
-        Engine::Logger::Info(Engine::Format("[Manager]: Manager {0} is already registered.", Engine::TypeName::Full<T>()));
+        Engine::Logger::Info(
+            Engine::Format("[Manager]: Manager {0} is already registered.", Engine::TypeName::Full<T>()));
         return;
     }
     container->RegisterManager<T>(static_cast<T*>(this));

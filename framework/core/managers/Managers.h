@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/async/AsyncTask.h"
+
 #include "framework/core/managers/ManagersContainer.h"
 
 namespace Bramblekit::Core::ManagersCore {

@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
 #include "engine/reactive/ObservableValue.h"
+
 #include "framework/core/managers/ManagerBase.h"
 #include "framework/utilities/Singleton.h"
 

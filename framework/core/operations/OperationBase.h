@@ -6,6 +6,7 @@
 #include <any>
 
 #include "engine/async/AsyncTask.h"
+
 #include "framework/utilities/MBWithLog.h"
 
 namespace Bramblekit::Core::OperationsCore {

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Logger.h"
 #include "engine/core/TypeName.h"
+
 #include "framework/core/operations/OperationBase.h"
 
 namespace Bramblekit::Core::OperationsCore {

@@ -11,6 +11,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
+
 #include "framework/core/operations/OperationBase.h"
 
 namespace Bramblekit::Core::OperationsCore {

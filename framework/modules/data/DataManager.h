@@ -42,8 +42,7 @@ protected:
     std::string GetStringFromPrefs(std::string_view prefKey, std::string_view noKeyResult) const {
         return Store().GetString(prefKey, noKeyResult);
     }
-    Engine::DateTime GetDateTimeFromPrefs(std::string_view prefKey,
-                                          const Engine::DateTime& noKeyValue) const {
+    Engine::DateTime GetDateTimeFromPrefs(std::string_view prefKey, const Engine::DateTime& noKeyValue) const {
         return PreferenceEncoding::GetDateTime(Store(), prefKey, noKeyValue);
     }
     /// The object stored as JSON text under `prefKey`; `noKeyResult` for an absent key, and,
@@ -56,9 +55,7 @@ protected:
     void SetBoolToPrefs(std::string_view prefKey, bool setValue) {
         PreferenceEncoding::SetBool(Store(), prefKey, setValue);
     }
-    void SetStringToPrefs(std::string_view prefKey, std::string_view setValue) {
-        Store().SetString(prefKey, setValue);
-    }
+    void SetStringToPrefs(std::string_view prefKey, std::string_view setValue) { Store().SetString(prefKey, setValue); }
     void SetDateTimeToPrefs(std::string_view prefKey, const Engine::DateTime& setValue) {
         PreferenceEncoding::SetDateTime(Store(), prefKey, setValue);
     }
@@ -79,13 +76,12 @@ protected:
         Bind(property, std::move(prefKey), noKeyValue, saveOnChange, &DataManager::GetFloatFromPrefs,
              &DataManager::SetFloatToPrefs);
     }
-    void BindBoolRP(Engine::ObservableValue<bool>& property, std::string prefKey, bool noKeyValue,
-                    bool saveOnChange) {
+    void BindBoolRP(Engine::ObservableValue<bool>& property, std::string prefKey, bool noKeyValue, bool saveOnChange) {
         Bind(property, std::move(prefKey), noKeyValue, saveOnChange, &DataManager::GetBoolFromPrefs,
              &DataManager::SetBoolToPrefs);
     }
-    void BindStringRP(Engine::ObservableValue<std::string>& property, std::string prefKey,
-                      std::string noKeyValue, bool saveOnChange) {
+    void BindStringRP(Engine::ObservableValue<std::string>& property, std::string prefKey, std::string noKeyValue,
+                      bool saveOnChange) {
         Bind(property, std::move(prefKey), noKeyValue, saveOnChange, &DataManager::GetStringFromPrefs,
              &DataManager::SetStringToPrefs);
     }
@@ -99,8 +95,8 @@ private:
     static Engine::IPreferenceStore& Store() { return Engine::Preferences::Current(); }
 
     template <class V, class Getter, class Setter>
-    void Bind(Engine::ObservableValue<V>& property, std::string prefKey, const V& noKeyValue,
-              bool saveOnChange, Getter get, Setter set);
+    void Bind(Engine::ObservableValue<V>& property, std::string prefKey, const V& noKeyValue, bool saveOnChange,
+              Getter get, Setter set);
 };
 
 template <class T>

@@ -13,8 +13,7 @@ constexpr const char* LOG_PREFIX = "[DataManager]: ";
 
 } // namespace
 
-bool PreferenceEncoding::GetBool(const Engine::IPreferenceStore& store, std::string_view key,
-                                 bool noKeyValue) {
+bool PreferenceEncoding::GetBool(const Engine::IPreferenceStore& store, std::string_view key, bool noKeyValue) {
     return store.GetInt(key, noKeyValue ? 1 : 0) != 0;
 }
 

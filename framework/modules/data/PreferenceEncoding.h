@@ -26,8 +26,7 @@ public:
     /// reported and gives `noKeyValue` too.
     static Engine::DateTime GetDateTime(const Engine::IPreferenceStore& store, std::string_view key,
                                         const Engine::DateTime& noKeyValue);
-    static void SetDateTime(Engine::IPreferenceStore& store, std::string_view key,
-                            const Engine::DateTime& value);
+    static void SetDateTime(Engine::IPreferenceStore& store, std::string_view key, const Engine::DateTime& value);
 
     /// The date-time whose binary form `text` spells in signed decimal; nothing for other text.
     static std::optional<Engine::DateTime> ParseDateTime(std::string_view text);

@@ -1,6 +1,6 @@
-#include "backends/sdl_gl/AudioMixer.h"
-
 #include <gtest/gtest.h>
+
+#include "backends/sdl_gl/AudioMixer.h"
 
 namespace {
 

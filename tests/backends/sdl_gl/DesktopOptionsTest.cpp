@@ -1,14 +1,14 @@
-#include "backends/sdl_gl/DesktopOptions.h"
-
 #include <gtest/gtest.h>
+
+#include "backends/sdl_gl/DesktopOptions.h"
 
 namespace {
 
 using Backends::SdlGl::DesktopOptions;
 
 TEST(DesktopOptionsTest, TakesItsOwnFlagsAndLeavesTheGamesInOrder) {
-    std::vector<std::string> args = {"--frames", "120", "--fullscreen", "--size", "720x1280", "--data-dir",
-                                     "d",        "--screenshot", "out.png", "--stats", "--windowed"};
+    std::vector<std::string> args = {"--frames", "120",          "--fullscreen", "--size",  "720x1280",  "--data-dir",
+                                     "d",        "--screenshot", "out.png",      "--stats", "--windowed"};
     std::string error;
     const auto options = DesktopOptions::Extract(args, error);
     ASSERT_TRUE(options) << error;

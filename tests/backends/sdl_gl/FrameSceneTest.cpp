@@ -1,9 +1,9 @@
-#include "backends/sdl_gl/FrameScene.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+
+#include "backends/sdl_gl/FrameScene.h"
 
 #include "tests/support/EngineHost.h"
 

@@ -1,6 +1,6 @@
-#include "backends/sdl_gl/FrameStats.h"
-
 #include <gtest/gtest.h>
+
+#include "backends/sdl_gl/FrameStats.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "backends/sdl_gl/MeshBuilder.h"
-
-#include <gtest/gtest.h>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+#include "backends/sdl_gl/MeshBuilder.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "backends/sdl_gl/ParticleLayout.h"
-
-#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+
+#include "backends/sdl_gl/ParticleLayout.h"
 
 #include "tests/support/EngineHost.h"
 

@@ -1,8 +1,8 @@
-#include "backends/sdl_gl/PointerInput.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/EventSystem.h"
+
+#include "backends/sdl_gl/PointerInput.h"
 
 namespace {
 
@@ -80,10 +80,8 @@ TEST_F(PointerInputTest, FingersTakeTheLowestFreeIdWhileDown) {
     input.Handle(Touch(Kind::TouchMove, 200, {0.5f, 0.f}));
     input.Handle(Touch(Kind::TouchMove, 999, {0.5f, 0.f})); // never went down
     const std::vector<Action> expected = {
-        {Action::Kind::Down, 0, {0.f, 0.f}},
-        {Action::Kind::Down, 1, {540.f, 960.f}},
-        {Action::Kind::Up, 0, {0.f, 0.f}},
-        {Action::Kind::Down, 0, {270.f, 0.f}},
+        {Action::Kind::Down, 0, {0.f, 0.f}},     {Action::Kind::Down, 1, {540.f, 960.f}},
+        {Action::Kind::Up, 0, {0.f, 0.f}},       {Action::Kind::Down, 0, {270.f, 0.f}},
         {Action::Kind::Move, 1, {270.f, 960.f}},
     };
     EXPECT_EQ(input.Pending(), expected);
@@ -94,13 +92,11 @@ TEST_F(PointerInputTest, ReleaseAllLetsGoOfEverythingWhereItWas) {
     input.Handle(Touch(Kind::TouchDown, 5, {0.25f, 0.75f}));
     input.Handle(Touch(Kind::TouchMove, 5, {0.5f, 0.75f}));
     input.ReleaseAll();
-    input.ReleaseAll(); // nothing is held any more
+    input.ReleaseAll();                               // nothing is held any more
     input.Handle(Mouse(Kind::MouseUp, {10.f, 20.f})); // the late release of the button
     const std::vector<Action> expected = {
-        {Action::Kind::Down, MOUSE, {20.f, 920.f}},
-        {Action::Kind::Down, 0, {135.f, 240.f}},
-        {Action::Kind::Move, 0, {270.f, 240.f}},
-        {Action::Kind::Up, MOUSE, {20.f, 920.f}},
+        {Action::Kind::Down, MOUSE, {20.f, 920.f}}, {Action::Kind::Down, 0, {135.f, 240.f}},
+        {Action::Kind::Move, 0, {270.f, 240.f}},    {Action::Kind::Up, MOUSE, {20.f, 920.f}},
         {Action::Kind::Up, 0, {270.f, 240.f}},
     };
     EXPECT_EQ(input.Pending(), expected);

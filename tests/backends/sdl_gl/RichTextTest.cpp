@@ -1,6 +1,6 @@
-#include "backends/sdl_gl/RichText.h"
-
 #include <gtest/gtest.h>
+
+#include "backends/sdl_gl/RichText.h"
 
 namespace {
 

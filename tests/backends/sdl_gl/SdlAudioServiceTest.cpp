@@ -1,5 +1,3 @@
-#include "backends/sdl_gl/SdlAudioService.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/LogCapture.h"
+
+#include "backends/sdl_gl/SdlAudioService.h"
 
 #include "tests/support/TempDirectory.h"
 

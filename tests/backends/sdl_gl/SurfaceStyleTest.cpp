@@ -1,6 +1,6 @@
-#include "backends/sdl_gl/SurfaceStyle.h"
-
 #include <gtest/gtest.h>
+
+#include "backends/sdl_gl/SurfaceStyle.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ TEST(SurfaceStyleTest, PathPatternAndItsSettings) {
     SurfaceStyle style = SurfaceStyle::From(path);
     EXPECT_TRUE(style.pathPattern);
     EXPECT_EQ(style.pathStripes, SurfaceStyle::DEFAULT_PATH_STRIPES);
-    EXPECT_EQ(style.pathStripeColor, Color::Lerp(path.GetMainColor(), Color::White(), SurfaceStyle::DEFAULT_STRIPE_LIGHTEN));
+    EXPECT_EQ(style.pathStripeColor,
+              Color::Lerp(path.GetMainColor(), Color::White(), SurfaceStyle::DEFAULT_STRIPE_LIGHTEN));
 
     path.SetFloat(SurfaceStyle::PATH_STRIPES, 6.f);
     path.SetColor(SurfaceStyle::PATH_STRIPE_COLOR, Color::Black());

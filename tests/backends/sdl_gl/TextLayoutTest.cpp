@@ -1,9 +1,9 @@
-#include "backends/sdl_gl/TextLayout.h"
-
 #include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
+
+#include "backends/sdl_gl/TextLayout.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // Animation curves: the value at each time for the usual curve shapes, and the JSON form.
-#include "engine/animation/AnimationCurve.h"
-
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/data/JsonSerializer.h"
 
 namespace {
@@ -108,8 +107,7 @@ TEST(AnimationCurveTest, ReadsAuthoredJsonAndNamesTheFaultyField) {
         {R"({})", "field \"keys\": missing"},
         {R"({"keys": 3})", "field \"keys\": must be an array, not a number"},
         {R"({"keys": [{"time": 0, "value": 0}, {"value": 1}]})", "field \"keys[1].time\": missing"},
-        {R"({"keys": [{"time": 0, "value": "high"}]})",
-         "field \"keys[0].value\": type must be number, but is string"},
+        {R"({"keys": [{"time": 0, "value": "high"}]})", "field \"keys[0].value\": type must be number, but is string"},
         {R"({"keys": [{"time": 0, "value": 0, "inTangent": "Inf"}]})",
          "field \"keys[0].inTangent\": must be a number, \"Infinity\" or \"-Infinity\""},
         {R"({"keys": [{"time": 0, "value": 0, "outTangent": null}]})",

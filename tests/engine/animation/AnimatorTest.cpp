@@ -1,11 +1,10 @@
-#include "engine/animation/Animator.h"
-
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 
 #include "tests/support/EngineHost.h"
@@ -39,11 +38,10 @@ protected:
     void AddPose(const std::string& name, float yaw, float length, bool loop) {
         Engine::Transform* limbTransform = &limb->GetTransform();
         std::vector<float>* times = &sampled[name];
-        AnimationClip clip{
-            name + " Clip", length, loop, [=](float time, AnimationPose& pose) {
-                times->push_back(time);
-                pose.SetLocalRotation(*limbTransform, Engine::Transform::FromEuler({0, yaw, 0}));
-            }};
+        AnimationClip clip{name + " Clip", length, loop, [=](float time, AnimationPose& pose) {
+                               times->push_back(time);
+                               pose.SetLocalRotation(*limbTransform, Engine::Transform::FromEuler({0, yaw, 0}));
+                           }};
         animator->AddState(AnimatorState{name, clip, 1.f, name == "Run" ? "speed" : ""});
     }
     float LimbYaw() const {

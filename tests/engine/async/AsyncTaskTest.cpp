@@ -10,6 +10,7 @@
 #include "engine/async/DelayFrame.h"
 #include "engine/async/OperationCanceled.h"
 #include "engine/core/Time.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {

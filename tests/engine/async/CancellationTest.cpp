@@ -8,6 +8,7 @@
 #include "engine/async/Delay.h"
 #include "engine/async/OperationCanceled.h"
 #include "engine/core/Time.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {

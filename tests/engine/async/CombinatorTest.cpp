@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/ObservableValue.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {
@@ -32,7 +33,9 @@ AsyncTask<> FailAfterFrames(int frames) {
     throw std::runtime_error("late failure");
 }
 
-AsyncTask<> Frames(int frames) { co_await Engine::DelayFrame(frames); }
+AsyncTask<> Frames(int frames) {
+    co_await Engine::DelayFrame(frames);
+}
 
 AsyncTask<std::string> AwaitSource(AsyncCompletionSource<std::string> source, std::vector<std::string>& trace) {
     std::string value = co_await source.Task();

@@ -7,6 +7,7 @@
 #include "engine/async/DelayFrame.h"
 #include "engine/async/OperationCanceled.h"
 #include "engine/core/SceneObject.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/async/Yield.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {
@@ -19,11 +20,17 @@ using Engine::AsyncTask;
 using Engine::FrameTiming;
 using Engine::TimeScaleType;
 
-AsyncTask<> DelayFor(float seconds, TimeScaleType type) { co_await Engine::Delay(seconds, type); }
+AsyncTask<> DelayFor(float seconds, TimeScaleType type) {
+    co_await Engine::Delay(seconds, type);
+}
 
-AsyncTask<> DelayFrames(int frames) { co_await Engine::DelayFrame(frames); }
+AsyncTask<> DelayFrames(int frames) {
+    co_await Engine::DelayFrame(frames);
+}
 
-AsyncTask<> WaitFor(std::function<bool()> predicate) { co_await Engine::WaitUntil(std::move(predicate)); }
+AsyncTask<> WaitFor(std::function<bool()> predicate) {
+    co_await Engine::WaitUntil(std::move(predicate));
+}
 
 // Records, at each resumption, the phase the engine is in.
 AsyncTask<> YieldTwice(FrameTiming timing, std::vector<int64_t>& frames, std::vector<bool>& inFixed) {
@@ -89,19 +96,19 @@ TEST_P(DelayTimingTest, ResumesAfterTheTimeOfItsBase) {
     EXPECT_EQ(FramesUntilDone(task, c.frameTime), c.expectedFrames);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bases, DelayTimingTest,
-    ::testing::Values(DelayCase{TimeScaleType::NORMAL, 1.f, 1.f, 0.25f, 4}, // 0.25 ... 1.0
-                      DelayCase{TimeScaleType::NORMAL, 0.5f, 1.f, 0.2f, 3}, DelayCase{TimeScaleType::NORMAL, 0.3f, 1.f, 0.1f, 3},
-                      DelayCase{TimeScaleType::NORMAL, 1.f, 0.5f, 0.25f, 8},
-                      DelayCase{TimeScaleType::NORMAL, 1.f, 0.f, 0.25f, 100},
-                      DelayCase{TimeScaleType::UNSCALED, 1.f, 0.f, 0.25f, 4},
-                      // 0.1 s frames give 5 physics steps each: 0.2 s is 10 steps, 2 frames
-                      DelayCase{TimeScaleType::FIXED, 0.2f, 1.f, 0.1f, 2},
-                      DelayCase{TimeScaleType::FIXED, 0.2f, 0.f, 0.1f, 100},
-                      // at half speed each 0.08 s frame runs 2 steps of 0.04 s real time: 5 steps
-                      DelayCase{TimeScaleType::FIXED_UNSCALED, 0.2f, 0.5f, 0.08f, 3},
-                      DelayCase{TimeScaleType::NORMAL, 0.f, 1.f, 0.1f, 0}));
+INSTANTIATE_TEST_SUITE_P(Bases, DelayTimingTest,
+                         ::testing::Values(DelayCase{TimeScaleType::NORMAL, 1.f, 1.f, 0.25f, 4}, // 0.25 ... 1.0
+                                           DelayCase{TimeScaleType::NORMAL, 0.5f, 1.f, 0.2f, 3},
+                                           DelayCase{TimeScaleType::NORMAL, 0.3f, 1.f, 0.1f, 3},
+                                           DelayCase{TimeScaleType::NORMAL, 1.f, 0.5f, 0.25f, 8},
+                                           DelayCase{TimeScaleType::NORMAL, 1.f, 0.f, 0.25f, 100},
+                                           DelayCase{TimeScaleType::UNSCALED, 1.f, 0.f, 0.25f, 4},
+                                           // 0.1 s frames give 5 physics steps each: 0.2 s is 10 steps, 2 frames
+                                           DelayCase{TimeScaleType::FIXED, 0.2f, 1.f, 0.1f, 2},
+                                           DelayCase{TimeScaleType::FIXED, 0.2f, 0.f, 0.1f, 100},
+                                           // at half speed each 0.08 s frame runs 2 steps of 0.04 s real time: 5 steps
+                                           DelayCase{TimeScaleType::FIXED_UNSCALED, 0.2f, 0.5f, 0.08f, 3},
+                                           DelayCase{TimeScaleType::NORMAL, 0.f, 1.f, 0.1f, 0}));
 
 TEST_F(SchedulerTimingTest, DelayFrameCountsWholeFrames) {
     AsyncTask<> task = DelayFrames(3);

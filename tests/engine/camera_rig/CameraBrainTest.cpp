@@ -1,10 +1,9 @@
-#include "engine/camera_rig/CameraBrain.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
+#include "engine/camera_rig/CameraBrain.h"
 #include "engine/camera_rig/FollowOffsetBody.h"
 #include "engine/camera_rig/ImpulseSource.h"
 #include "engine/camera_rig/VirtualCamera.h"
@@ -57,8 +56,8 @@ TEST_F(CameraBrainTest, TakesTheFirstLiveCameraAtOnce) {
     EXPECT_EQ(brain->ActiveVirtualCamera(), view);
     EXPECT_FALSE(brain->IsBlending());
     EXPECT_NEAR(glm::distance(CameraPosition(), glm::vec3(1, 2, 3)), 0.f, TOLERANCE);
-    EXPECT_NEAR(std::abs(glm::dot(camera->GetTransform().GetRotation(), view->GetTransform().GetRotation())),
-                1.f, TOLERANCE);
+    EXPECT_NEAR(std::abs(glm::dot(camera->GetTransform().GetRotation(), view->GetTransform().GetRotation())), 1.f,
+                TOLERANCE);
     EXPECT_FLOAT_EQ(camera->fieldOfView, 40.f);
 }
 

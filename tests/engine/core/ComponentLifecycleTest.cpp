@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+
 #include "tests/support/CallRecorder.h"
 #include "tests/support/EngineHost.h"
 
@@ -21,7 +22,9 @@ struct LifecycleCase {
     Journal expected;
 };
 
-void PrintTo(const LifecycleCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LifecycleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // The journal outlives the host, whose quit sequence still records callbacks.
 class ComponentLifecycleTest : public ::testing::TestWithParam<LifecycleCase> {
@@ -156,8 +159,8 @@ TEST(FrameOrderTest, UpdatePhasesRunInFrameOrder) {
     EXPECT_EQ(journal, (Journal{"A.OnStart", "A.OnFixedUpdate", "A.OnFixedUpdate", "A.OnUpdate", "A.OnLateUpdate"}));
     journal.clear();
     host.Step(1, 0.05f); // 0.01 s carried over plus 0.05 s: three steps
-    EXPECT_EQ(journal, (Journal{"A.OnFixedUpdate", "A.OnFixedUpdate", "A.OnFixedUpdate", "A.OnUpdate",
-                                "A.OnLateUpdate"}));
+    EXPECT_EQ(journal,
+              (Journal{"A.OnFixedUpdate", "A.OnFixedUpdate", "A.OnFixedUpdate", "A.OnUpdate", "A.OnLateUpdate"}));
 }
 
 TEST(FrameOrderTest, TimeScaleZeroStopsPhysicsSteps) {

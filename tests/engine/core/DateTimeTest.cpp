@@ -1,7 +1,5 @@
 // Date-times and their binary form: calendar days map to the right tick counts, every kind
 // survives a trip through the binary form, and local times are stored by their UTC instant.
-#include "engine/core/DateTime.h"
-
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -9,6 +7,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "engine/core/DateTime.h"
 
 namespace {
 
@@ -46,8 +46,7 @@ private:
 TEST(DateTimeTest, CalendarDaysGiveTheirTickCounts) {
     EXPECT_EQ(DateTime::FromCalendar(1, 1, 1).Ticks(), 0);
     EXPECT_EQ(DateTime::FromCalendar(1970, 1, 1).Ticks(), 621'355'968'000'000'000);
-    EXPECT_EQ(DateTime::FromCalendar(2024, 2, 29, 12).Ticks(),
-              DateTime::FromCalendar(2024, 2, 28).Ticks() + 36 * HOUR);
+    EXPECT_EQ(DateTime::FromCalendar(2024, 2, 29, 12).Ticks(), DateTime::FromCalendar(2024, 2, 28).Ticks() + 36 * HOUR);
     EXPECT_EQ(DateTime::FromCalendar(9999, 12, 31, 23, 59, 59).Ticks(),
               DateTime::MAX_TICKS - (DateTime::TICKS_PER_SECOND - 1));
 }
@@ -73,9 +72,8 @@ TEST(DateTimeTest, TheBinaryFormKeepsTicksLowAndTheKindInTheTopBits) {
 
 TEST(DateTimeTest, UnspecifiedAndUtcTimesSurviveTheBinaryForm) {
     for (DateTimeKind kind : {DateTimeKind::Unspecified, DateTimeKind::Utc}) {
-        for (int64_t ticks :
-             {int64_t(0), int64_t(1), DateTime::FromCalendar(2031, 7, 9, 1, 2, 3).Ticks() + 4567,
-              DateTime::MAX_TICKS}) {
+        for (int64_t ticks : {int64_t(0), int64_t(1), DateTime::FromCalendar(2031, 7, 9, 1, 2, 3).Ticks() + 4567,
+                              DateTime::MAX_TICKS}) {
             const DateTime value(ticks, kind);
             EXPECT_EQ(DateTime::FromBinary(value.ToBinary()), value) << ticks;
         }

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+
 #include "tests/support/CallRecorder.h"
 #include "tests/support/EngineHost.h"
 

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
 #include <glm/gtc/epsilon.hpp>
+#include <gtest/gtest.h>
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {
@@ -16,7 +17,9 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, float eps = 1e-4f) {
         << ", " << expected.z << ")";
 }
 
-void ExpectSameRotation(glm::quat a, glm::quat b) { EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.f, 1e-4f); }
+void ExpectSameRotation(glm::quat a, glm::quat b) {
+    EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.f, 1e-4f);
+}
 
 class TransformTest : public ::testing::Test {
 protected:
@@ -33,8 +36,8 @@ TEST_F(TransformTest, EulerAnglesApplyZThenXThenY) {
 }
 
 TEST_F(TransformTest, EulerRoundTrips) {
-    const glm::vec3 cases[] = {{0, 0, 0},      {10, 20, 30},  {45, 135, 270}, {350, 5, 180},
-                               {89, 0, 0},     {270, 90, 0},  {90, 0, 0},     {30, 300, 10}};
+    const glm::vec3 cases[] = {{0, 0, 0},  {10, 20, 30}, {45, 135, 270}, {350, 5, 180},
+                               {89, 0, 0}, {270, 90, 0}, {90, 0, 0},     {30, 300, 10}};
     for (glm::vec3 euler : cases) {
         glm::quat q = Transform::FromEuler(euler);
         glm::vec3 back = Transform::ToEuler(q);

@@ -1,13 +1,12 @@
 // Loading configuration assets from a folder and finding them by class and name; every unusable
 // file is reported once with its path and the reason, and the others still load.
-#include "engine/data/AssetDatabase.h"
-
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/LogCapture.h"
+#include "engine/data/AssetDatabase.h"
 #include "engine/data/AssetTypes.h"
 #include "engine/data/JsonFields.h"
 
@@ -68,8 +67,7 @@ protected:
 };
 
 TEST_F(AssetDatabaseTest, LoadsEveryJsonFileUnderTheFolderAndFindsThemByClassAndName) {
-    _folder.Write("config/tuning.json",
-                  R"({"type": "TestTuning", "name": "Main", "speed": 2.5, "lives": 3})");
+    _folder.Write("config/tuning.json", R"({"type": "TestTuning", "name": "Main", "speed": 2.5, "lives": 3})");
     _folder.Write("config/palettes/day.json", R"({"type": "TestPalette", "colours": ["#fff", "#fc0"]})");
     _folder.Write("config/palettes/night.json",
                   R"({"type": "TestNightPalette", "name": "Night", "colours": ["#003"], "darkness": 0.8})");
@@ -151,10 +149,8 @@ TEST_F(AssetDatabaseTest, AnUnusableFileIsReportedOnceWithItsPathAndTheOthersLoa
 }
 
 TEST_F(AssetDatabaseTest, ASecondAssetOfTheSameTypeAndNameIsRefused) {
-    const auto first =
-        _folder.Write("a.json", R"({"type": "TestPalette", "name": "P", "colours": ["first"]})");
-    const auto second =
-        _folder.Write("b.json", R"({"type": "TestPalette", "name": "P", "colours": ["second"]})");
+    const auto first = _folder.Write("a.json", R"({"type": "TestPalette", "name": "P", "colours": ["first"]})");
+    const auto second = _folder.Write("b.json", R"({"type": "TestPalette", "name": "P", "colours": ["second"]})");
     _folder.Write("c.json", R"({"type": "TestNightPalette", "name": "P", "colours": [], "darkness": 1})");
 
     EXPECT_EQ(_database.LoadFolder(_folder.Path()), 2u);
@@ -167,9 +163,7 @@ TEST_F(AssetDatabaseTest, ASecondAssetOfTheSameTypeAndNameIsRefused) {
 
 TEST_F(AssetDatabaseTest, AMissingFolderIsReported) {
     EXPECT_EQ(_database.LoadFolder(_folder / "nowhere"), 0u);
-    EXPECT_EQ(
-        _logs.CountExact("[AssetDatabase]: " + (_folder / "nowhere").string() + ": no such asset folder"),
-        1u);
+    EXPECT_EQ(_logs.CountExact("[AssetDatabase]: " + (_folder / "nowhere").string() + ": no such asset folder"), 1u);
 }
 
 TEST_F(AssetDatabaseTest, ADestroyedAssetIsNoLongerFound) {

@@ -1,7 +1,5 @@
 // Which folder holds the player's data, from the command line and the environment, and its
 // creation.
-#include "engine/data/DataDirectory.h"
-
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -9,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/LogCapture.h"
+#include "engine/data/DataDirectory.h"
 
 #include "tests/support/TempDirectory.h"
 

@@ -1,10 +1,10 @@
 // Reading JSON text: failures give the byte and the parser's reason, and nesting past the limit
 // is refused by a scan that runs before the parser.
-#include "engine/data/JsonReader.h"
-
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "engine/data/JsonReader.h"
 
 namespace {
 
@@ -58,13 +58,11 @@ TEST(JsonReaderTest, NestingUpToTheLimitIsReadAndOneLevelMoreIsRefused) {
         size_t byte;
     } tooDeep[] = {
         {"arrays", Nested(JsonReader::MAX_DEPTH + 1), JsonReader::MAX_DEPTH + 1},
-        {"objects and arrays", "{\"a\":" + Nested(JsonReader::MAX_DEPTH) + "}",
-         6 + JsonReader::MAX_DEPTH - 1},
+        {"objects and arrays", "{\"a\":" + Nested(JsonReader::MAX_DEPTH) + "}", 6 + JsonReader::MAX_DEPTH - 1},
         // Never closed: the scan answers before the parser could complain about the end.
         {"a million open brackets", std::string(1000000, '['), JsonReader::MAX_DEPTH + 1},
         // The string holds one escaped backslash, so the brackets after it are real.
-        {"after an escaped backslash", "[\"\\\\\"," + Nested(JsonReader::MAX_DEPTH) + "]",
-         6 + JsonReader::MAX_DEPTH},
+        {"after an escaped backslash", "[\"\\\\\"," + Nested(JsonReader::MAX_DEPTH) + "]", 6 + JsonReader::MAX_DEPTH},
     };
     for (const auto& c : tooDeep) {
         SCOPED_TRACE(c.what);
@@ -78,8 +76,7 @@ TEST(JsonReaderTest, BracketsInsideStringsDoNotCount) {
     JsonParseError error;
     const std::string brackets(200, '[');
     EXPECT_TRUE(JsonReader::Parse("[\"" + brackets + "\"]", error));
-    EXPECT_TRUE(JsonReader::Parse("[\"\\\"" + brackets + "\"]", error))
-        << error.reason; // after an escaped quote
+    EXPECT_TRUE(JsonReader::Parse("[\"\\\"" + brackets + "\"]", error)) << error.reason; // after an escaped quote
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 // Objects stored as JSON text, read back through their fields: a round trip, and an error that
 // names the place in the text or the field for every way reading can fail.
-#include "engine/data/JsonSerializer.h"
-
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/data/JsonFields.h"
+#include "engine/data/JsonSerializer.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
 // The accessor game code reaches the preference store through.
-#include "engine/data/Preferences.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/LogCapture.h"
 #include "engine/data/MemoryPreferenceStore.h"
+#include "engine/data/Preferences.h"
 #include "engine/data/SqlitePreferenceStore.h"
 
 #include "tests/support/EngineHost.h"

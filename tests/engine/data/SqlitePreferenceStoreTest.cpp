@@ -1,7 +1,5 @@
 // The on-disk preference store: what a save writes is what the next run reads, and a damaged
 // file is moved aside, reported once, and replaced by a working empty store.
-#include "engine/data/SqlitePreferenceStore.h"
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/LogCapture.h"
+#include "engine/data/SqlitePreferenceStore.h"
 
 #include "tests/support/TempDirectory.h"
 
@@ -28,8 +27,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 /// Files in `folder` named like a moved-aside store, in name order.
 std::vector<std::filesystem::path> AsideFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> found;
-    const std::string prefix =
-        std::string(SqlitePreferenceStore::FILE_NAME) + SqlitePreferenceStore::CORRUPT_SUFFIX;
+    const std::string prefix = std::string(SqlitePreferenceStore::FILE_NAME) + SqlitePreferenceStore::CORRUPT_SUFFIX;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().filename().string().starts_with(prefix)) {
             found.push_back(entry.path());

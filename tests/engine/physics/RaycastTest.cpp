@@ -93,41 +93,22 @@ const RaycastCase CASES[] = {
      {HALF_DIAGONAL, 0, -HALF_DIAGONAL}},
     {"BoxTurnedMissesBesideIt", {.euler = {0, 45, 0}}, Ray({0.75f, 0, -5}, {0, 0, 1}), INF, std::nullopt},
     // The 3x stretch along local y points along world z once turned 90 degrees about x.
-    {"BoxTurnedAndStretched",
-     {.euler = {90, 0, 0}, .scale = {1, 3, 1}},
-     FORWARD_FROM_FRONT,
-     INF,
-     3.5f,
-     {0, 0, -1}},
+    {"BoxTurnedAndStretched", {.euler = {90, 0, 0}, .scale = {1, 3, 1}}, FORWARD_FROM_FRONT, INF, 3.5f, {0, 0, -1}},
     {"BoxLocalCenterAndSize", {.center = {0, 0, 2}, .extent = 2.f}, FORWARD_FROM_FRONT, INF, 6.f, {0, 0, -1}},
     {"BoxBeyondMaxDistance", {}, FORWARD_FROM_FRONT, 4.4f, std::nullopt},
     {"BoxRayStartsInside", {}, Ray({0, 0, 0.2f}, {0, 0, 1}), INF, std::nullopt},
     {"BoxBehindRay", {}, Ray({0, 0, 5}, {0, 0, 1}), INF, std::nullopt},
     // Slanted: it is inside the z slab first, so it enters through the -x face.
-    {"BoxSlantedRayEntersThroughItsLastSlab",
-     {},
-     Ray({-5, 0, -4.8f}, {1, 0, 1}),
-     INF,
-     4.5f * 1.41421356f,
-     {-1, 0, 0}},
+    {"BoxSlantedRayEntersThroughItsLastSlab", {}, Ray({-5, 0, -4.8f}, {1, 0, 1}), INF, 4.5f * 1.41421356f, {-1, 0, 0}},
     {"SphereFaceOn", {.sphere = true, .extent = 0.5f}, FORWARD_FROM_FRONT, INF, 4.5f, {0, 0, -1}},
-    {"SphereOffCentre",
-     {.sphere = true, .extent = 0.5f},
-     Ray({0.3f, 0, -5}, {0, 0, 1}),
-     INF,
-     4.6f,
-     {0.6f, 0, -0.8f}},
+    {"SphereOffCentre", {.sphere = true, .extent = 0.5f}, Ray({0.3f, 0, -5}, {0, 0, 1}), INF, 4.6f, {0.6f, 0, -0.8f}},
     {"SphereScaledByLargestAxis",
      {.sphere = true, .scale = {1, 3, 1}, .extent = 0.5f},
      FORWARD_FROM_FRONT,
      INF,
      3.5f,
      {0, 0, -1}},
-    {"SphereMissesBesideIt",
-     {.sphere = true, .extent = 0.5f},
-     Ray({0.6f, 0, -5}, {0, 0, 1}),
-     INF,
-     std::nullopt},
+    {"SphereMissesBesideIt", {.sphere = true, .extent = 0.5f}, Ray({0.6f, 0, -5}, {0, 0, 1}), INF, std::nullopt},
     {"SphereRayStartsInside", {.sphere = true, .extent = 0.5f}, Ray({0, 0, 0}, {0, 0, 1}), INF, std::nullopt},
     {"SphereBehindRay", {.sphere = true, .extent = 0.5f}, Ray({0, 0, 5}, {0, 0, 1}), INF, std::nullopt},
     {"SphereBeyondMaxDistance", {.sphere = true, .extent = 0.5f}, FORWARD_FROM_FRONT, 4.4f, std::nullopt},
@@ -165,8 +146,7 @@ TEST_F(RaycastSceneTest, SkipsLayersOutsideTheMask) {
     Engine::Collider* near = Place({.position = {0, 0, 2}});
     near->GetSceneObject().SetLayer(5);
     Engine::Collider* far = Place({.position = {0, 0, 6}});
-    EXPECT_EQ(Engine::Physics::Raycast(FORWARD_FROM_FRONT, INF, Engine::LayerMask::Everything().Without(5))
-                  ->collider,
+    EXPECT_EQ(Engine::Physics::Raycast(FORWARD_FROM_FRONT, INF, Engine::LayerMask::Everything().Without(5))->collider,
               far);
     EXPECT_EQ(Engine::Physics::Raycast(FORWARD_FROM_FRONT, INF, Engine::LayerMask::Only(5))->collider, near);
     EXPECT_FALSE(Engine::Physics::Raycast(FORWARD_FROM_FRONT, INF, Engine::LayerMask::Nothing()));

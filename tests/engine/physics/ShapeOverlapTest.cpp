@@ -38,8 +38,7 @@ const OverlapCase CASES[] = {
     // Turned 45 degrees, the second box's corner reaches 0.71 towards the first.
     {"TurnedBoxCornerReaches", UnitBox({0, 0, 0}), UnitBox({1.1f, 0, 0}, {0, 0, 45}), true},
     // No face normal separates these two; only the cross product of two edges does.
-    {"TurnedBoxesSeparatedOnlyByEdges", UnitBox({0, 0, 0}, {0, 0, 45}), UnitBox(glm::vec3(0.88f), {45, 0, 0}),
-     false},
+    {"TurnedBoxesSeparatedOnlyByEdges", UnitBox({0, 0, 0}, {0, 0, 45}), UnitBox(glm::vec3(0.88f), {45, 0, 0}), false},
     {"TurnedBoxesEdgesCross", UnitBox({0, 0, 0}, {0, 0, 45}), UnitBox(glm::vec3(0.75f), {45, 0, 0}), true},
     {"SphereNearBoxCorner", UnitBox({0, 0, 0}), Sphere{{0.7f, 0.7f, 0}, 0.3f}, true},
     {"SphereJustOffBoxCorner", UnitBox({0, 0, 0}), Sphere{{0.75f, 0.75f, 0}, 0.3f}, false},

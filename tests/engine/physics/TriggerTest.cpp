@@ -76,8 +76,7 @@ TEST_F(TriggerTest, EnterOncePerOverlapAndExitWhenItEnds) {
     PhysicsSteps(2);
     Touch();
     PhysicsSteps(2);
-    EXPECT_EQ(journal, (Journal{"Star.Exit(Walker)", "Walker.Exit(Star)", "Star.Enter(Walker)",
-                                "Walker.Enter(Star)"}));
+    EXPECT_EQ(journal, (Journal{"Star.Exit(Walker)", "Walker.Exit(Star)", "Star.Enter(Walker)", "Walker.Enter(Star)"}));
 }
 
 TEST_F(TriggerTest, DetectsAtPhysicsStepsOnly) {

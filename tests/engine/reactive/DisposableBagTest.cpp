@@ -3,6 +3,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/reactive/DisposableBag.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {

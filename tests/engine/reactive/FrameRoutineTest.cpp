@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/FrameRoutineRunner.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {
@@ -121,9 +122,7 @@ TEST_F(FrameRoutineTest, StoppedRoutineTakesNoFurtherStep) {
 
 TEST_F(FrameRoutineTest, DisposingTheHandleInABagStopsTheRoutine) {
     int count = 0;
-    {
-        Engine::Disposable stop = Engine::StartRoutine(*owner, CountForever(count)).AsDisposable();
-    }
+    { Engine::Disposable stop = Engine::StartRoutine(*owner, CountForever(count)).AsDisposable(); }
     host.Step(3);
 
     EXPECT_EQ(count, 1);

@@ -10,6 +10,7 @@
 #include "engine/reactive/ObservableValue.h"
 #include "engine/reactive/Observables.h"
 #include "engine/reactive/Signal.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {
@@ -54,14 +55,20 @@ TEST_P(OperatorTest, PassesTheExpectedValues) {
 INSTANTIATE_TEST_SUITE_P(
     Operators, OperatorTest,
     ::testing::Values(
-        OperatorCase{"Filter", [](const Observable<int>& s) { return s.Filter([](int v) { return v % 2 == 0; }); },
-                     {1, 2, 3, 4}, {"2", "4"}},
-        OperatorCase{"Map", [](const Observable<int>& s) { return s.Map([](int v) { return v * 10; }); }, {1, 2}, {"10", "20"}},
+        OperatorCase{"Filter",
+                     [](const Observable<int>& s) { return s.Filter([](int v) { return v % 2 == 0; }); },
+                     {1, 2, 3, 4},
+                     {"2", "4"}},
+        OperatorCase{
+            "Map", [](const Observable<int>& s) { return s.Map([](int v) { return v * 10; }); }, {1, 2}, {"10", "20"}},
         OperatorCase{"First", [](const Observable<int>& s) { return s.First(); }, {5, 6, 7}, {"5", "end"}},
         OperatorCase{"Skip", [](const Observable<int>& s) { return s.Skip(2); }, {1, 2, 3, 4}, {"3", "4"}},
-        OperatorCase{"DistinctUntilChanged", [](const Observable<int>& s) { return s.DistinctUntilChanged(); },
-                     {1, 1, 2, 2, 1}, {"1", "2", "1"}},
-        OperatorCase{"SkipThenFirst", [](const Observable<int>& s) { return s.Skip(1).First(); }, {1, 2, 3}, {"2", "end"}}),
+        OperatorCase{"DistinctUntilChanged",
+                     [](const Observable<int>& s) { return s.DistinctUntilChanged(); },
+                     {1, 1, 2, 2, 1},
+                     {"1", "2", "1"}},
+        OperatorCase{
+            "SkipThenFirst", [](const Observable<int>& s) { return s.Skip(1).First(); }, {1, 2, 3}, {"2", "end"}}),
     [](const ::testing::TestParamInfo<OperatorCase>& param) { return std::string(param.param.name); });
 
 TEST(ObservableTest, FirstLetsGoOfItsSourceAfterTheFirstValue) {
@@ -116,7 +123,8 @@ TEST(ObservableTest, MergeEndsWhenEverySourceHasEnded) {
     Engine::Signal<int> left;
     Engine::Signal<int> right;
     Recorder<int> recorder;
-    Disposable watch = recorder.Watch(Observables::Merge<int>({left.AsObservable().First(), right.AsObservable().First()}));
+    Disposable watch =
+        recorder.Watch(Observables::Merge<int>({left.AsObservable().First(), right.AsObservable().First()}));
 
     right.Execute(2);
     left.Execute(1);
@@ -198,8 +206,10 @@ TEST_F(TimedStreamTest, FixedTimerCountsPhysicsSteps) {
 
 TEST_F(TimedStreamTest, EveryFrameStreamsTickInTheirPhase) {
     std::vector<std::string> trace;
-    Disposable late = Observables::EveryLateUpdate().Subscribe([&](int64_t frame) { trace.push_back("late " + Engine::ToText(frame)); });
-    Disposable update = Observables::EveryUpdate().Subscribe([&](int64_t frame) { trace.push_back("update " + Engine::ToText(frame)); });
+    Disposable late = Observables::EveryLateUpdate().Subscribe(
+        [&](int64_t frame) { trace.push_back("late " + Engine::ToText(frame)); });
+    Disposable update = Observables::EveryUpdate().Subscribe(
+        [&](int64_t frame) { trace.push_back("update " + Engine::ToText(frame)); });
 
     host.Step(2);
 

@@ -1,10 +1,9 @@
-#include "engine/render/Camera.h"
-
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 
 #include "tests/support/EngineHost.h"
 

@@ -1,10 +1,9 @@
-#include "engine/render/Material.h"
-
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
 #include "tests/support/EngineHost.h"

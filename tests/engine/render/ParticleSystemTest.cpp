@@ -1,9 +1,8 @@
-#include "engine/render/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/ParticleSystem.h"
 
 #include "tests/support/EngineHost.h"
 

@@ -1,6 +1,6 @@
-#include "engine/services/AudioService.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/services/AudioService.h"
 
 #include "tests/support/EngineHost.h"
 

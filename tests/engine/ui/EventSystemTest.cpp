@@ -1,5 +1,3 @@
-#include "engine/ui/EventSystem.h"
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandlers.h"
 
 #include "tests/support/EngineHost.h"
@@ -154,8 +153,7 @@ TEST_F(EventSystemTest, DragEventsCarryTheMovementSinceThePreviousEvent) {
     const glm::vec2 from = ScreenOf(a);
     // Steps of (6, 2): the threshold is passed on the second move, whose delta is one step.
     host.Drag(from, from + glm::vec2(24, 8), 4);
-    ASSERT_EQ(journal,
-              (Journal{"A.Down", "A.BeginDrag", "A.Drag", "A.Drag", "A.Up", "A.Click", "A.EndDrag"}));
+    ASSERT_EQ(journal, (Journal{"A.Down", "A.BeginDrag", "A.Drag", "A.Drag", "A.Up", "A.Click", "A.EndDrag"}));
     const auto& events = recorder->events;
     EXPECT_EQ(events[0].delta, glm::vec2(0, 0));
     for (size_t i = 1; i <= 3; ++i) {
@@ -215,8 +213,8 @@ TEST_F(EventSystemTest, EventsBubbleToTheNearestHandlingAncestor) {
     host.Tap(ScreenOf(face));
     parentRecorder->SetEnabled(false);
     host.Tap(ScreenOf(face));
-    EXPECT_EQ(journal, (Journal{"Parent.Down", "Parent.Up", "Parent.Click", "Grandparent.Down",
-                                "Grandparent.Up", "Grandparent.Click"}));
+    EXPECT_EQ(journal, (Journal{"Parent.Down", "Parent.Up", "Parent.Click", "Grandparent.Down", "Grandparent.Up",
+                                "Grandparent.Click"}));
 }
 
 TEST_F(EventSystemTest, PointerOutsideTheMainCamerasMaskHitsNothing) {

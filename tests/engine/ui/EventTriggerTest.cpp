@@ -1,10 +1,9 @@
-#include "engine/ui/EventTrigger.h"
-
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerHandlers.h"
 
 #include "tests/support/EngineHost.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "framework/utilities/BitSet.h"
 
@@ -64,7 +64,9 @@ struct PairCase {
     bool intersect; // left.IsIntersectWith(right)
 };
 
-void PrintTo(const PairCase& pair, std::ostream* out) { *out << pair.name; }
+void PrintTo(const PairCase& pair, std::ostream* out) {
+    *out << pair.name;
+}
 
 class BitSetPairTest : public ::testing::TestWithParam<PairCase> {};
 
@@ -78,20 +80,23 @@ TEST_P(BitSetPairTest, SubsetAndIntersection) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BitSetPairTest,
-    ::testing::Values(
-        PairCase{"EmptyOfEmpty", {}, 1, {}, 1, true, false},
-        PairCase{"EqualSets", {2, 5}, 1, {2, 5}, 1, true, true},
-        PairCase{"ProperSubset", {2}, 1, {2, 5}, 1, true, true},
-        PairCase{"Superset", {2, 5}, 1, {2}, 1, false, true},
-        PairCase{"Disjoint", {1}, 1, {2}, 1, false, false},
-        PairCase{"HighBitAgainstFullOneWordSet", {40}, 2,
-                 {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                  16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31},
-                 1, false, false},
-        PairCase{"EmptyTwoWordSetOfOneWordSet", {}, 2, {7}, 1, true, false},
-        PairCase{"ShortSubsetOfLongSet", {3}, 1, {3, 40}, 2, true, true},
-        PairCase{"IntersectionOnlyBeyondShorterIsIgnored", {3, 40}, 2, {40}, 2, false, true},
-        PairCase{"WordsBeyondTheShorterAreNotCompared", {40}, 2, {3}, 1, false, false}),
+    ::testing::Values(PairCase{"EmptyOfEmpty", {}, 1, {}, 1, true, false},
+                      PairCase{"EqualSets", {2, 5}, 1, {2, 5}, 1, true, true},
+                      PairCase{"ProperSubset", {2}, 1, {2, 5}, 1, true, true},
+                      PairCase{"Superset", {2, 5}, 1, {2}, 1, false, true},
+                      PairCase{"Disjoint", {1}, 1, {2}, 1, false, false},
+                      PairCase{"HighBitAgainstFullOneWordSet",
+                               {40},
+                               2,
+                               {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31},
+                               1,
+                               false,
+                               false},
+                      PairCase{"EmptyTwoWordSetOfOneWordSet", {}, 2, {7}, 1, true, false},
+                      PairCase{"ShortSubsetOfLongSet", {3}, 1, {3, 40}, 2, true, true},
+                      PairCase{"IntersectionOnlyBeyondShorterIsIgnored", {3, 40}, 2, {40}, 2, false, true},
+                      PairCase{"WordsBeyondTheShorterAreNotCompared", {40}, 2, {3}, 1, false, false}),
     [](const ::testing::TestParamInfo<PairCase>& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/FrameRoutineRunner.h"
+
 #include "framework/utilities/CorCol.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {
@@ -67,7 +69,8 @@ TEST_P(LerpTableTest, FirstValueIsOneStepLastIsUnclampedAndCompletionComesOneFra
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimes, LerpTableTest,
-                         ::testing::Values(LerpCase{0.25f, {0.25f, 0.5f, 0.75f, 1.f}}, LerpCase{0.3f, {0.3f, 0.6f, 0.9f, 1.2f}}));
+                         ::testing::Values(LerpCase{0.25f, {0.25f, 0.5f, 0.75f, 1.f}},
+                                           LerpCase{0.3f, {0.3f, 0.6f, 0.9f, 1.2f}}));
 
 TEST_F(CorColTest, CompletionIsOptional) {
     Engine::RoutineHandle handle = Engine::StartRoutine(*owner, CorCol::LerpValue01(0.5f, Record()));
@@ -78,12 +81,14 @@ TEST_F(CorColTest, CompletionIsOptional) {
 }
 
 TEST_F(CorColTest, CurveFormsPassTheCurveValueAtT) {
-    Engine::StartRoutine(*owner, CorCol::LerpValue01(1.f, [](float t) { return 1.f - t; }, Record()));
+    Engine::StartRoutine(*owner, CorCol::LerpValue01(
+                                     1.f, [](float t) { return 1.f - t; }, Record()));
     host.Step(3);
     ExpectValues({0.75f, 0.5f, 0.25f, 0.f});
 
     values.clear();
-    Engine::StartRoutine(*owner, CorCol::LerpValue01(0.5f, SquareCurve{}, TimeScaleType::UNSCALED, Record(), MarkCompletion()));
+    Engine::StartRoutine(*owner,
+                         CorCol::LerpValue01(0.5f, SquareCurve{}, TimeScaleType::UNSCALED, Record(), MarkCompletion()));
     host.Step(2);
     ExpectValues({0.25f, 1.f});
     EXPECT_EQ(completedInFrame, Engine::Time::FrameCount());
@@ -106,7 +111,8 @@ TEST_F(CorColTest, UnscaledRoutineAdvancesWhileTheGameIsPausedAndNormalDoesNot) 
     host.Step(); // a paused frame, so the starting step already reads paused time
     std::vector<float> normal;
     Engine::StartRoutine(*owner, CorCol::LerpValue01(1.f, TimeScaleType::UNSCALED, Record()));
-    Engine::StartRoutine(*owner, CorCol::LerpValue01(1.f, TimeScaleType::NORMAL, [&](float v) { normal.push_back(v); }));
+    Engine::StartRoutine(*owner,
+                         CorCol::LerpValue01(1.f, TimeScaleType::NORMAL, [&](float v) { normal.push_back(v); }));
 
     host.Step(2);
 

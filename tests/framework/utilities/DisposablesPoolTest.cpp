@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/reactive/Disposable.h"
+
 #include "framework/utilities/DisposablesPool.h"
 
 namespace {

@@ -21,7 +21,7 @@ TEST(Int2Test, Bounds) {
     const struct {
         Int2 cell;
         bool inside;
-    } cases[] = {{{0, 0}, true},  {{3, 2}, true},  {{4, 0}, false}, {{-1, 0}, false},
+    } cases[] = {{{0, 0}, true},  {{3, 2}, true},   {{4, 0}, false}, {{-1, 0}, false},
                  {{0, 3}, false}, {{0, -1}, false}, {{2, 1}, true}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.cell.CheckIfInBounds(size), c.inside) << c.cell.x << "," << c.cell.y;

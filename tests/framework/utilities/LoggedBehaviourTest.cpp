@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+
 #include "framework/utilities/MBSystemWithLog.h"
 #include "framework/utilities/MBWithLog.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace Quillmoor::AppCore {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+
 #include "framework/utilities/DontDestroyOnSceneLoad.h"
 #include "framework/utilities/Singleton.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace Bramblekit::Testing {

@@ -1,5 +1,3 @@
-#include "framework/utilities/Triggerable.h"
-
 #include <functional>
 #include <string>
 #include <utility>
@@ -8,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/reactive/DisposableBag.h"
+
+#include "framework/utilities/Triggerable.h"
 
 #include "tests/support/EngineHost.h"
 #include "tests/support/PointerScene.h"

@@ -1,10 +1,10 @@
-#include "framework/utilities/VectorMath.h"
-
 #include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
+
+#include "framework/utilities/VectorMath.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ TEST(VectorMathTest, LookRotationPointsTheForwardAxisAlongTheDirection) {
         EXPECT_NEAR(glm::distance(rotation * glm::vec3(0, 0, 1), glm::normalize(direction)), 0.f, TOLERANCE);
     }
     // Level directions keep the up axis up.
-    EXPECT_NEAR(glm::distance(VectorMath::LookRotation({1, 0, 0}) * glm::vec3(0, 1, 0), glm::vec3(0, 1, 0)),
-                0.f, TOLERANCE);
+    EXPECT_NEAR(glm::distance(VectorMath::LookRotation({1, 0, 0}) * glm::vec3(0, 1, 0), glm::vec3(0, 1, 0)), 0.f,
+                TOLERANCE);
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 
 #include "engine/core/Keyboard.h"
 #include "engine/data/Preferences.h"
+
 #include "framework/core/managers/Managers.h"
+
 #include "game/Events.h"
 #include "game/app_core/LevelSandbox.h"
 #include "game/app_managers/MWorld.h"
 #include "game/configs/ConfigAssets.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {

@@ -140,13 +140,13 @@ TEST_F(DevelopmentSwitchesTest, WithoutTheConfigurationStartUpStopsBeforeTheLeve
     host.AdvanceWallClock(30);
     host.Step(2); // then the rolling-cube and character systems', which the wait for every system sat on
     // The level behind the menu cannot load without configuration, which ends the start-up.
-    EXPECT_EQ(host.Logs().CountExact("[ManagersContainer]: Awaiting for Quillmoor.AppManagers.MConfig Manager timed out!"),
-              4u);
+    EXPECT_EQ(
+        host.Logs().CountExact("[ManagersContainer]: Awaiting for Quillmoor.AppManagers.MConfig Manager timed out!"),
+        4u);
     EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error, "Couldn't load a level"), 1u);
     EXPECT_FALSE(AppCore::AppInitialized().Value());
     EXPECT_EQ(PanelInitializations(), 0);
-    EXPECT_TRUE(Engine::Application::MultiTouchEnabled())
-        << "a release build without configuration stays as it is";
+    EXPECT_TRUE(Engine::Application::MultiTouchEnabled()) << "a release build without configuration stays as it is";
     EXPECT_TRUE(Engine::Logger::IsEnabled());
 }
 

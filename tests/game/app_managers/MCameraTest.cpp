@@ -1,5 +1,3 @@
-#include "game/app_managers/MCamera.h"
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,9 +9,12 @@
 #include "engine/core/Screen.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reactive/DisposableBag.h"
+
 #include "framework/core/managers/Managers.h"
+
 #include "game/app_core/CameraRigScene.h"
 #include "game/app_core/GameLayers.h"
+#include "game/app_managers/MCamera.h"
 
 #include "tests/support/EngineHost.h"
 
@@ -47,10 +48,8 @@ protected:
         settings.maxFollowOffset = MAX_OFFSET;
         cameras = CameraRigScene::Build(settings);
         level = SceneObject::Create("LevelCenter");
-        cameras->OnCaughtFlick.Subscribe([this](const Engine::PointerEventData& e) { flicks.push_back(e); })
-            .AddTo(bag);
-        cameras->OnCaughtTap.Subscribe([this](const Engine::PointerEventData& e) { taps.push_back(e); })
-            .AddTo(bag);
+        cameras->OnCaughtFlick.Subscribe([this](const Engine::PointerEventData& e) { flicks.push_back(e); }).AddTo(bag);
+        cameras->OnCaughtTap.Subscribe([this](const Engine::PointerEventData& e) { taps.push_back(e); }).AddTo(bag);
         cameras->SetOverviewCam(level, 0.f);
         host.Step(); // the brain places the main camera
     }
@@ -58,9 +57,7 @@ protected:
     VirtualCamera* Virtual(const char* name) const {
         return cameras->GetSceneObject().FindChild(name)->GetComponent<VirtualCamera>();
     }
-    static glm::vec2 ScreenCentre() {
-        return {Engine::Screen::Width() / 2.f, Engine::Screen::Height() / 2.f};
-    }
+    static glm::vec2 ScreenCentre() { return {Engine::Screen::Width() / 2.f, Engine::Screen::Height() / 2.f}; }
 
     Testing::EngineHost host;
     MCamera* cameras = nullptr;
@@ -152,8 +149,8 @@ TEST_F(MCameraTest, ColliderInFrontTakesThePointerUnlessItsLayerIgnoresPointers)
         int layer;
         size_t catcherTaps;
     };
-    for (const Case& c : std::vector<Case>{{"cube", GameLayers::DEFAULT, 0u},
-                                           {"character", GameLayers::IGNORE_POINTER, 1u}}) {
+    for (const Case& c :
+         std::vector<Case>{{"cube", GameLayers::DEFAULT, 0u}, {"character", GameLayers::IGNORE_POINTER, 1u}}) {
         SCOPED_TRACE(c.name);
         taps.clear();
         SceneObject* obstacle = SceneObject::Create(c.name);

@@ -1,8 +1,6 @@
 // The configuration manager: with every asset assigned it registers at once and hands them out;
 // with any missing it names each missing one in order, says it could not start, and never
 // registers, so a resolve of it runs into the time-out.
-#include "game/app_managers/MConfig.h"
-
 #include <string>
 #include <vector>
 
@@ -12,6 +10,8 @@
 #include "engine/data/AssetDatabase.h"
 
 #include "framework/core/managers/Managers.h"
+
+#include "game/app_managers/MConfig.h"
 
 #include "tests/support/ConfigAssetsForTests.h"
 #include "tests/support/EngineHost.h"
@@ -30,8 +30,8 @@ protected:
 
     MConfig::References All() const {
         const auto& assets = Engine::AssetDatabase::Current();
-        return {assets.FindFirst<DevConfig>(), assets.FindFirst<CoreConfig>(),
-                assets.FindFirst<CameraConfig>(), assets.FindFirst<LevelsConfig>()};
+        return {assets.FindFirst<DevConfig>(), assets.FindFirst<CoreConfig>(), assets.FindFirst<CameraConfig>(),
+                assets.FindFirst<LevelsConfig>()};
     }
     MConfig* Spawn(const MConfig::References& references) {
         return Engine::SceneObject::Create("MConfig")->AddComponent<MConfig>(references);
@@ -118,9 +118,9 @@ TEST_F(MConfigTest, AResolveOfAnAbortedConfigurationTimesOutWithNothing) {
     host.Step();
     ASSERT_TRUE(resolve.IsCompleted());
     EXPECT_EQ(resolve.GetResult(), nullptr);
-    EXPECT_EQ(host.Logs().CountExact(
-                  "[ManagersContainer]: Awaiting for Quillmoor.AppManagers.MConfig Manager timed out!"),
-              1u);
+    EXPECT_EQ(
+        host.Logs().CountExact("[ManagersContainer]: Awaiting for Quillmoor.AppManagers.MConfig Manager timed out!"),
+        1u);
 }
 
 TEST_F(MConfigTest, AReenabledManagerChecksItsAssetsAgain) {

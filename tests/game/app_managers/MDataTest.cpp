@@ -1,8 +1,6 @@
 // The player's data manager against the store: the first launch writes all nine keys with their
 // defaults, only progress and the tutorial save at once, the level indicator and the difficulty
 // never reach the store, and a reset followed by a restart starts over.
-#include "game/app_managers/MData.h"
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +12,8 @@
 
 #include "framework/core/managers/Managers.h"
 
+#include "game/app_managers/MData.h"
+
 #include "tests/support/EngineHost.h"
 #include "tests/support/MemoryPreferences.h"
 #include "tests/support/TempDirectory.h"
@@ -23,9 +23,8 @@ namespace {
 using Quillmoor::AppManagers::MData;
 
 /// The keys of the player's saved game, in binding order.
-const char* const STORED_KEYS[] = {"SoundEnabled", "VibrationEnabled",  "Level",
-                                   "Money",        "TutorialCompleted", "GamesPlayed",
-                                   "RoundsPlayed", "WinsInARow",        "LosesInARow"};
+const char* const STORED_KEYS[] = {"SoundEnabled", "VibrationEnabled", "Level",      "Money",      "TutorialCompleted",
+                                   "GamesPlayed",  "RoundsPlayed",     "WinsInARow", "LosesInARow"};
 
 MData* SpawnData() {
     auto* data = Engine::SceneObject::Create("MData")->AddComponent<MData>();
@@ -124,8 +123,7 @@ protected:
     MData* Launch() {
         host.reset();
         host = std::make_unique<::Testing::EngineHost>();
-        Engine::Preferences::SetCurrent(
-            std::make_unique<Engine::SqlitePreferenceStore>(folder / "prefs.sqlite3"));
+        Engine::Preferences::SetCurrent(std::make_unique<Engine::SqlitePreferenceStore>(folder / "prefs.sqlite3"));
         return SpawnData();
     }
     /// Ends the run the way the application does: quit, then save the store.

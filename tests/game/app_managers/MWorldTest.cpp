@@ -4,6 +4,7 @@
 #include "game/components/CGridElement.h"
 #include "game/components/CharacterTemplate.h"
 #include "game/data_containers/LevelFile.h"
+
 #include "tests/support/GameplayHost.h"
 
 namespace {

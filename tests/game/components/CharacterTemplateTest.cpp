@@ -1,5 +1,3 @@
-#include "game/components/CharacterTemplate.h"
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -14,10 +12,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+
 #include "framework/core/ecs/Entity.h"
+
 #include "game/Events.h"
 #include "game/app_core/GameLayers.h"
 #include "game/components/CPlayer.h"
+#include "game/components/CharacterTemplate.h"
 #include "game/systems/CCharacterView.h"
 #include "game/systems/CharacterAnimations.h"
 #include "game/systems/ESCharacterView.h"
@@ -33,8 +34,7 @@ using Quillmoor::Systems::CCharacterView;
 using Names = Quillmoor::Systems::CharacterAnimations;
 
 constexpr float FRAME = 1.f / 64.f;
-constexpr const char* JOINTS[] = {"Hips", "LeftHip",      "RightHip",     "Torso",
-                                  "Head", "LeftShoulder", "RightShoulder"};
+constexpr const char* JOINTS[] = {"Hips", "LeftHip", "RightHip", "Torso", "Head", "LeftShoulder", "RightShoulder"};
 
 class CharacterTemplateTest : public ::testing::Test {
 protected:
@@ -106,8 +106,7 @@ TEST_F(CharacterTemplateTest, EveryClipPosesTheBodyAndTheThreeDancesDiffer) {
     }
     for (size_t i = 0; i < Names::DANCES.size(); ++i) {
         const char* next = Names::DANCES[(i + 1) % Names::DANCES.size()];
-        EXPECT_GT(Difference(poses[Names::DANCES[i]], poses[next]), 0.1f)
-            << Names::DANCES[i] << " / " << next;
+        EXPECT_GT(Difference(poses[Names::DANCES[i]], poses[next]), 0.1f) << Names::DANCES[i] << " / " << next;
     }
 }
 
@@ -144,8 +143,7 @@ TEST_F(CharacterTemplateInPlayTest, WalkedByItsTransformItRuns) {
     host.Step();
     Quillmoor::Events::RoundStarted.Execute();
     for (int i = 0; i < 8; ++i) {
-        character->GetTransform().SetPosition(character->GetTransform().GetPosition() +
-                                              glm::vec3(0, 0, 5 * FRAME));
+        character->GetTransform().SetPosition(character->GetTransform().GetPosition() + glm::vec3(0, 0, 5 * FRAME));
         host.Step();
     }
     const Animator& anim = *character->GetComponent<Animator>();

@@ -1,9 +1,9 @@
-#include "game/components/ConstantLookAtCamera.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+
 #include "game/app_core/CameraRigScene.h"
+#include "game/components/ConstantLookAtCamera.h"
 
 #include "tests/support/EngineHost.h"
 

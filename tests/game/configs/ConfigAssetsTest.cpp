@@ -1,7 +1,5 @@
 // The configuration assets as files: the game's own assets load cleanly and say what the game
 // needs, absent fields take their defaults, and a field of the wrong shape is refused by name.
-#include "game/configs/ConfigAssets.h"
-
 #include <filesystem>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "engine/data/AssetDatabase.h"
 
 #include "game/configs/CameraConfig.h"
+#include "game/configs/ConfigAssets.h"
 #include "game/configs/CoreConfig.h"
 #include "game/configs/CurvesConfig.h"
 #include "game/configs/DevConfig.h"
@@ -106,10 +105,9 @@ TEST_F(ConfigAssetsTest, AbsentFieldsTakeTheirDefaults) {
 
 TEST_F(ConfigAssetsTest, FieldsAreReadInTheirWrittenForms) {
     const auto* core = static_cast<CoreConfig*>(::Testing::LoadConfigAsset(
-        "CoreConfig",
-        R"("PlayerPrefab": "Hero", "TimePerTileRun": 0.35, "SelectionColor": [1, 0.5, 0, 0.75])"));
-    const auto* camera = static_cast<CameraConfig*>(
-        ::Testing::LoadConfigAsset("CameraConfig", R"("DefaultCameraOffset": [1, 2.5, -3],
+        "CoreConfig", R"("PlayerPrefab": "Hero", "TimePerTileRun": 0.35, "SelectionColor": [1, 0.5, 0, 0.75])"));
+    const auto* camera =
+        static_cast<CameraConfig*>(::Testing::LoadConfigAsset("CameraConfig", R"("DefaultCameraOffset": [1, 2.5, -3],
            "DefaultCameraRotation": [0, 0, 0, 2], "FocusedCameraRotation": [1, 0, 0, 1])"));
     const auto* levels = static_cast<LevelsConfig*>(::Testing::LoadConfigAsset(
         "LevelsConfig", R"("WhenAllLevelsCompletedChoose": "LoopInterval", "Interval": [1, 2],
@@ -156,10 +154,8 @@ TEST_F(ConfigAssetsTest, AFieldOfTheWrongShapeIsRefusedByName) {
         const char* fields;
         const char* error;
     } cases[] = {
-        {"DevConfig", R"("EnableDevPanel": "yes")",
-         "field \"EnableDevPanel\": type must be boolean, but is string"},
-        {"CoreConfig", R"("TimePerTileRun": 0)",
-         "field \"TimePerTileRun\": must be a positive number of seconds"},
+        {"DevConfig", R"("EnableDevPanel": "yes")", "field \"EnableDevPanel\": type must be boolean, but is string"},
+        {"CoreConfig", R"("TimePerTileRun": 0)", "field \"TimePerTileRun\": must be a positive number of seconds"},
         {"CoreConfig", R"("SelectionColor": [1, 1, 1])",
          "field \"SelectionColor\": must be an array of four numbers [r, g, b, a]"},
         {"CameraConfig", R"("DefaultCameraOffset": {"x": 1})",
@@ -169,8 +165,7 @@ TEST_F(ConfigAssetsTest, AFieldOfTheWrongShapeIsRefusedByName) {
         {"LevelsConfig", R"("WhenAllLevelsCompletedChoose": "Sometimes")",
          "field \"WhenAllLevelsCompletedChoose\": must be RandomFromAll, LoopAll, RandomFromInterval or "
          "LoopInterval, not \"Sometimes\""},
-        {"LevelsConfig", R"("Interval": [1.5, 2])",
-         "field \"Interval[0]\": must be a whole number, not a number"},
+        {"LevelsConfig", R"("Interval": [1.5, 2])", "field \"Interval[0]\": must be a whole number, not a number"},
         {"LevelsConfig", R"("Levels": "Level_01.json")", "field \"Levels\": must be an array, not a string"},
         {"CurvesConfig", R"("CurvePresets": {"Bouncy": {"keys": []}})",
          "field \"CurvePresets.Bouncy\": is no preset (EaseInOut, SlowIn or FastIn)"},

@@ -1,13 +1,13 @@
 // The easing presets: copied once from the first curves asset, so later changes of the assets do
 // not reach them; a missing preset and a missing asset are each reported on every lookup, and a
 // missing asset is searched for again each time.
-#include "game/configs/Curves.h"
-
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/data/AssetDatabase.h"
+
+#include "game/configs/Curves.h"
 
 #include "tests/support/ConfigAssetsForTests.h"
 #include "tests/support/EngineHost.h"
@@ -18,14 +18,13 @@ using Quillmoor::Configs::Curves;
 using Quillmoor::Configs::CurvesConfig;
 using Quillmoor::Configs::CurveType;
 
-const std::string NO_ASSET =
-    "[Curves]: Couldn't initialize values! No instance of CurvesConfig found in project.";
+const std::string NO_ASSET = "[Curves]: Couldn't initialize values! No instance of CurvesConfig found in project.";
 
 /// A straight line from 0 to `end` over 0..1.
 std::string Line(float end) {
-    return R"({"keys": [{"time": 0, "value": 0, "inTangent": )" + std::to_string(end) +
-           R"(, "outTangent": )" + std::to_string(end) + R"(}, {"time": 1, "value": )" + std::to_string(end) +
-           R"(, "inTangent": )" + std::to_string(end) + R"(, "outTangent": )" + std::to_string(end) + "}]}";
+    return R"({"keys": [{"time": 0, "value": 0, "inTangent": )" + std::to_string(end) + R"(, "outTangent": )" +
+           std::to_string(end) + R"(}, {"time": 1, "value": )" + std::to_string(end) + R"(, "inTangent": )" +
+           std::to_string(end) + R"(, "outTangent": )" + std::to_string(end) + "}]}";
 }
 
 class CurvesTest : public ::testing::Test {

@@ -1,10 +1,10 @@
 // The round reward: the default, one increase per started interval of progress, capped; an
 // interval of zero or less never increases it, and no sum overflows.
-#include "game/configs/LevelsConfig.h"
-
 #include <limits>
 
 #include <gtest/gtest.h>
+
+#include "game/configs/LevelsConfig.h"
 
 namespace {
 

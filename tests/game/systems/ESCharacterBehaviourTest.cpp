@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+
 #include "game/Events.h"
 #include "game/systems/CCharacterView.h"
 #include "game/systems/ESCharacterBehaviour.h"
+
 #include "tests/support/GameplayHost.h"
 
 namespace {
@@ -66,8 +68,8 @@ TEST_F(ESCharacterBehaviourTest, AResetDuringAWalkPutsTheCharacterBackAtOnce) {
     EXPECT_NE(CharacterPosition(), OnCell({0, 0}));
     Quillmoor::Events::LevelReset.Execute();
     EXPECT_EQ(CharacterPosition(), OnCell({0, 0}));
-    EXPECT_NEAR(std::abs(glm::dot(game.World().Player.Value()->GetTransform().GetRotation(), glm::quat(1, 0, 0, 0))), 1.f,
-                1e-6f)
+    EXPECT_NEAR(std::abs(glm::dot(game.World().Player.Value()->GetTransform().GetRotation(), glm::quat(1, 0, 0, 0))),
+                1.f, 1e-6f)
         << "facing +z";
     game.Settle(1.f);
     EXPECT_EQ(CharacterPosition(), OnCell({0, 0})) << "the walk does not go on";

@@ -1,11 +1,9 @@
-#include "game/systems/ESCharacterView.h"
-
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <functional>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,10 +13,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reactive/DisposableBag.h"
+
 #include "framework/core/ecs/Entity.h"
+
 #include "game/Events.h"
 #include "game/systems/CCharacterView.h"
 #include "game/systems/CharacterAnimations.h"
+#include "game/systems/ESCharacterView.h"
 
 #include "tests/support/EngineHost.h"
 
@@ -74,9 +75,8 @@ protected:
     /// The state the animator fades to, or plays when it is not fading.
     static std::string Playing(const CCharacterView& view) {
         const Animator& anim = *view.Anim;
-        return anim.IsInTransition(Animator::BASE_LAYER)
-                   ? anim.GetNextAnimatorStateInfo(Animator::BASE_LAYER).name
-                   : anim.GetCurrentAnimatorStateInfo(Animator::BASE_LAYER).name;
+        return anim.IsInTransition(Animator::BASE_LAYER) ? anim.GetNextAnimatorStateInfo(Animator::BASE_LAYER).name
+                                                         : anim.GetCurrentAnimatorStateInfo(Animator::BASE_LAYER).name;
     }
     void Move(CCharacterView& view, glm::vec3 velocity, int frames) {
         for (int i = 0; i < frames; ++i) {

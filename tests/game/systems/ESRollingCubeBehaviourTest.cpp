@@ -2,6 +2,7 @@
 
 #include "game/Events.h"
 #include "game/systems/ESRollingCubeBehaviour.h"
+
 #include "tests/support/GameplayHost.h"
 
 namespace {
@@ -16,7 +17,7 @@ TEST(FlickDirectionTest, ClosestScreenDirectionWinsTiesGoToTheLaterOne) {
     const struct {
         glm::vec2 delta;
         Int2 dir;
-    } cases[] = {{{10, 10}, Int2::up},   {{-10, 10}, Int2::up},  {{10, -10}, Int2::down},
+    } cases[] = {{{10, 10}, Int2::up},     {{-10, 10}, Int2::up},  {{10, -10}, Int2::down},
                  {{-10, -10}, Int2::down}, {{10, 1}, Int2::right}, {{-7, 2}, Int2::left}};
     for (const auto& c : cases) {
         EXPECT_EQ(ESRollingCubeBehaviour::FlickDirection(c.delta), c.dir) << c.delta.x << "," << c.delta.y;
@@ -66,7 +67,8 @@ TEST_F(ESRollingCubeBehaviourTest, RollsAreAllowedOntoObjectPassableCellsOnly) {
         game.FlickCube(c.from, c.flick);
         game.Settle();
         EXPECT_EQ(game.Level().PlayerTurns.size(), turns + (c.rolls ? 1 : 0)) << c.from.x << "," << c.from.y;
-        EXPECT_TRUE(game.CubeAt(c.rolls ? c.from + ESRollingCubeBehaviour::FlickDirection(c.flick) : c.from)->Selected.Value());
+        EXPECT_TRUE(
+            game.CubeAt(c.rolls ? c.from + ESRollingCubeBehaviour::FlickDirection(c.flick) : c.from)->Selected.Value());
     }
 }
 

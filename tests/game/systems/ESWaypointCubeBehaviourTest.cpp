@@ -2,12 +2,14 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+
 #include "game/Events.h"
 #include "game/components/CWaypointCube.h"
 #include "game/components/WaypointCubeParts.h"
 #include "game/data_containers/LevelFile.h"
 #include "game/data_containers/LevelTemplate.h"
 #include "game/systems/ESWaypointCubeBehaviour.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {

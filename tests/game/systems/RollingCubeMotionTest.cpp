@@ -2,10 +2,12 @@
 
 #include "engine/core/Transform.h"
 #include "engine/reactive/FrameRoutineRunner.h"
+
 #include "game/components/CRollingCube.h"
 #include "game/components/RollingCubeParts.h"
 #include "game/data_containers/LevelTemplate.h"
 #include "game/systems/RollingCubeMotion.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {
@@ -59,7 +61,8 @@ TEST_F(RollingCubeMotionTest, WobbleEndsOnTheSameSnappedPlacement) {
     // A quarter turn about +z by -90 degrees: the left face comes up.
     const glm::quat rolled = glm::angleAxis(glm::radians(-90.f), glm::vec3(0.f, 0.f, 1.f));
     int reached = 0;
-    Engine::StartRoutine(*cube, RollingCubeMotion::AnimateRollAndShakeCube(cube, Int2::right, 0.5f, [&] { ++reached; }));
+    Engine::StartRoutine(*cube,
+                         RollingCubeMotion::AnimateRollAndShakeCube(cube, Int2::right, 0.5f, [&] { ++reached; }));
     host.Step(11);
     EXPECT_EQ(reached, 1);
     EXPECT_EQ(cube->UpFacingSide.Value(), CubeSides::Left);

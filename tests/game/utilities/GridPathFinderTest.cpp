@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+
 #include "game/data_containers/LevelFile.h"
 #include "game/data_containers/LevelTemplate.h"
 #include "game/utilities/GridPathFinder.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {
@@ -39,7 +41,8 @@ protected:
         for (int y = 0; y < size.y; ++y) {
             for (int x = 0; x < size.x; ++x) {
                 if (Int2(x, y) != a && Int2(x, y) != b) {
-                    cubes += (cubes.size() > 1 ? "," : "") + Engine::Format(R"({"cell":[{0},{1}],"walkable":["Top"]})", x, y);
+                    cubes += (cubes.size() > 1 ? "," : "") +
+                             Engine::Format(R"({"cell":[{0},{1}],"walkable":["Top"]})", x, y);
                 }
             }
         }

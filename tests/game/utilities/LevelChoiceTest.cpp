@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/utilities/LevelChoice.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {

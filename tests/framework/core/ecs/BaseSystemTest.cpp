@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Logger.h"
+
 #include "tests/framework/core/ecs/EcsTestTypes.h"
 #include "tests/support/EngineHost.h"
 
@@ -114,11 +115,15 @@ struct DeclarationCase {
     size_t requiredSystems;
 };
 
-void PrintTo(const DeclarationCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const DeclarationCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DeclarationTest : public BaseSystemTest, public ::testing::WithParamInterface<DeclarationCase> {};
 
-template <class S> OnEntitySystem* Add() { return Engine::SceneObject::Create("Systems")->AddComponent<S>(); }
+template <class S> OnEntitySystem* Add() {
+    return Engine::SceneObject::Create("Systems")->AddComponent<S>();
+}
 
 TEST_P(DeclarationTest, SystemsCollectTheirOwnAndInheritedDeclarations) {
     const DeclarationCase& c = GetParam();
@@ -132,13 +137,19 @@ TEST_P(DeclarationTest, SystemsCollectTheirOwnAndInheritedDeclarations) {
 
 INSTANTIATE_TEST_SUITE_P(
     Classes, DeclarationTest,
-    ::testing::Values(DeclarationCase{"Plain", &Add<ESPlain>, 0, {}, {}, {}, 0},
-                      DeclarationCase{"Parent", &Add<ESParent>, 3, {"ui", "input"}, ComponentTypesOf<CA>(),
-                                      ComponentTypesOf<CC>(), 2},
-                      DeclarationCase{"ChildInheritsAll", &Add<ESChild>, 3, {"ui", "input"},
-                                      ComponentTypesOf<CA>(), ComponentTypesOf<CC>(), 2},
-                      DeclarationCase{"GrandChildAddsAndReplacesOrder", &Add<ESGrandChild>, -2,
-                                      {"ui", "input", "fx"}, ComponentTypesOf<CA, CB>(), ComponentTypesOf<CC>(), 2}),
+    ::testing::Values(
+        DeclarationCase{"Plain", &Add<ESPlain>, 0, {}, {}, {}, 0},
+        DeclarationCase{
+            "Parent", &Add<ESParent>, 3, {"ui", "input"}, ComponentTypesOf<CA>(), ComponentTypesOf<CC>(), 2},
+        DeclarationCase{
+            "ChildInheritsAll", &Add<ESChild>, 3, {"ui", "input"}, ComponentTypesOf<CA>(), ComponentTypesOf<CC>(), 2},
+        DeclarationCase{"GrandChildAddsAndReplacesOrder",
+                        &Add<ESGrandChild>,
+                        -2,
+                        {"ui", "input", "fx"},
+                        ComponentTypesOf<CA, CB>(),
+                        ComponentTypesOf<CC>(),
+                        2}),
     [](const ::testing::TestParamInfo<DeclarationCase>& param) { return std::string(param.param.name); });
 
 TEST_F(BaseSystemTest, InheritedComponentDeclarationsDecideTheArchetype) {

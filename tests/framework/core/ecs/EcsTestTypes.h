@@ -8,6 +8,7 @@
 
 #include "engine/async/WaitUntil.h"
 #include "engine/core/SceneObject.h"
+
 #include "framework/core/ecs/EcsWorld.h"
 #include "framework/core/ecs/Entity.h"
 #include "framework/core/ecs/EntityComponent.h"

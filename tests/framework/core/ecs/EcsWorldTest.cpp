@@ -1,14 +1,16 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/async/AsyncTask.h"
 #include "engine/core/Time.h"
+
 #include "framework/core/ecs/RegisterAutomatically.h"
 #include "framework/core/ecs/Systems.h"
+
 #include "tests/framework/core/ecs/EcsTestTypes.h"
 #include "tests/support/EngineHost.h"
 
@@ -120,10 +122,10 @@ TEST_F(EcsWorldTest, EachPassGoesOverEverySystemBeforeTheNextPass) {
     AddSystem<SJournal<'A'>>();
     AddSystem<SJournal<'B'>>();
     host.Step(1, Engine::Time::FIXED_DELTA_TIME); // one physics step
-    EXPECT_EQ(Journal(), (Strings{"A.PreFixed",   "B.PreFixed",   "A.Fixed",      "B.Fixed",     "A.PostFixed",
-                                  "B.PostFixed",  "A.PreUpdate",  "B.PreUpdate",  "A.Update",    "B.Update",
-                                  "A.PostUpdate", "B.PostUpdate", "A.PreLate",    "B.PreLate",   "A.Late",
-                                  "B.Late",       "A.PostLate",   "B.PostLate",   "A.Registration", "B.Registration"}));
+    EXPECT_EQ(Journal(), (Strings{"A.PreFixed",   "B.PreFixed",   "A.Fixed",     "B.Fixed",        "A.PostFixed",
+                                  "B.PostFixed",  "A.PreUpdate",  "B.PreUpdate", "A.Update",       "B.Update",
+                                  "A.PostUpdate", "B.PostUpdate", "A.PreLate",   "B.PreLate",      "A.Late",
+                                  "B.Late",       "A.PostLate",   "B.PostLate",  "A.Registration", "B.Registration"}));
 }
 
 class ExecutionOrderTest : public EcsWorldTest, public ::testing::WithParamInterface<bool> {};
@@ -177,7 +179,9 @@ struct PassChangeCase {
     Strings pass; // the update pass of that frame
 };
 
-void PrintTo(const PassChangeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PassChangeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PassChangeTest : public EcsWorldTest, public ::testing::WithParamInterface<PassChangeCase> {};
 
@@ -202,18 +206,13 @@ TEST_P(PassChangeTest, SystemsLeavingOrJoiningDuringAPassShiftTheOnesAfterThem) 
 
 INSTANTIATE_TEST_SUITE_P(
     OverABCD, PassChangeTest,
-    ::testing::Values(PassChangeCase{"DisableEarlier", 'A', false, {"A.Update", "B.Update", "D.Update"}},
-                      PassChangeCase{"DisableItself", 'B', false, {"A.Update", "B.Update", "D.Update"}},
-                      PassChangeCase{"DisableNext", 'C', false, {"A.Update", "B.Update", "D.Update"}},
-                      PassChangeCase{"DisableLast", 'D', false, {"A.Update", "B.Update", "C.Update"}},
-                      PassChangeCase{"EnableInFront",
-                                     'E',
-                                     true,
-                                     {"A.Update", "B.Update", "B.Update", "C.Update", "D.Update"}},
-                      PassChangeCase{"EnableAtTheEnd",
-                                     'F',
-                                     true,
-                                     {"A.Update", "B.Update", "C.Update", "D.Update", "F.Update"}}),
+    ::testing::Values(
+        PassChangeCase{"DisableEarlier", 'A', false, {"A.Update", "B.Update", "D.Update"}},
+        PassChangeCase{"DisableItself", 'B', false, {"A.Update", "B.Update", "D.Update"}},
+        PassChangeCase{"DisableNext", 'C', false, {"A.Update", "B.Update", "D.Update"}},
+        PassChangeCase{"DisableLast", 'D', false, {"A.Update", "B.Update", "C.Update"}},
+        PassChangeCase{"EnableInFront", 'E', true, {"A.Update", "B.Update", "B.Update", "C.Update", "D.Update"}},
+        PassChangeCase{"EnableAtTheEnd", 'F', true, {"A.Update", "B.Update", "C.Update", "D.Update", "F.Update"}}),
     [](const ::testing::TestParamInfo<PassChangeCase>& param) { return std::string(param.param.name); });
 
 TEST_F(EcsWorldTest, TagsSwitchTheirSystemsAndBulkCallsSwitchAll) {

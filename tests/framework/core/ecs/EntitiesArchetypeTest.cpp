@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Format.h"
 #include "engine/reactive/DisposableBag.h"
+
 #include "tests/framework/core/ecs/EcsTestTypes.h"
 #include "tests/support/EngineHost.h"
 
@@ -60,10 +61,11 @@ struct SuitabilityCase {
     bool member;
 };
 
-void PrintTo(const SuitabilityCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SuitabilityCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
-class ArchetypeSuitabilityTest : public EntitiesArchetypeTest,
-                                 public ::testing::WithParamInterface<SuitabilityCase> {};
+class ArchetypeSuitabilityTest : public EntitiesArchetypeTest, public ::testing::WithParamInterface<SuitabilityCase> {};
 
 TEST_P(ArchetypeSuitabilityTest, ArchetypeCreatedOverRegisteredEntitiesHoldsTheOnesThatFit) {
     const SuitabilityCase& c = GetParam();
@@ -72,11 +74,21 @@ TEST_P(ArchetypeSuitabilityTest, ArchetypeCreatedOverRegisteredEntitiesHoldsTheO
     EXPECT_EQ(archetype.SuitableEntities().Count(), c.member ? 1 : 0);
 }
 
-void WithA() { MakeEntity<CA>("E"); }
-void WithB() { MakeEntity<CB>("E"); }
-void WithAB() { MakeEntity<CA, CB>("E"); }
-void WithAC() { MakeEntity<CA, CC>("E"); }
-void WithNothing() { MakeEntity<>("E"); }
+void WithA() {
+    MakeEntity<CA>("E");
+}
+void WithB() {
+    MakeEntity<CB>("E");
+}
+void WithAB() {
+    MakeEntity<CA, CB>("E");
+}
+void WithAC() {
+    MakeEntity<CA, CC>("E");
+}
+void WithNothing() {
+    MakeEntity<>("E");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArchetypeSuitabilityTest,

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/reactive/Disposable.h"
+
 #include "tests/framework/core/ecs/EcsTestTypes.h"
 #include "tests/support/EngineHost.h"
 

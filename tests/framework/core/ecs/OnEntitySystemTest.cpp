@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Disposable.h"
+
 #include "tests/framework/core/ecs/EcsTestTypes.h"
 #include "tests/support/EngineHost.h"
 
@@ -145,7 +146,9 @@ struct LeaveCase {
     Strings journal; // after the entity leaves, at the latest by the end of the next frame
 };
 
-void PrintTo(const LeaveCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LeaveCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EntityLeavingTest : public OnEntitySystemTest, public ::testing::WithParamInterface<LeaveCase> {};
 
@@ -161,11 +164,10 @@ TEST_P(EntityLeavingTest, SubscriptionsTiedToTheEntityGoBeforeItIsUnregistered) 
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, EntityLeavingTest,
-    ::testing::Values(
-        LeaveCase{"ComponentDisabled", [](Entity& e) { e.DisableComponent<CA>(); },
-                  Strings{"ESTying.Update", "disposed E", "ESTying.Unregistered E"}},
-        LeaveCase{"EntityDisabled", [](Entity& e) { e.GetSceneObject().SetActive(false); },
-                  Strings{"disposed E", "ESTying.Unregistered E", "ESTying.Update"}}),
+    ::testing::Values(LeaveCase{"ComponentDisabled", [](Entity& e) { e.DisableComponent<CA>(); },
+                                Strings{"ESTying.Update", "disposed E", "ESTying.Unregistered E"}},
+                      LeaveCase{"EntityDisabled", [](Entity& e) { e.GetSceneObject().SetActive(false); },
+                                Strings{"disposed E", "ESTying.Unregistered E", "ESTying.Update"}}),
     [](const ::testing::TestParamInfo<LeaveCase>& param) { return std::string(param.param.name); });
 
 TEST_F(OnEntitySystemTest, DisablingTheSystemDisposesTheEntitySubscriptionsOnce) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/async/DelayFrame.h"
+
 #include "framework/core/extensions/AsyncTaskExtension.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {

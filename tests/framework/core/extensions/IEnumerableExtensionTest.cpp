@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/extensions/IEnumerableExtension.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {

@@ -3,7 +3,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+
 #include "framework/core/extensions/IObservableExtension.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace {

@@ -3,8 +3,10 @@
 #include "engine/async/Delay.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+
 #include "framework/core/managers/Manager.h"
 #include "framework/core/managers/Managers.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace Bramblekit::Testing {
@@ -71,8 +73,8 @@ protected:
 namespace {
 
 using namespace Bramblekit::Testing;
-using Bramblekit::Core::ManagersCore::ManagersContainer;
 using Bramblekit::Core::ManagersCore::Managers;
+using Bramblekit::Core::ManagersCore::ManagersContainer;
 
 class ManagersTest : public ::testing::Test {
 protected:
@@ -183,7 +185,8 @@ TEST_F(ManagersTest, DisableUnregistersAndEnableRegistersAgain) {
 
 TEST_F(ManagersTest, DeclaringAReservedCallbackIsLoggedAtConstruction) {
     Spawn<MRule>();
-    const std::string prefix = "[Manager]: Prohibited method declared! Manager = Bramblekit.Testing.MRule; methodName = ";
+    const std::string prefix =
+        "[Manager]: Prohibited method declared! Manager = Bramblekit.Testing.MRule; methodName = ";
     EXPECT_EQ(host.Logs().CountExact(prefix + "OnStart"), 1u);
     EXPECT_EQ(host.Logs().CountExact(prefix + "OnEnable"), 1u);
     EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error, "Prohibited method"), 2u);

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+
 #include "framework/core/operations/OperationBaseOf.h"
 #include "framework/core/operations/Operations.h"
+
 #include "tests/support/EngineHost.h"
 
 namespace Bramblekit::Testing {
@@ -92,7 +94,8 @@ TEST_F(OperationsTest, PlainOperationRunsByClass) {
 TEST_F(OperationsTest, OperationOnAnotherObjectIsNotRegistered) {
     auto task = Operations::Run<StrayOperation>();
     EXPECT_TRUE(task.IsCompleted());
-    EXPECT_EQ(host.Logs().CountExact("[Operations]: Bramblekit.Testing.StrayOperation operation is not registered"), 1u);
+    EXPECT_EQ(host.Logs().CountExact("[Operations]: Bramblekit.Testing.StrayOperation operation is not registered"),
+              1u);
 }
 
 TEST_F(OperationsTest, SecondOperationOfOneClassStopsTheCollection) {

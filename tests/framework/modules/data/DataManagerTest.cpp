@@ -1,8 +1,6 @@
 // The data managers' encodings and bindings: booleans, date-times and serialised objects read back
 // as the store holds them (including what older or damaged data holds), and a bound value is
 // loaded once, then written on every change and saved only when asked to.
-#include "framework/modules/data/DataManager.h"
-
 #include <string>
 #include <vector>
 
@@ -10,6 +8,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/data/JsonFields.h"
+
+#include "framework/modules/data/DataManager.h"
 
 #include "tests/support/EngineHost.h"
 #include "tests/support/MemoryPreferences.h"
@@ -82,8 +82,7 @@ TEST_F(DataManagerTest, AStoredBooleanIsTrueForAnyIntegerButZero) {
     for (bool fallback : {true, false}) {
         EXPECT_EQ(data->GetBoolFromPrefs("absent", fallback), fallback);
         store->SetString("text", "1");
-        EXPECT_EQ(data->GetBoolFromPrefs("text", fallback), fallback)
-            << "a key of another kind reads as absent";
+        EXPECT_EQ(data->GetBoolFromPrefs("text", fallback), fallback) << "a key of another kind reads as absent";
     }
     data->SetBoolToPrefs("on", true);
     data->SetBoolToPrefs("off", false);
