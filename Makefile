@@ -4,6 +4,8 @@ ARGS ?=
 # Seconds each fuzz target runs for.
 FUZZ_SECONDS ?= 20
 FUZZ_TARGETS = asset_loader serializer
+# What `make run` builds: the game and its tools, not the tests and benchmarks.
+RUN_TARGETS = quillmoor quillmoor-levels prefs-crash-test
 
 .PHONY: setup run test bench asan fuzz format clean
 
@@ -12,7 +14,7 @@ setup:
 
 run: setup
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+	cmake --build --preset release -j $(JOBS) --target $(RUN_TARGETS)
 	build/release/bin/quillmoor $(ARGS)
 
 test: setup

@@ -10,9 +10,9 @@
 #include "engine/core/Runtime.h"
 
 #include "backends/sdl_gl/Renderer.h"
-#include "backends/sdl_gl/ShowcaseScene.h"
 #include "backends/sdl_gl/Window.h"
 
+#include "apps/showcase/ShowcaseScene.h"
 #include "bench/support/AllocationCounter.h"
 
 namespace {
@@ -32,7 +32,7 @@ void BM_RenderShowcaseFrame(benchmark::State& state) {
     Backends::SdlGl::Renderer renderer(std::move(font));
     Engine::ManualClock clock;
     Engine::Runtime runtime(clock);
-    Backends::SdlGl::ShowcaseScene::Build();
+    Showcase::ShowcaseScene::Build();
     runtime.Step(1.f / 60.f);
     const glm::ivec2 size(540, 960);
     renderer.Render(runtime, size); // builds the meshes and the target once

@@ -1,4 +1,4 @@
-#include "backends/sdl_gl/ShowcaseScene.h"
+#include "apps/showcase/ShowcaseScene.h"
 
 #include <memory>
 
@@ -10,12 +10,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SurfaceStyle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 
-#include "backends/sdl_gl/SurfaceStyle.h"
-
-namespace Backends::SdlGl {
+namespace Showcase {
 
 namespace {
 
@@ -42,10 +41,10 @@ MaterialPtr MakeMaterial(const char* shader, Color color) {
 Palette MakePalette() {
     Palette p;
     p.frame = MakeMaterial("Standard", {0.95f, 0.93f, 0.88f});
-    p.path = MakeMaterial(SurfaceStyle::PATH_SHADER, {0.2f, 0.65f, 0.35f});
-    p.path->SetFloat(SurfaceStyle::PATH_PATTERN, 1.f);
+    p.path = MakeMaterial(Engine::SurfaceStyle::PATH_SHADER, {0.2f, 0.65f, 0.35f});
+    p.path->SetFloat(Engine::SurfaceStyle::PATH_PATTERN, 1.f);
     p.waypoint = MakeMaterial("Standard", {0.35f, 0.5f, 0.9f});
-    p.star = MakeMaterial(SurfaceStyle::UNLIT_SHADER, {1.f, 0.82f, 0.2f});
+    p.star = MakeMaterial(Engine::SurfaceStyle::UNLIT_SHADER, {1.f, 0.82f, 0.2f});
     p.body = MakeMaterial("Standard", {0.9f, 0.3f, 0.2f});
     p.head = MakeMaterial("Standard", {0.95f, 0.15f, 0.1f});
     return p;
@@ -155,4 +154,4 @@ ShowcaseScene::Contents ShowcaseScene::Build() {
     return contents;
 }
 
-} // namespace Backends::SdlGl
+} // namespace Showcase

@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
 
-namespace Backends::SdlGl {
+namespace Showcase {
 
 class ShowcaseScene {
 public:
@@ -39,4 +39,4 @@ public:
     static constexpr float LABEL_HEIGHT = 90.f;
 };
 
-} // namespace Backends::SdlGl
+} // namespace Showcase

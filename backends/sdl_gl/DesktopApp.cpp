@@ -7,15 +7,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/ConsoleLogSink.h"
 #include "engine/core/FrameClock.h"
+#include "engine/core/KeyMap.h"
 #include "engine/core/Keyboard.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderModule.h"
 #include "engine/services/AudioService.h"
 #include "engine/ui/EventSystem.h"
 
-#include "backends/sdl_gl/KeyMap.h"
-#include "backends/sdl_gl/RenderModule.h"
 #include "backends/sdl_gl/Screenshot.h"
 #include "backends/sdl_gl/SdlAudioService.h"
 #include "backends/sdl_gl/SdlInputEvents.h"
@@ -95,7 +95,7 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, 
     Engine::Runtime runtime(frameClock.Clock());
     Engine::AudioService::Install(&audio);
     FollowDrawableSize(window);
-    RenderModule& render = runtime.Module<RenderModule>();
+    Engine::RenderModule& render = runtime.Module<Engine::RenderModule>();
     render.SetDraw([&] {
         if (!window.IsMinimized()) {
             renderer.Render(runtime, window.DrawableSize());
@@ -133,7 +133,7 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, 
     }
     const bool saved = _options.screenshotPath.empty() || SaveScreenshot(renderer, _options.screenshotPath);
     if (_options.stats) {
-        std::printf("stats: run: %s\n", FrameStats::Describe(_stats.Total()).c_str());
+        std::printf("stats: run: %s\n", Engine::FrameStats::Describe(_stats.Total()).c_str());
     }
     if (finish) {
         finish(runtime, _frame);
@@ -186,7 +186,7 @@ void DesktopApp::HandleKey(const SDL_KeyboardEvent& key, Window& window) {
     if (down && key.keysym.scancode == SDL_SCANCODE_F12) {
         _screenshotKey = true;
     }
-    if (const auto engineKey = KeyMap::FromScancode(key.keysym.scancode)) {
+    if (const auto engineKey = Engine::KeyMap::FromScancode(key.keysym.scancode)) {
         if (down) {
             Engine::Keyboard::Press(*engineKey);
         } else {
@@ -214,7 +214,7 @@ void DesktopApp::FollowDrawableSize(const Window& window) {
 
 bool DesktopApp::SaveScreenshot(const Renderer& renderer, const std::string& path) const {
     std::string error;
-    if (!Screenshot::WritePng(renderer.Target().ReadPixels(), path, error)) {
+    if (!Screenshot::Save(renderer.Target(), path, error)) {
         std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
         return false;
     }

@@ -11,11 +11,11 @@
 
 #include <SDL.h>
 
+#include "engine/core/DesktopOptions.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/PointerInput.h"
 
-#include "backends/sdl_gl/DesktopOptions.h"
-#include "backends/sdl_gl/FrameStats.h"
-#include "backends/sdl_gl/PointerInput.h"
 #include "backends/sdl_gl/Renderer.h"
 #include "backends/sdl_gl/Window.h"
 
@@ -34,12 +34,12 @@ public:
     /// No display, or no OpenGL 3.3 context: nothing can be shown.
     static constexpr int EXIT_NO_DISPLAY = 2;
 
-    explicit DesktopApp(DesktopOptions options) : _options(std::move(options)) {}
+    explicit DesktopApp(Engine::DesktopOptions options) : _options(std::move(options)) {}
 
     /// Runs the game and returns the process exit code.
     int Run(const Boot& boot, const Finish& finish = {});
     /// Frame figures of the run so far, for a run report.
-    const FrameStats& Stats() const { return _stats; }
+    const Engine::FrameStats& Stats() const { return _stats; }
 
 private:
     int RunFrames(Window& window, Renderer& renderer, const Boot& boot, const Finish& finish);
@@ -50,9 +50,9 @@ private:
     void RecordFrame(double stepSeconds, double drawSeconds);
     bool SaveScreenshot(const Renderer& renderer, const std::string& path) const;
 
-    DesktopOptions _options;
-    PointerInput _pointers;
-    FrameStats _stats;
+    Engine::DesktopOptions _options;
+    Engine::PointerInput _pointers;
+    Engine::FrameStats _stats;
     bool _screenshotKey = false;
     long _frame = 0;
 };

@@ -58,7 +58,7 @@ bool FontAtlas::Bake(std::string& error) {
     }
     const float texel = 1.f / float(ATLAS_SIZE);
     for (const stbtt_packedchar& c : packed) {
-        Glyph glyph;
+        Engine::Glyph glyph;
         glyph.advance = c.xadvance;
         glyph.min = {c.xoff, c.yoff};
         glyph.max = {c.xoff2, c.yoff2};
@@ -80,7 +80,7 @@ int FontAtlas::Slot(char32_t codepoint) {
     return -1;
 }
 
-const FontAtlas::Glyph& FontAtlas::Find(char32_t codepoint) const {
+const Engine::Glyph& FontAtlas::Find(char32_t codepoint) const {
     const int slot = Slot(codepoint);
     return _glyphs[size_t(slot >= 0 ? slot : Slot(U'?'))];
 }

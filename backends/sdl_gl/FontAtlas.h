@@ -1,6 +1,7 @@
 // One TrueType font rasterised once into a single-channel atlas (printable ASCII and Latin-1)
-// at a fixed pixel size, with each glyph's place in the atlas and its metrics. Labels of any
-// size scale these glyphs; the GPU texture is made from Bitmap() by the label pass.
+// at a fixed pixel size, with each glyph's place in the atlas and its metrics, which it hands to
+// text layout. Labels of any size scale these glyphs; the label pass makes the GPU texture from
+// Bitmap().
 #pragma once
 
 #include <memory>
@@ -10,33 +11,28 @@
 #include <glm/vec2.hpp>
 #include <stb/stb_truetype.h>
 
+#include "engine/ui/IGlyphMetrics.h"
+
 namespace Backends::SdlGl {
 
-class FontAtlas {
+class FontAtlas final : public Engine::IGlyphMetrics {
 public:
     /// DejaVu Sans Bold, the font of every label.
     static constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     static constexpr float BAKE_SIZE = 64.f; // pixel height the glyphs are rasterised at
     static constexpr int ATLAS_SIZE = 1024;  // width and height of the atlas in pixels
 
-    struct Glyph {
-        float advance = 0.f; // pen movement, in baked pixels
-        glm::vec2 min{0.f};  // quad corners relative to the pen on the baseline, y down
-        glm::vec2 max{0.f};
-        glm::vec2 uvMin{0.f}; // atlas coordinates, 0..1
-        glm::vec2 uvMax{0.f};
-    };
-
     /// Null, with `error` set, when the file cannot be read or is not a font.
     static std::unique_ptr<FontAtlas> Load(const std::string& path, std::string& error);
 
+    float MeasuredSize() const override { return BAKE_SIZE; }
     /// The glyph of `codepoint`, or of '?' when the atlas has none.
-    const Glyph& Find(char32_t codepoint) const;
+    const Engine::Glyph& Find(char32_t codepoint) const override;
     /// Extra pen movement between two neighbours, in baked pixels.
-    float Kerning(char32_t left, char32_t right) const;
-    float Ascent() const { return _ascent; }
-    float Descent() const { return _descent; } // negative: below the baseline
-    float LineGap() const { return _lineGap; }
+    float Kerning(char32_t left, char32_t right) const override;
+    float Ascent() const override { return _ascent; }
+    float Descent() const override { return _descent; } // negative: below the baseline
+    float LineGap() const override { return _lineGap; }
     const std::vector<unsigned char>& Bitmap() const { return _bitmap; }
 
 private:
@@ -56,7 +52,7 @@ private:
     float _ascent = 0.f;
     float _descent = 0.f;
     float _lineGap = 0.f;
-    std::vector<Glyph> _glyphs;
+    std::vector<Engine::Glyph> _glyphs;
     std::vector<unsigned char> _bitmap;
 };
 

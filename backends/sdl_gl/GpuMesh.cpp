@@ -7,24 +7,25 @@ namespace Backends::SdlGl {
 namespace {
 void Attribute(GLuint index, GLint size, size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Engine::Vertex),
+                          reinterpret_cast<const void*>(offset));
 }
 } // namespace
 
-GpuMesh::GpuMesh(const MeshData& data) : _indexCount(static_cast<GLsizei>(data.indices.size())) {
+GpuMesh::GpuMesh(const Engine::MeshData& data) : _indexCount(static_cast<GLsizei>(data.indices.size())) {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(Vertex)), data.vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(Engine::Vertex)), data.vertices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)), data.indices.data(),
                  GL_STATIC_DRAW);
-    Attribute(0, 3, offsetof(Vertex, position));
-    Attribute(1, 3, offsetof(Vertex, normal));
-    Attribute(2, 2, offsetof(Vertex, uv));
+    Attribute(0, 3, offsetof(Engine::Vertex, position));
+    Attribute(1, 3, offsetof(Engine::Vertex, normal));
+    Attribute(2, 2, offsetof(Engine::Vertex, uv));
     glBindVertexArray(0);
 }
 

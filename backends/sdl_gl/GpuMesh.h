@@ -4,13 +4,13 @@
 
 #include <epoxy/gl.h>
 
-#include "backends/sdl_gl/MeshData.h"
+#include "engine/render/MeshData.h"
 
 namespace Backends::SdlGl {
 
 class GpuMesh {
 public:
-    explicit GpuMesh(const MeshData& data);
+    explicit GpuMesh(const Engine::MeshData& data);
     ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;

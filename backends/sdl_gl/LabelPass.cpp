@@ -6,6 +6,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RichText.h"
 
 namespace Backends::SdlGl {
 
@@ -71,9 +72,9 @@ LabelPass::~LabelPass() {
     glDeleteBuffers(1, &_vertexBuffer);
 }
 
-void LabelPass::Draw(const FrameScene& scene, glm::ivec2 screenSize) {
+void LabelPass::Draw(const Engine::FrameScene& scene, glm::ivec2 screenSize) {
     _vertices.clear();
-    for (const FrameScene::LabelItem& item : scene.labels) {
+    for (const Engine::FrameScene::LabelItem& item : scene.labels) {
         AddLabel(item);
     }
     if (_vertices.empty()) {
@@ -95,7 +96,7 @@ void LabelPass::Draw(const FrameScene& scene, glm::ivec2 screenSize) {
     glDisable(GL_BLEND);
 }
 
-void LabelPass::AddLabel(const FrameScene::LabelItem& item) {
+void LabelPass::AddLabel(const Engine::FrameScene::LabelItem& item) {
     const Engine::Label& label = *item.label;
     const Engine::RectTransform& rect = *label.GetSceneObject().GetRectTransform();
     if (item.alpha <= 0.f || label.GetText().empty()) {
@@ -108,8 +109,8 @@ void LabelPass::AddLabel(const FrameScene::LabelItem& item) {
     if (pixelSize <= 0.f) {
         return;
     }
-    const TextBlock block =
-        TextLayout::Layout(RichText::Parse(label.GetText(), TEXT_COLOR), *_font, pixelSize, world.width);
+    const Engine::TextBlock block = Engine::TextLayout::Layout(Engine::RichText::Parse(label.GetText(), TEXT_COLOR),
+                                                               *_font, pixelSize, world.width);
     // Centred in the rect; screen y runs up while the block's runs down.
     const glm::vec2 topLeft(world.Center().x - block.size.x * 0.5f, world.Center().y + block.size.y * 0.5f);
     const glm::vec2 shadow = glm::vec2(1.f, -1.f) * (SHADOW_OFFSET * pixelSize);
@@ -117,8 +118,8 @@ void LabelPass::AddLabel(const FrameScene::LabelItem& item) {
     AddQuads(block, topLeft, item.alpha, nullptr);
 }
 
-void LabelPass::AddQuads(const TextBlock& block, glm::vec2 topLeft, float alpha, const Engine::Color* tint) {
-    for (const GlyphQuad& quad : block.quads) {
+void LabelPass::AddQuads(const Engine::TextBlock& block, glm::vec2 topLeft, float alpha, const Engine::Color* tint) {
+    for (const Engine::GlyphQuad& quad : block.quads) {
         Engine::Color color = tint ? tint->WithAlpha(tint->a * quad.color.a) : quad.color;
         color.a *= alpha;
         const glm::vec2 a(topLeft.x + quad.min.x, topLeft.y - quad.min.y);

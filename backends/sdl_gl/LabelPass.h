@@ -10,10 +10,11 @@
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
 
+#include "engine/render/FrameScene.h"
+#include "engine/ui/TextLayout.h"
+
 #include "backends/sdl_gl/FontAtlas.h"
-#include "backends/sdl_gl/FrameScene.h"
 #include "backends/sdl_gl/ShaderProgram.h"
-#include "backends/sdl_gl/TextLayout.h"
 
 namespace Backends::SdlGl {
 
@@ -24,7 +25,7 @@ public:
     LabelPass(const LabelPass&) = delete;
     LabelPass& operator=(const LabelPass&) = delete;
 
-    void Draw(const FrameScene& scene, glm::ivec2 screenSize);
+    void Draw(const Engine::FrameScene& scene, glm::ivec2 screenSize);
 
     static constexpr Engine::Color TEXT_COLOR = Engine::Color::White();
     static constexpr Engine::Color SHADOW_COLOR{0.f, 0.f, 0.f, 0.35f};
@@ -37,8 +38,8 @@ private:
         Engine::Color color;
     };
 
-    void AddLabel(const FrameScene::LabelItem& item);
-    void AddQuads(const TextBlock& block, glm::vec2 topLeft, float alpha, const Engine::Color* tint);
+    void AddLabel(const Engine::FrameScene::LabelItem& item);
+    void AddQuads(const Engine::TextBlock& block, glm::vec2 topLeft, float alpha, const Engine::Color* tint);
 
     std::unique_ptr<FontAtlas> _font;
     ShaderProgram _program;

@@ -1,6 +1,6 @@
 #include "backends/sdl_gl/MeshCache.h"
 
-#include "backends/sdl_gl/MeshBuilder.h"
+#include "engine/render/MeshBuilder.h"
 
 namespace Backends::SdlGl {
 
@@ -10,7 +10,7 @@ const GpuMesh& MeshCache::Get(const Engine::Mesh& mesh) {
             return *gpu;
         }
     }
-    _meshes.emplace_back(mesh, std::make_unique<GpuMesh>(MeshBuilder::Build(mesh)));
+    _meshes.emplace_back(mesh, std::make_unique<GpuMesh>(Engine::MeshBuilder::Build(mesh)));
     return *_meshes.back().second;
 }
 

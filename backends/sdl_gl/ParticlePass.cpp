@@ -55,10 +55,10 @@ ParticlePass::~ParticlePass() {
     glDeleteBuffers(1, &_vertexBuffer);
 }
 
-void ParticlePass::Draw(const FrameScene& scene, const CameraView& camera) {
+void ParticlePass::Draw(const Engine::FrameScene& scene, const Engine::CameraView& camera) {
     _particles.clear();
     for (const Engine::ParticleSystem* system : scene.particles) {
-        ParticleLayout::Compute(*system, system->GetTransform().GetPosition(), _particles);
+        Engine::ParticleLayout::Compute(*system, system->GetTransform().GetPosition(), _particles);
     }
     if (_particles.empty()) {
         return;
@@ -80,14 +80,14 @@ void ParticlePass::Draw(const FrameScene& scene, const CameraView& camera) {
     glDisable(GL_BLEND);
 }
 
-void ParticlePass::BuildBillboards(const CameraView& camera) {
+void ParticlePass::BuildBillboards(const Engine::CameraView& camera) {
     // The camera's right and up axes in world space: the first two rows of its view rotation.
     const glm::vec3 right(camera.view[0][0], camera.view[1][0], camera.view[2][0]);
     const glm::vec3 up(camera.view[0][1], camera.view[1][1], camera.view[2][1]);
     static constexpr glm::vec2 CORNERS[6] = {{-1.f, -1.f}, {-1.f, 1.f}, {1.f, 1.f},
                                              {-1.f, -1.f}, {1.f, 1.f},  {1.f, -1.f}};
     _vertices.clear();
-    for (const Particle& particle : _particles) {
+    for (const Engine::Particle& particle : _particles) {
         const float half = particle.size * 0.5f;
         for (const glm::vec2 corner : CORNERS) {
             _vertices.push_back(

@@ -6,9 +6,10 @@
 
 #include <epoxy/gl.h>
 
-#include "backends/sdl_gl/CameraView.h"
-#include "backends/sdl_gl/FrameScene.h"
-#include "backends/sdl_gl/ParticleLayout.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/FrameScene.h"
+#include "engine/render/ParticleLayout.h"
+
 #include "backends/sdl_gl/ShaderProgram.h"
 
 namespace Backends::SdlGl {
@@ -20,7 +21,7 @@ public:
     ParticlePass(const ParticlePass&) = delete;
     ParticlePass& operator=(const ParticlePass&) = delete;
 
-    void Draw(const FrameScene& scene, const CameraView& camera);
+    void Draw(const Engine::FrameScene& scene, const Engine::CameraView& camera);
 
 private:
     struct BillboardVertex {
@@ -29,12 +30,12 @@ private:
         Engine::Color color;
     };
 
-    void BuildBillboards(const CameraView& camera);
+    void BuildBillboards(const Engine::CameraView& camera);
 
     ShaderProgram _program;
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;
-    std::vector<Particle> _particles;
+    std::vector<Engine::Particle> _particles;
     std::vector<BillboardVertex> _vertices;
 };
 

@@ -75,8 +75,8 @@ void RenderTarget::BlitToWindow() const {
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-RgbaImage RenderTarget::ReadPixels() const {
-    RgbaImage image;
+Engine::RgbaImage RenderTarget::ReadPixels() const {
+    Engine::RgbaImage image;
     image.width = _size.x;
     image.height = _size.y;
     image.pixels.resize(size_t(_size.x) * size_t(_size.y) * 4);

@@ -7,7 +7,7 @@
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
 
-#include "backends/sdl_gl/RgbaImage.h"
+#include "engine/render/RgbaImage.h"
 
 namespace Backends::SdlGl {
 
@@ -24,7 +24,7 @@ public:
     void Resolve();
     /// Copies the resolved frame onto the window's framebuffer.
     void BlitToWindow() const;
-    RgbaImage ReadPixels() const;
+    Engine::RgbaImage ReadPixels() const;
 
 private:
     void Create(glm::ivec2 size);

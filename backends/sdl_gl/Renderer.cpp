@@ -1,7 +1,7 @@
 #include "backends/sdl_gl/Renderer.h"
 
-#include "backends/sdl_gl/CameraView.h"
-#include "backends/sdl_gl/FrameScene.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/FrameScene.h"
 
 namespace Backends::SdlGl {
 
@@ -9,8 +9,8 @@ Renderer::Renderer(std::unique_ptr<FontAtlas> font) : _labels(std::move(font)) {
 
 void Renderer::Render(Engine::Runtime& runtime, glm::ivec2 size) {
     _target.Begin(size);
-    const FrameScene scene = FrameScene::Collect(runtime);
-    if (const auto camera = CameraView::OfMainCamera()) {
+    const Engine::FrameScene scene = Engine::FrameScene::Collect(runtime);
+    if (const auto camera = Engine::CameraView::OfMainCamera()) {
         _sky.Draw(*camera);
         _scene.Draw(scene, *camera, _meshes);
         _particles.Draw(scene, *camera);

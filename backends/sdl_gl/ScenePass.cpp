@@ -132,7 +132,7 @@ glm::vec3 Rgb(Engine::Color color) {
 
 ScenePass::ScenePass() : _program(VERTEX_SOURCE, FRAGMENT_SOURCE) {}
 
-void ScenePass::Draw(const FrameScene& scene, const CameraView& camera, MeshCache& meshes) {
+void ScenePass::Draw(const Engine::FrameScene& scene, const Engine::CameraView& camera, MeshCache& meshes) {
     _program.Use();
     SetFrameUniforms(scene, camera);
     glEnable(GL_DEPTH_TEST);
@@ -150,7 +150,7 @@ void ScenePass::Draw(const FrameScene& scene, const CameraView& camera, MeshCach
             if (!material) {
                 continue;
             }
-            Pass pass{renderer, SurfaceStyle::From(*material), model, distance};
+            Pass pass{renderer, Engine::SurfaceStyle::From(*material), model, distance};
             if (!pass.style.visible) {
                 continue;
             }
@@ -175,7 +175,7 @@ void ScenePass::Draw(const FrameScene& scene, const CameraView& camera, MeshCach
     glFrontFace(GL_CW);
 }
 
-void ScenePass::SetFrameUniforms(const FrameScene& scene, const CameraView& camera) {
+void ScenePass::SetFrameUniforms(const Engine::FrameScene& scene, const Engine::CameraView& camera) {
     const Engine::RenderSettings& settings = Engine::RenderSettings::Active();
     _program.Set("uViewProjection", camera.viewProjection);
     _program.Set("uCameraPosition", camera.position);
@@ -186,7 +186,7 @@ void ScenePass::SetFrameUniforms(const FrameScene& scene, const CameraView& came
     SetLights(scene);
 }
 
-void ScenePass::SetLights(const FrameScene& scene) {
+void ScenePass::SetLights(const Engine::FrameScene& scene) {
     glm::vec4 vectors[MAX_LIGHTS];
     glm::vec4 colors[MAX_LIGHTS];
     int count = 0;
@@ -219,7 +219,7 @@ void ScenePass::DrawPass(const Pass& pass, MeshCache& meshes) {
         return;
     }
     glFrontFace(determinant > 0.f ? GL_CW : GL_CCW);
-    const SurfaceStyle& style = pass.style;
+    const Engine::SurfaceStyle& style = pass.style;
     _program.Set("uModel", pass.model);
     _program.Set("uNormalMatrix", glm::inverseTranspose(linear));
     _program.Set("uColor", style.color);

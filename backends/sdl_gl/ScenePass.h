@@ -12,11 +12,12 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "backends/sdl_gl/CameraView.h"
-#include "backends/sdl_gl/FrameScene.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/FrameScene.h"
+#include "engine/render/SurfaceStyle.h"
+
 #include "backends/sdl_gl/MeshCache.h"
 #include "backends/sdl_gl/ShaderProgram.h"
-#include "backends/sdl_gl/SurfaceStyle.h"
 
 namespace Backends::SdlGl {
 
@@ -26,18 +27,18 @@ public:
 
     ScenePass();
 
-    void Draw(const FrameScene& scene, const CameraView& camera, MeshCache& meshes);
+    void Draw(const Engine::FrameScene& scene, const Engine::CameraView& camera, MeshCache& meshes);
 
 private:
     struct Pass {
         const Engine::MeshRenderer* renderer;
-        SurfaceStyle style;
+        Engine::SurfaceStyle style;
         glm::mat4 model;
         float distance;
     };
 
-    void SetFrameUniforms(const FrameScene& scene, const CameraView& camera);
-    void SetLights(const FrameScene& scene);
+    void SetFrameUniforms(const Engine::FrameScene& scene, const Engine::CameraView& camera);
+    void SetLights(const Engine::FrameScene& scene);
     void DrawPass(const Pass& pass, MeshCache& meshes);
 
     ShaderProgram _program;

@@ -7,7 +7,8 @@
 
 namespace Backends::SdlGl {
 
-bool Screenshot::WritePng(const RgbaImage& image, const std::string& path, std::string& error) {
+bool Screenshot::Save(const RenderTarget& target, const std::string& path, std::string& error) {
+    const Engine::RgbaImage image = target.ReadPixels();
     std::vector<uint8_t> rgb;
     rgb.reserve(size_t(image.width) * size_t(image.height) * 3);
     for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {

@@ -45,13 +45,13 @@ void SdlAudioService::Callback(void* self, Uint8* stream, int bytes) {
     service->_mixer.Mix(reinterpret_cast<float*>(stream), size_t(bytes) / (sizeof(float) * CHANNELS));
 }
 
-AudioMixer::Samples SdlAudioService::Load(const Engine::AudioClip& clip) {
+Engine::AudioMixer::Samples SdlAudioService::Load(const Engine::AudioClip& clip) {
     for (const auto& [path, samples] : _clips) {
         if (path == clip.path) {
             return samples;
         }
     }
-    AudioMixer::Samples samples = Decode(clip.path);
+    Engine::AudioMixer::Samples samples = Decode(clip.path);
     if (!samples) {
         Engine::Logger::Warning("the sound '" + clip.name + "' cannot be read from '" + clip.path + "' (" +
                                 SDL_GetError() + ")");
@@ -60,7 +60,7 @@ AudioMixer::Samples SdlAudioService::Load(const Engine::AudioClip& clip) {
     return samples;
 }
 
-AudioMixer::Samples SdlAudioService::Decode(const std::string& path) {
+Engine::AudioMixer::Samples SdlAudioService::Decode(const std::string& path) {
     SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
@@ -89,30 +89,30 @@ AudioMixer::Samples SdlAudioService::Decode(const std::string& path) {
 
 size_t SdlAudioService::VoiceCount() {
     size_t count = 0;
-    WithMixer([&count](AudioMixer& mixer) { count = mixer.VoiceCount(); });
+    WithMixer([&count](Engine::AudioMixer& mixer) { count = mixer.VoiceCount(); });
     return count;
 }
 
 void SdlAudioService::PlayOneShot(Engine::AudioSourceId source, const Engine::AudioClip& clip, float volume) {
-    AudioMixer::Samples samples = Load(clip);
-    WithMixer([&](AudioMixer& mixer) { mixer.PlayOneShot(source, std::move(samples), volume); });
+    Engine::AudioMixer::Samples samples = Load(clip);
+    WithMixer([&](Engine::AudioMixer& mixer) { mixer.PlayOneShot(source, std::move(samples), volume); });
 }
 
 void SdlAudioService::PlayLoop(Engine::AudioSourceId source, const Engine::AudioClip& clip, float volume) {
-    AudioMixer::Samples samples = Load(clip);
-    WithMixer([&](AudioMixer& mixer) { mixer.PlayLoop(source, std::move(samples), volume); });
+    Engine::AudioMixer::Samples samples = Load(clip);
+    WithMixer([&](Engine::AudioMixer& mixer) { mixer.PlayLoop(source, std::move(samples), volume); });
 }
 
 void SdlAudioService::Stop(Engine::AudioSourceId source) {
-    WithMixer([&](AudioMixer& mixer) { mixer.Stop(source); });
+    WithMixer([&](Engine::AudioMixer& mixer) { mixer.Stop(source); });
 }
 
 void SdlAudioService::SetPaused(Engine::AudioSourceId source, bool paused) {
-    WithMixer([&](AudioMixer& mixer) { mixer.SetPaused(source, paused); });
+    WithMixer([&](Engine::AudioMixer& mixer) { mixer.SetPaused(source, paused); });
 }
 
 void SdlAudioService::SetMuted(Engine::AudioSourceId source, bool muted) {
-    WithMixer([&](AudioMixer& mixer) { mixer.SetMuted(source, muted); });
+    WithMixer([&](Engine::AudioMixer& mixer) { mixer.SetMuted(source, muted); });
 }
 
 } // namespace Backends::SdlGl

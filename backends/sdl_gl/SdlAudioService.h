@@ -10,9 +10,8 @@
 
 #include <SDL.h>
 
+#include "engine/services/AudioMixer.h"
 #include "engine/services/IAudioService.h"
-
-#include "backends/sdl_gl/AudioMixer.h"
 
 namespace Backends::SdlGl {
 
@@ -28,7 +27,7 @@ public:
     bool IsOpen() const { return _device != 0; }
     /// The clip's samples in the device's format, from the cache or its WAV file; null (and a
     /// warning, once per file) when the file cannot be read.
-    AudioMixer::Samples Load(const Engine::AudioClip& clip);
+    Engine::AudioMixer::Samples Load(const Engine::AudioClip& clip);
     /// Voices playing or paused, for tests and tools.
     size_t VoiceCount();
 
@@ -50,11 +49,11 @@ private:
         change(_mixer);
         SDL_UnlockAudioDevice(_device);
     }
-    AudioMixer::Samples Decode(const std::string& path);
+    Engine::AudioMixer::Samples Decode(const std::string& path);
 
     SDL_AudioDeviceID _device = 0;
-    AudioMixer _mixer;
-    std::vector<std::pair<std::string, AudioMixer::Samples>> _clips;
+    Engine::AudioMixer _mixer;
+    std::vector<std::pair<std::string, Engine::AudioMixer::Samples>> _clips;
 };
 
 } // namespace Backends::SdlGl

@@ -4,8 +4,8 @@ namespace Backends::SdlGl {
 
 namespace {
 
-InputEvent Mouse(InputEvent::Kind kind, Uint32 which, int x, int y, int button) {
-    InputEvent input;
+Engine::InputEvent Mouse(Engine::InputEvent::Kind kind, Uint32 which, int x, int y, int button) {
+    Engine::InputEvent input;
     input.kind = kind;
     input.position = {float(x), float(y)};
     input.button = button;
@@ -13,8 +13,8 @@ InputEvent Mouse(InputEvent::Kind kind, Uint32 which, int x, int y, int button) 
     return input;
 }
 
-InputEvent Touch(InputEvent::Kind kind, const SDL_TouchFingerEvent& finger) {
-    InputEvent input;
+Engine::InputEvent Touch(Engine::InputEvent::Kind kind, const SDL_TouchFingerEvent& finger) {
+    Engine::InputEvent input;
     input.kind = kind;
     input.finger = finger.fingerId;
     input.position = {finger.x, finger.y};
@@ -24,8 +24,8 @@ InputEvent Touch(InputEvent::Kind kind, const SDL_TouchFingerEvent& finger) {
 
 } // namespace
 
-std::optional<InputEvent> SdlInputEvents::From(const SDL_Event& event) {
-    using Kind = InputEvent::Kind;
+std::optional<Engine::InputEvent> SdlInputEvents::From(const SDL_Event& event) {
+    using Kind = Engine::InputEvent::Kind;
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

@@ -5,14 +5,14 @@
 
 #include <SDL.h>
 
-#include "backends/sdl_gl/InputEvent.h"
+#include "engine/ui/InputEvent.h"
 
 namespace Backends::SdlGl {
 
 class SdlInputEvents {
 public:
     /// The pointer event `event` carries; nothing for every other kind of event.
-    static std::optional<InputEvent> From(const SDL_Event& event);
+    static std::optional<Engine::InputEvent> From(const SDL_Event& event);
 };
 
 } // namespace Backends::SdlGl

@@ -52,7 +52,7 @@ SkyPass::~SkyPass() {
     glDeleteVertexArrays(1, &_emptyVertexArray);
 }
 
-void SkyPass::Draw(const CameraView& camera) {
+void SkyPass::Draw(const Engine::CameraView& camera) {
     glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1.f);
     glClearDepth(1.0);
     glDepthMask(GL_TRUE);

@@ -8,9 +8,9 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/CameraView.h"
 #include "engine/render/RenderSettings.h"
 
-#include "backends/sdl_gl/CameraView.h"
 #include "backends/sdl_gl/ShaderProgram.h"
 
 namespace Backends::SdlGl {
@@ -27,7 +27,7 @@ public:
     SkyPass& operator=(const SkyPass&) = delete;
 
     /// Clears colour and depth, then draws the sky when RenderSettings has a sky material.
-    void Draw(const CameraView& camera);
+    void Draw(const Engine::CameraView& camera);
 
 private:
     ShaderProgram _program;

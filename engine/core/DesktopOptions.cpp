@@ -1,8 +1,8 @@
-#include "backends/sdl_gl/DesktopOptions.h"
+#include "engine/core/DesktopOptions.h"
 
 #include <cstdio>
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 namespace {
 
@@ -51,7 +51,9 @@ std::optional<DesktopOptions> DesktopOptions::Extract(std::vector<std::string>& 
             options.screenshotPath = args[++i];
         } else {
             rest.push_back(arg);
+            continue;
         }
+        options.given.push_back(arg);
     }
     args = std::move(rest);
     return options;
@@ -75,4 +77,4 @@ std::string DesktopOptions::Usage() {
            "  --showcase        show the renderer's sample scene instead of the game\n";
 }
 
-} // namespace Backends::SdlGl
+} // namespace Engine

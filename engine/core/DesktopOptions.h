@@ -1,4 +1,4 @@
-// The desktop runner's own command-line flags (window size and mode, screenshots, frame stats),
+// The window runner's own command-line flags (window size and mode, screenshots, frame stats),
 // taken out of the argument list before the game parses the rest. The frame limit and fixed
 // frame time are the game's flags; the caller copies them in.
 #pragma once
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 struct DesktopOptions {
     bool fullscreen = false;        // --fullscreen / --windowed; default windowed
@@ -18,6 +18,7 @@ struct DesktopOptions {
     bool showcase = false;          // --showcase: the renderer's own sample scene, not the game
     std::optional<long> frames;     // quit after this many frames; default run until quit
     std::optional<float> frameTime; // fixed seconds per frame; default measured
+    std::vector<std::string> given; // the window flags found, as written, in order; default none
 
     /// Removes the desktop flags (and their values) from `args` into the returned options. On a
     /// bad value returns nothing and puts one line saying what is wrong into `error`.
@@ -27,4 +28,4 @@ struct DesktopOptions {
     static std::string Usage();
 };
 
-} // namespace Backends::SdlGl
+} // namespace Engine

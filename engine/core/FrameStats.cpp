@@ -1,8 +1,8 @@
-#include "backends/sdl_gl/FrameStats.h"
+#include "engine/core/FrameStats.h"
 
 #include <cstdio>
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 FrameStats::Sums FrameStats::StartingAt(double now) {
     Sums sums;
@@ -54,4 +54,4 @@ std::string FrameStats::Describe(const Figures& figures) {
     return line;
 }
 
-} // namespace Backends::SdlGl
+} // namespace Engine

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 class FrameStats {
 public:
@@ -45,4 +45,4 @@ private:
     Sums _total;
 };
 
-} // namespace Backends::SdlGl
+} // namespace Engine

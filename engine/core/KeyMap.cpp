@@ -1,9 +1,9 @@
-#include "backends/sdl_gl/KeyMap.h"
+#include "engine/core/KeyMap.h"
 
 #include <array>
 #include <utility>
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 namespace {
 
@@ -16,37 +16,37 @@ constexpr int HID_0 = 39;
 constexpr int HID_F1 = 58;
 constexpr int HID_F12 = 69;
 
-constexpr std::array<std::pair<int, Engine::Key>, 9> SINGLE_KEYS = {{
-    {40, Engine::Key::Enter},
-    {41, Engine::Key::Escape},
-    {42, Engine::Key::Backspace},
-    {43, Engine::Key::Tab},
-    {44, Engine::Key::Space},
-    {79, Engine::Key::Right},
-    {80, Engine::Key::Left},
-    {81, Engine::Key::Down},
-    {82, Engine::Key::Up},
+constexpr std::array<std::pair<int, Key>, 9> SINGLE_KEYS = {{
+    {40, Key::Enter},
+    {41, Key::Escape},
+    {42, Key::Backspace},
+    {43, Key::Tab},
+    {44, Key::Space},
+    {79, Key::Right},
+    {80, Key::Left},
+    {81, Key::Down},
+    {82, Key::Up},
 }};
 
-Engine::Key Offset(Engine::Key first, int by) {
-    return static_cast<Engine::Key>(static_cast<int>(first) + by);
+Key Offset(Key first, int by) {
+    return static_cast<Key>(static_cast<int>(first) + by);
 }
 
 } // namespace
 
-std::optional<Engine::Key> KeyMap::FromScancode(int scancode) {
+std::optional<Key> KeyMap::FromScancode(int scancode) {
     if (scancode >= HID_A && scancode <= HID_Z) {
-        return Offset(Engine::Key::A, scancode - HID_A);
+        return Offset(Key::A, scancode - HID_A);
     }
     // The number row runs 1 to 9 and then 0.
     if (scancode >= HID_1 && scancode <= HID_9) {
-        return Offset(Engine::Key::Digit1, scancode - HID_1);
+        return Offset(Key::Digit1, scancode - HID_1);
     }
     if (scancode == HID_0) {
-        return Engine::Key::Digit0;
+        return Key::Digit0;
     }
     if (scancode >= HID_F1 && scancode <= HID_F12) {
-        return Offset(Engine::Key::F1, scancode - HID_F1);
+        return Offset(Key::F1, scancode - HID_F1);
     }
     for (const auto& [code, key] : SINGLE_KEYS) {
         if (code == scancode) {
@@ -56,4 +56,4 @@ std::optional<Engine::Key> KeyMap::FromScancode(int scancode) {
     return std::nullopt;
 }
 
-} // namespace Backends::SdlGl
+} // namespace Engine

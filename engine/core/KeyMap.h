@@ -7,12 +7,12 @@
 
 #include "engine/core/Key.h"
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 class KeyMap {
 public:
     /// The engine key of `scancode`; nothing for keys the engine does not name.
-    static std::optional<Engine::Key> FromScancode(int scancode);
+    static std::optional<Key> FromScancode(int scancode);
 };
 
-} // namespace Backends::SdlGl
+} // namespace Engine

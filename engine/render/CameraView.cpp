@@ -1,19 +1,19 @@
-#include "backends/sdl_gl/CameraView.h"
+#include "engine/render/CameraView.h"
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 std::optional<CameraView> CameraView::OfMainCamera() {
-    if (const Engine::Camera* main = Engine::Camera::Main()) {
+    if (const Camera* main = Camera::Main()) {
         return Of(*main);
     }
-    const auto& enabled = Engine::Camera::AllEnabled();
+    const auto& enabled = Camera::AllEnabled();
     if (enabled.empty()) {
         return std::nullopt;
     }
     return Of(*enabled.front());
 }
 
-CameraView CameraView::Of(const Engine::Camera& camera) {
+CameraView CameraView::Of(const Camera& camera) {
     CameraView view;
     view.view = camera.ViewMatrix();
     view.projection = camera.ProjectionMatrix();
@@ -23,4 +23,4 @@ CameraView CameraView::Of(const Engine::Camera& camera) {
     return view;
 }
 
-} // namespace Backends::SdlGl
+} // namespace Engine

@@ -10,19 +10,19 @@
 
 #include "engine/render/Camera.h"
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 struct CameraView {
     /// The main camera's view, or the first enabled camera's when none is flagged main; nothing
     /// when no camera is enabled.
     static std::optional<CameraView> OfMainCamera();
-    static CameraView Of(const Engine::Camera& camera);
+    static CameraView Of(const Camera& camera);
 
     glm::mat4 view{1.f};
     glm::mat4 projection{1.f};
     glm::mat4 viewProjection{1.f};
     glm::vec3 position{0.f};
-    Engine::Color clearColor;
+    Color clearColor;
 };
 
-} // namespace Backends::SdlGl
+} // namespace Engine

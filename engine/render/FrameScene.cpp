@@ -1,11 +1,11 @@
-#include "backends/sdl_gl/FrameScene.h"
+#include "engine/render/FrameScene.h"
 
 #include "engine/ui/CanvasGroup.h"
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 namespace {
-template <class T> void AddEnabled(const Engine::SceneObject& object, std::vector<const T*>& out) {
+template <class T> void AddEnabled(const SceneObject& object, std::vector<const T*>& out) {
     for (const T* component : object.GetComponents<T>()) {
         if (component->IsActiveAndEnabled()) {
             out.push_back(component);
@@ -14,21 +14,21 @@ template <class T> void AddEnabled(const Engine::SceneObject& object, std::vecto
 }
 } // namespace
 
-FrameScene FrameScene::Collect(Engine::Runtime& runtime) {
+FrameScene FrameScene::Collect(Runtime& runtime) {
     FrameScene scene;
-    for (const Engine::Scene* source : {&runtime.Scenes().GetActiveScene(), &runtime.Scenes().GetPersistentScene()}) {
-        for (const Engine::SceneObject* root : source->GetRootObjects()) {
+    for (const Scene* source : {&runtime.Scenes().GetActiveScene(), &runtime.Scenes().GetPersistentScene()}) {
+        for (const SceneObject* root : source->GetRootObjects()) {
             scene.Visit(*root, 1.f);
         }
     }
     return scene;
 }
 
-void FrameScene::Visit(const Engine::SceneObject& object, float alpha) {
+void FrameScene::Visit(const SceneObject& object, float alpha) {
     if (!object.IsAlive() || !object.IsActiveInHierarchy()) {
         return;
     }
-    for (const Engine::CanvasGroup* group : object.GetComponents<Engine::CanvasGroup>()) {
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
         if (group->IsActiveAndEnabled()) {
             alpha *= group->GetAlpha();
         }
@@ -37,15 +37,15 @@ void FrameScene::Visit(const Engine::SceneObject& object, float alpha) {
     AddEnabled(object, lights);
     AddEnabled(object, particles);
     if (object.GetRectTransform()) {
-        for (const Engine::Label* label : object.GetComponents<Engine::Label>()) {
+        for (const Label* label : object.GetComponents<Label>()) {
             if (label->IsActiveAndEnabled()) {
                 labels.push_back({label, alpha});
             }
         }
     }
-    for (const Engine::SceneObject* child : object.GetChildren()) {
+    for (const SceneObject* child : object.GetChildren()) {
         Visit(*child, alpha);
     }
 }
 
-} // namespace Backends::SdlGl
+} // namespace Engine

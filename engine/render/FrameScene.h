@@ -12,23 +12,23 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Label.h"
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 struct FrameScene {
     struct LabelItem {
-        const Engine::Label* label = nullptr;
+        const Label* label = nullptr;
         float alpha = 1.f; // canvas groups' alphas multiplied
     };
 
-    static FrameScene Collect(Engine::Runtime& runtime);
+    static FrameScene Collect(Runtime& runtime);
 
-    std::vector<const Engine::MeshRenderer*> renderers;
-    std::vector<const Engine::Light*> lights;
-    std::vector<const Engine::ParticleSystem*> particles;
+    std::vector<const MeshRenderer*> renderers;
+    std::vector<const Light*> lights;
+    std::vector<const ParticleSystem*> particles;
     std::vector<LabelItem> labels;
 
 private:
-    void Visit(const Engine::SceneObject& object, float alpha);
+    void Visit(const SceneObject& object, float alpha);
 };
 
-} // namespace Backends::SdlGl
+} // namespace Engine

@@ -1,4 +1,4 @@
-#include "backends/sdl_gl/MeshBuilder.h"
+#include "engine/render/MeshBuilder.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 namespace {
 
@@ -132,21 +132,21 @@ void AppendArc(std::vector<ProfilePoint>& profile, float radius, float centreY, 
 
 } // namespace
 
-MeshData MeshBuilder::Build(const Engine::Mesh& mesh) {
+MeshData MeshBuilder::Build(const Mesh& mesh) {
     switch (mesh.shape) {
-    case Engine::MeshShape::Cube:
+    case MeshShape::Cube:
         return Cube();
-    case Engine::MeshShape::RoundedCube:
+    case MeshShape::RoundedCube:
         return RoundedCube(mesh.roundness);
-    case Engine::MeshShape::Sphere:
+    case MeshShape::Sphere:
         return Sphere(mesh.segments);
-    case Engine::MeshShape::Quad:
+    case MeshShape::Quad:
         return Quad();
-    case Engine::MeshShape::Star:
+    case MeshShape::Star:
         return Star(mesh.points, mesh.innerRadius);
-    case Engine::MeshShape::Capsule:
+    case MeshShape::Capsule:
         return Capsule(mesh.segments);
-    case Engine::MeshShape::Cylinder:
+    case MeshShape::Cylinder:
         return Cylinder(mesh.segments);
     }
     return Cube();
@@ -269,4 +269,4 @@ MeshData MeshBuilder::Cylinder(int segments) {
     return data;
 }
 
-} // namespace Backends::SdlGl
+} // namespace Engine

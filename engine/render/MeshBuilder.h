@@ -3,14 +3,13 @@
 #pragma once
 
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshData.h"
 
-#include "backends/sdl_gl/MeshData.h"
-
-namespace Backends::SdlGl {
+namespace Engine {
 
 class MeshBuilder {
 public:
-    static MeshData Build(const Engine::Mesh& mesh);
+    static MeshData Build(const Mesh& mesh);
 
     static MeshData Cube();
     static MeshData RoundedCube(float roundness);
@@ -25,4 +24,4 @@ public:
     static constexpr int MIN_SEGMENTS = 3;
 };
 
-} // namespace Backends::SdlGl
+} // namespace Engine

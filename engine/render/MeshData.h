@@ -9,13 +9,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-namespace Backends::SdlGl {
+#include "engine/render/Vertex.h"
 
-struct Vertex {
-    glm::vec3 position{0.f};
-    glm::vec3 normal{0.f, 1.f, 0.f};
-    glm::vec2 uv{0.f};
-};
+namespace Engine {
 
 struct MeshData {
     /// Appends a vertex and returns its index.
@@ -34,4 +30,4 @@ struct MeshData {
     std::vector<uint32_t> indices;
 };
 
-} // namespace Backends::SdlGl
+} // namespace Engine

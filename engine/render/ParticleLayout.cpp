@@ -1,12 +1,12 @@
-#include "backends/sdl_gl/ParticleLayout.h"
+#include "engine/render/ParticleLayout.h"
 
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
 
-namespace Backends::SdlGl {
+namespace Engine {
 
-float ParticleLayout::Age(const Engine::ParticleSystem& system, int index) {
+float ParticleLayout::Age(const ParticleSystem& system, int index) {
     const float time = system.GetTime();
     if (system.lifetime <= 0.f) {
         return -1.f;
@@ -31,7 +31,7 @@ glm::vec3 ParticleLayout::Direction(int index, int count) {
     return {ring * std::cos(angle), y, ring * std::sin(angle)};
 }
 
-void ParticleLayout::Compute(const Engine::ParticleSystem& system, glm::vec3 origin, std::vector<Particle>& out) {
+void ParticleLayout::Compute(const ParticleSystem& system, glm::vec3 origin, std::vector<Particle>& out) {
     if (!system.IsPlaying() || system.count <= 0) {
         return;
     }
@@ -51,4 +51,4 @@ void ParticleLayout::Compute(const Engine::ParticleSystem& system, glm::vec3 ori
     }
 }
 
-} // namespace Backends::SdlGl
+} // namespace Engine

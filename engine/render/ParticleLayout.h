@@ -9,24 +9,18 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/render/Color.h"
+#include "engine/render/Particle.h"
 #include "engine/render/ParticleSystem.h"
 
-namespace Backends::SdlGl {
-
-struct Particle {
-    glm::vec3 position{0.f};
-    float size = 0.f;
-    Engine::Color color;
-};
+namespace Engine {
 
 class ParticleLayout {
 public:
     /// Appends the living particles of `system`, emitted from `origin`, to `out`.
-    static void Compute(const Engine::ParticleSystem& system, glm::vec3 origin, std::vector<Particle>& out);
+    static void Compute(const ParticleSystem& system, glm::vec3 origin, std::vector<Particle>& out);
 
     /// Seconds since particle `index` was emitted, or a negative value when it is not alive.
-    static float Age(const Engine::ParticleSystem& system, int index);
+    static float Age(const ParticleSystem& system, int index);
     /// The flight direction of particle `index` of `count`, a unit vector.
     static glm::vec3 Direction(int index, int count);
 
@@ -34,4 +28,4 @@ public:
     static constexpr float END_SIZE = 0.3f;
 };
 
-} // namespace Backends::SdlGl
+} // namespace Engine

@@ -1,11 +1,11 @@
-#include "backends/sdl_gl/RenderModule.h"
+#include "engine/render/RenderModule.h"
 
 #include <chrono>
 
-namespace Backends::SdlGl {
+namespace Engine {
 
-void RenderModule::OnPhase(Engine::LoopPhase phase) {
-    if (phase != Engine::LoopPhase::Render) {
+void RenderModule::OnPhase(LoopPhase phase) {
+    if (phase != LoopPhase::Render) {
         return;
     }
     _lastDrawSeconds = 0.0;
@@ -17,4 +17,4 @@ void RenderModule::OnPhase(Engine::LoopPhase phase) {
     _lastDrawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-} // namespace Backends::SdlGl
+} // namespace Engine

@@ -7,20 +7,20 @@
 
 #include "engine/core/RuntimeModule.h"
 
-namespace Backends::SdlGl {
+namespace Engine {
 
-class RenderModule final : public Engine::RuntimeModule {
+class RenderModule final : public RuntimeModule {
 public:
     /// `draw` runs at every Render phase from now on; an empty function draws nothing.
     void SetDraw(std::function<void()> draw) { _draw = std::move(draw); }
     /// Wall-clock seconds the last Render phase took (0 when nothing was drawn).
     double LastDrawSeconds() const { return _lastDrawSeconds; }
 
-    void OnPhase(Engine::LoopPhase phase) override;
+    void OnPhase(LoopPhase phase) override;
 
 private:
     std::function<void()> _draw;
     double _lastDrawSeconds = 0.0;
 };
 
-} // namespace Backends::SdlGl
+} // namespace Engine

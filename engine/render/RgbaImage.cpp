@@ -1,9 +1,9 @@
-#include "backends/sdl_gl/RgbaImage.h"
+#include "engine/render/RgbaImage.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 RgbaImage::Pixel RgbaImage::AtScreenPoint(glm::vec2 point) const {
     const int x = std::clamp(int(std::floor(point.x)), 0, width - 1);
@@ -11,4 +11,4 @@ RgbaImage::Pixel RgbaImage::AtScreenPoint(glm::vec2 point) const {
     return At(x, height - 1 - fromBottom);
 }
 
-} // namespace Backends::SdlGl
+} // namespace Engine

@@ -8,7 +8,7 @@
 
 #include <glm/vec2.hpp>
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 struct RgbaImage {
     using Pixel = std::array<uint8_t, 4>;
@@ -27,4 +27,4 @@ struct RgbaImage {
     std::vector<uint8_t> pixels; // width * height * 4 bytes
 };
 
-} // namespace Backends::SdlGl
+} // namespace Engine

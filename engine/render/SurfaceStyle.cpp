@@ -1,11 +1,11 @@
-#include "backends/sdl_gl/SurfaceStyle.h"
+#include "engine/render/SurfaceStyle.h"
 
-namespace Backends::SdlGl {
+namespace Engine {
 
-SurfaceStyle SurfaceStyle::From(const Engine::Material& material) {
+SurfaceStyle SurfaceStyle::From(const Material& material) {
     SurfaceStyle style;
     const std::string& shader = material.GetShaderName();
-    style.color = material.HasColor(Engine::Material::MAIN_COLOR) ? material.GetMainColor() : Engine::Color::White();
+    style.color = material.HasColor(Material::MAIN_COLOR) ? material.GetMainColor() : Color::White();
     style.emission = material.GetColor(EMISSION_COLOR);
     style.lit = shader != UNLIT_SHADER;
     style.transparent = shader == TRANSPARENT_SHADER || style.color.a < 1.f;
@@ -16,8 +16,8 @@ SurfaceStyle SurfaceStyle::From(const Engine::Material& material) {
     }
     style.pathStripeColor = material.HasColor(PATH_STRIPE_COLOR)
                                 ? material.GetColor(PATH_STRIPE_COLOR)
-                                : Engine::Color::Lerp(style.color, Engine::Color::White(), DEFAULT_STRIPE_LIGHTEN);
+                                : Color::Lerp(style.color, Color::White(), DEFAULT_STRIPE_LIGHTEN);
     return style;
 }
 
-} // namespace Backends::SdlGl
+} // namespace Engine

@@ -15,7 +15,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 struct SurfaceStyle {
     static constexpr const char* UNLIT_SHADER = "Unlit";
@@ -29,16 +29,16 @@ struct SurfaceStyle {
     /// How far toward white the stripes go when the material names no stripe colour.
     static constexpr float DEFAULT_STRIPE_LIGHTEN = 0.45f;
 
-    static SurfaceStyle From(const Engine::Material& material);
+    static SurfaceStyle From(const Material& material);
 
-    Engine::Color color = Engine::Color::White();    // main colour, alpha included
-    Engine::Color emission = Engine::Color::Clear(); // added after lighting; rgb only
-    bool lit = true;                                 // false for "Unlit"
-    bool transparent = false;                        // blended, drawn after the opaque pass
-    bool visible = true;                             // false when the colour is fully transparent
-    bool pathPattern = false;                        // stripes drawn over the colour
-    float pathStripes = DEFAULT_PATH_STRIPES;        // stripes per face
-    Engine::Color pathStripeColor = Engine::Color::White();
+    Color color = Color::White();             // main colour, alpha included
+    Color emission = Color::Clear();          // added after lighting; rgb only
+    bool lit = true;                          // false for "Unlit"
+    bool transparent = false;                 // blended, drawn after the opaque pass
+    bool visible = true;                      // false when the colour is fully transparent
+    bool pathPattern = false;                 // stripes drawn over the colour
+    float pathStripes = DEFAULT_PATH_STRIPES; // stripes per face
+    Color pathStripeColor = Color::White();
 };
 
-} // namespace Backends::SdlGl
+} // namespace Engine

@@ -1,35 +1,35 @@
-#include "backends/sdl_gl/AudioMixer.h"
+#include "engine/services/AudioMixer.h"
 
 #include <algorithm>
 
-namespace Backends::SdlGl {
+namespace Engine {
 
-void AudioMixer::PlayOneShot(Engine::AudioSourceId source, Samples samples, float volume) {
+void AudioMixer::PlayOneShot(AudioSourceId source, Samples samples, float volume) {
     if (samples && !samples->empty()) {
         _voices.push_back({source, std::move(samples), 0, std::clamp(volume, 0.f, 1.f), false});
     }
 }
 
-void AudioMixer::PlayLoop(Engine::AudioSourceId source, Samples samples, float volume) {
+void AudioMixer::PlayLoop(AudioSourceId source, Samples samples, float volume) {
     Stop(source);
     if (samples && !samples->empty()) {
         _voices.push_back({source, std::move(samples), 0, std::clamp(volume, 0.f, 1.f), true});
     }
 }
 
-void AudioMixer::Stop(Engine::AudioSourceId source) {
+void AudioMixer::Stop(AudioSourceId source) {
     std::erase_if(_voices, [source](const Voice& voice) { return voice.source == source; });
 }
 
-void AudioMixer::SetPaused(Engine::AudioSourceId source, bool paused) {
+void AudioMixer::SetPaused(AudioSourceId source, bool paused) {
     State(source).paused = paused;
 }
 
-void AudioMixer::SetMuted(Engine::AudioSourceId source, bool muted) {
+void AudioMixer::SetMuted(AudioSourceId source, bool muted) {
     State(source).muted = muted;
 }
 
-AudioMixer::SourceState& AudioMixer::State(Engine::AudioSourceId source) {
+AudioMixer::SourceState& AudioMixer::State(AudioSourceId source) {
     auto found = std::find_if(_sources.begin(), _sources.end(),
                               [source](const SourceState& state) { return state.source == source; });
     return found != _sources.end() ? *found : _sources.emplace_back(SourceState{source});
@@ -61,4 +61,4 @@ void AudioMixer::Mix(float* out, size_t frames) {
     std::transform(out, out + frames * 2, out, [](float s) { return std::clamp(s, -1.f, 1.f); });
 }
 
-} // namespace Backends::SdlGl
+} // namespace Engine

@@ -1,7 +1,7 @@
 // Mixes what the audio sources play into interleaved stereo float frames: one-shot voices that
 // end by themselves, looping voices that replace everything else on their source, and per-source
 // pause (the voice keeps its place) and mute (the voice plays on silently). Knows nothing of the
-// sound card; the SDL audio service calls Mix from its device callback under the device lock.
+// sound card; a backend's audio service calls Mix from its device callback under its device lock.
 #pragma once
 
 #include <cstddef>
@@ -10,18 +10,18 @@
 
 #include "engine/services/IAudioService.h"
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 class AudioMixer {
 public:
     /// Interleaved stereo samples (left, right, left, …) at the mixer's rate.
     using Samples = std::shared_ptr<const std::vector<float>>;
 
-    void PlayOneShot(Engine::AudioSourceId source, Samples samples, float volume);
-    void PlayLoop(Engine::AudioSourceId source, Samples samples, float volume);
-    void Stop(Engine::AudioSourceId source);
-    void SetPaused(Engine::AudioSourceId source, bool paused);
-    void SetMuted(Engine::AudioSourceId source, bool muted);
+    void PlayOneShot(AudioSourceId source, Samples samples, float volume);
+    void PlayLoop(AudioSourceId source, Samples samples, float volume);
+    void Stop(AudioSourceId source);
+    void SetPaused(AudioSourceId source, bool paused);
+    void SetMuted(AudioSourceId source, bool muted);
 
     /// Writes `frames` stereo frames (2 × frames floats) into `out`, overwriting it.
     void Mix(float* out, size_t frames);
@@ -30,19 +30,19 @@ public:
 
 private:
     struct Voice {
-        Engine::AudioSourceId source;
+        AudioSourceId source;
         Samples samples;
         size_t position; // next sample
         float volume;
         bool loop;
     };
     struct SourceState {
-        Engine::AudioSourceId source;
+        AudioSourceId source;
         bool paused = false;
         bool muted = false;
     };
 
-    SourceState& State(Engine::AudioSourceId source);
+    SourceState& State(AudioSourceId source);
     /// Adds one voice's next `frames` frames into `out`; false once a one-shot has ended.
     bool MixVoice(Voice& voice, float gain, float* out, size_t frames) const;
 
@@ -50,4 +50,4 @@ private:
     std::vector<SourceState> _sources;
 };
 
-} // namespace Backends::SdlGl
+} // namespace Engine

@@ -1,13 +1,13 @@
-// A mouse or touch event as the pointer input reads it, free of SDL types. SDL turns touches
-// into mouse events and the mouse into touches for programs that only read one of them;
-// `synthetic` marks those copies so each press is counted once.
+// A mouse or touch event as the pointer input reads it, free of any platform's types. Platforms
+// (SDL among them) turn touches into mouse events and the mouse into touches for programs that
+// only read one of them; `synthetic` marks those copies so each press is counted once.
 #pragma once
 
 #include <cstdint>
 
 #include <glm/vec2.hpp>
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 struct InputEvent {
     enum class Kind { MouseDown, MouseMove, MouseUp, TouchDown, TouchMove, TouchUp };
@@ -19,4 +19,4 @@ struct InputEvent {
     bool synthetic = false;  // made by SDL from the other kind of input; default false
 };
 
-} // namespace Backends::SdlGl
+} // namespace Engine

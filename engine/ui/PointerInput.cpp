@@ -1,8 +1,8 @@
-#include "backends/sdl_gl/PointerInput.h"
+#include "engine/ui/PointerInput.h"
 
 #include <algorithm>
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 using Kind = InputEvent::Kind;
 
@@ -32,7 +32,7 @@ void PointerInput::Handle(const InputEvent& event) {
 }
 
 void PointerInput::HandleMouse(const InputEvent& event) {
-    const int id = Engine::EventSystem::MOUSE_POINTER_ID;
+    const int id = EventSystem::MOUSE_POINTER_ID;
     const glm::vec2 position = FromWindowPoints(event.position);
     const bool left = event.button == LEFT_BUTTON;
     if (event.kind == Kind::MouseDown && left && !_mouseHeld) {
@@ -78,7 +78,7 @@ void PointerInput::HandleTouch(const InputEvent& event) {
 void PointerInput::ReleaseAll() {
     if (_mouseHeld) {
         _mouseHeld = false;
-        _pending.push_back({Action::Kind::Up, Engine::EventSystem::MOUSE_POINTER_ID, _mousePosition});
+        _pending.push_back({Action::Kind::Up, EventSystem::MOUSE_POINTER_ID, _mousePosition});
     }
     for (const Finger& finger : _fingers) {
         _pending.push_back({Action::Kind::Up, finger.pointerId, finger.position});
@@ -100,7 +100,7 @@ PointerInput::Finger* PointerInput::FindFinger(int64_t finger) {
     return found != _fingers.end() ? &*found : nullptr;
 }
 
-void PointerInput::Dispatch(Engine::EventSystem& events) {
+void PointerInput::Dispatch(EventSystem& events) {
     for (const Action& action : _pending) {
         switch (action.kind) {
         case Action::Kind::Down:
@@ -117,4 +117,4 @@ void PointerInput::Dispatch(Engine::EventSystem& events) {
     _pending.clear();
 }
 
-} // namespace Backends::SdlGl
+} // namespace Engine

@@ -1,8 +1,8 @@
 // Turns mouse and touch events into the event system's pointer presses, moves and releases.
 // The left mouse button is pointer EventSystem::MOUSE_POINTER_ID; each finger gets the lowest
 // free id from 0 while it is down. Positions become screen pixels (the drawable's, origin at the
-// bottom-left). SDL's synthetic copies are dropped, moves count only while pressed, and losing
-// the window's focus releases whatever is held, so no pointer stays stuck down.
+// bottom-left). The platform's synthetic copies are dropped, moves count only while pressed,
+// and losing the window's focus releases whatever is held, so no pointer stays stuck down.
 #pragma once
 
 #include <vector>
@@ -10,10 +10,9 @@
 #include <glm/vec2.hpp>
 
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputEvent.h"
 
-#include "backends/sdl_gl/InputEvent.h"
-
-namespace Backends::SdlGl {
+namespace Engine {
 
 class PointerInput {
 public:
@@ -36,7 +35,7 @@ public:
 
     const std::vector<Action>& Pending() const { return _pending; }
     /// Queues the pending actions on `events` and clears them.
-    void Dispatch(Engine::EventSystem& events);
+    void Dispatch(EventSystem& events);
 
 private:
     struct Finger {
@@ -60,4 +59,4 @@ private:
     std::vector<Action> _pending;
 };
 
-} // namespace Backends::SdlGl
+} // namespace Engine

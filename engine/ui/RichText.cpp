@@ -1,4 +1,4 @@
-#include "backends/sdl_gl/RichText.h"
+#include "engine/ui/RichText.h"
 
 #include <algorithm>
 #include <array>
@@ -6,13 +6,13 @@
 #include <string>
 #include <utility>
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 namespace {
 
 struct NamedColor {
     std::string_view name;
-    Engine::Color color;
+    Color color;
 };
 
 constexpr std::array<NamedColor, 12> NAMED_COLORS = {{
@@ -45,7 +45,7 @@ int HexDigit(char c) {
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
-std::optional<Engine::Color> ParseHex(std::string_view digits) {
+std::optional<Color> ParseHex(std::string_view digits) {
     const size_t n = digits.size();
     if (n != 3 && n != 4 && n != 6 && n != 8) {
         return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<Engine::Color> ParseHex(std::string_view digits) {
         // A single digit stands for itself repeated: #f80 is #ff8800.
         channels[c] = float(width == 1 ? value * 17 : value) / 255.f;
     }
-    return Engine::Color(channels[0], channels[1], channels[2], channels[3]);
+    return Color(channels[0], channels[1], channels[2], channels[3]);
 }
 
 std::string_view Unquote(std::string_view value) {
@@ -77,7 +77,7 @@ std::string_view Unquote(std::string_view value) {
 // Open styles while the text is read.
 class StyleStack {
 public:
-    explicit StyleStack(Engine::Color base) : _colors{base} {}
+    explicit StyleStack(Color base) : _colors{base} {}
 
     // Applies the tag between '<' and '>'; false when it is not a tag this reader knows (or a
     // closing tag with nothing to close), which leaves it in the text.
@@ -114,13 +114,13 @@ public:
     StyledChar Style(char32_t codepoint) const { return {codepoint, _colors.back(), _bold > 0}; }
 
 private:
-    std::vector<Engine::Color> _colors;
+    std::vector<Color> _colors;
     int _bold = 0;
 };
 
 } // namespace
 
-std::optional<Engine::Color> RichText::ParseColor(std::string_view value) {
+std::optional<Color> RichText::ParseColor(std::string_view value) {
     value = Unquote(value);
     if (!value.empty() && value.front() == '#') {
         return ParseHex(value.substr(1));
@@ -162,7 +162,7 @@ char32_t RichText::DecodeUtf8(std::string_view text, size_t& at) {
     return codepoint;
 }
 
-std::vector<StyledChar> RichText::Parse(std::string_view text, Engine::Color baseColor) {
+std::vector<StyledChar> RichText::Parse(std::string_view text, Color baseColor) {
     std::vector<StyledChar> out;
     StyleStack styles(baseColor);
     size_t at = 0;
@@ -180,4 +180,4 @@ std::vector<StyledChar> RichText::Parse(std::string_view text, Engine::Color bas
     return out;
 }
 
-} // namespace Backends::SdlGl
+} // namespace Engine

@@ -10,26 +10,19 @@
 #include <vector>
 
 #include "engine/render/Color.h"
+#include "engine/ui/StyledChar.h"
 
-namespace Backends::SdlGl {
-
-struct StyledChar {
-    bool operator==(const StyledChar&) const = default;
-
-    char32_t codepoint = 0;
-    Engine::Color color;
-    bool bold = false;
-};
+namespace Engine {
 
 class RichText {
 public:
-    static std::vector<StyledChar> Parse(std::string_view text, Engine::Color baseColor);
+    static std::vector<StyledChar> Parse(std::string_view text, Color baseColor);
     /// The colour a <color=…> value names; nothing when it names none.
-    static std::optional<Engine::Color> ParseColor(std::string_view value);
+    static std::optional<Color> ParseColor(std::string_view value);
     /// The next code point of UTF-8 `text` from `at`, which moves past it.
     static char32_t DecodeUtf8(std::string_view text, size_t& at);
 
     static constexpr char32_t REPLACEMENT = 0xFFFD;
 };
 
-} // namespace Backends::SdlGl
+} // namespace Engine

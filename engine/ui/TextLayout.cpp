@@ -1,8 +1,8 @@
-#include "backends/sdl_gl/TextLayout.h"
+#include "engine/ui/TextLayout.h"
 
 #include <algorithm>
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 float TextLayout::Advance(size_t i, size_t lineBegin) const {
     const StyledChar& c = _text[i];
@@ -58,7 +58,7 @@ void TextLayout::Place(const Line& line, float left, float baseline, TextBlock& 
     float pen = left;
     for (size_t i = line.begin; i < line.end; ++i) {
         const StyledChar& c = _text[i];
-        const FontAtlas::Glyph& glyph = _font.Find(c.codepoint);
+        const Glyph& glyph = _font.Find(c.codepoint);
         const float kerning = i > line.begin ? _font.Kerning(_text[i - 1].codepoint, c.codepoint) * _scale : 0.f;
         pen += kerning;
         const glm::vec2 origin(pen, baseline);
@@ -76,7 +76,7 @@ void TextLayout::Place(const Line& line, float left, float baseline, TextBlock& 
     }
 }
 
-TextBlock TextLayout::Layout(const std::vector<StyledChar>& text, const FontAtlas& font, float pixelSize,
+TextBlock TextLayout::Layout(const std::vector<StyledChar>& text, const IGlyphMetrics& font, float pixelSize,
                              float maxWidth) {
     const TextLayout layout(text, font, pixelSize);
     const std::vector<Line> lines = layout.BreakLines(maxWidth);
@@ -95,4 +95,4 @@ TextBlock TextLayout::Layout(const std::vector<StyledChar>& text, const FontAtla
     return block;
 }
 
-} // namespace Backends::SdlGl
+} // namespace Engine

@@ -6,26 +6,11 @@
 
 #include <vector>
 
-#include <glm/vec2.hpp>
+#include "engine/ui/IGlyphMetrics.h"
+#include "engine/ui/StyledChar.h"
+#include "engine/ui/TextBlock.h"
 
-#include "backends/sdl_gl/FontAtlas.h"
-#include "backends/sdl_gl/RichText.h"
-
-namespace Backends::SdlGl {
-
-struct GlyphQuad {
-    glm::vec2 min{0.f};
-    glm::vec2 max{0.f};
-    glm::vec2 uvMin{0.f};
-    glm::vec2 uvMax{0.f};
-    Engine::Color color;
-};
-
-struct TextBlock {
-    std::vector<GlyphQuad> quads;
-    glm::vec2 size{0.f};
-    int lines = 0;
-};
+namespace Engine {
 
 class TextLayout {
 public:
@@ -34,7 +19,7 @@ public:
 
     /// Lays `text` out at `pixelSize` (line height in pixels before spacing), breaking lines
     /// wider than `maxWidth` (no limit when it is 0 or less).
-    static TextBlock Layout(const std::vector<StyledChar>& text, const FontAtlas& font, float pixelSize,
+    static TextBlock Layout(const std::vector<StyledChar>& text, const IGlyphMetrics& font, float pixelSize,
                             float maxWidth);
 
 private:
@@ -44,8 +29,8 @@ private:
         float width;
     };
 
-    TextLayout(const std::vector<StyledChar>& text, const FontAtlas& font, float pixelSize)
-        : _text(text), _font(font), _scale(pixelSize / FontAtlas::BAKE_SIZE), _pixelSize(pixelSize) {}
+    TextLayout(const std::vector<StyledChar>& text, const IGlyphMetrics& font, float pixelSize)
+        : _text(text), _font(font), _scale(pixelSize / font.MeasuredSize()), _pixelSize(pixelSize) {}
 
     /// Pen movement of character `i` after character `i - 1` of the same line.
     float Advance(size_t i, size_t lineBegin) const;
@@ -54,9 +39,9 @@ private:
     void Place(const Line& line, float left, float baseline, TextBlock& block) const;
 
     const std::vector<StyledChar>& _text;
-    const FontAtlas& _font;
+    const IGlyphMetrics& _font;
     float _scale;
     float _pixelSize;
 };
 
-} // namespace Backends::SdlGl
+} // namespace Engine

@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include "engine/render/RgbaImage.h"
+
 #include "backends/sdl_gl/DesktopApp.h"
-#include "backends/sdl_gl/RgbaImage.h"
-#include "backends/sdl_gl/ShowcaseScene.h"
+
+#include "apps/showcase/ShowcaseScene.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -30,9 +32,9 @@ struct LeakCheckPause {};
 #endif
 
 using Backends::SdlGl::DesktopApp;
-using Backends::SdlGl::DesktopOptions;
-using Backends::SdlGl::RgbaImage;
-using Backends::SdlGl::ShowcaseScene;
+using Engine::DesktopOptions;
+using Engine::RgbaImage;
+using Showcase::ShowcaseScene;
 
 // Where a check looks, in screen pixels, and the colour the scene put there.
 struct Probe {

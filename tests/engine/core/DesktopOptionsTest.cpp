@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "backends/sdl_gl/DesktopOptions.h"
+#include "engine/core/DesktopOptions.h"
 
 namespace {
 
-using Backends::SdlGl::DesktopOptions;
+using Engine::DesktopOptions;
 
 TEST(DesktopOptionsTest, TakesItsOwnFlagsAndLeavesTheGamesInOrder) {
     std::vector<std::string> args = {"--frames", "120",          "--fullscreen", "--size",  "720x1280",  "--data-dir",
@@ -18,6 +18,8 @@ TEST(DesktopOptionsTest, TakesItsOwnFlagsAndLeavesTheGamesInOrder) {
     EXPECT_EQ(options->height, 1280);
     EXPECT_EQ(options->screenshotPath, "out.png");
     EXPECT_TRUE(options->stats);
+    EXPECT_EQ(options->given,
+              (std::vector<std::string>{"--fullscreen", "--size", "--screenshot", "--stats", "--windowed"}));
 }
 
 TEST(DesktopOptionsTest, DefaultsToAPhoneShapedWindow) {
@@ -29,6 +31,7 @@ TEST(DesktopOptionsTest, DefaultsToAPhoneShapedWindow) {
     EXPECT_EQ(options->height, 960);
     EXPECT_FALSE(options->fullscreen);
     EXPECT_FALSE(options->stats);
+    EXPECT_TRUE(options->given.empty());
 }
 
 TEST(DesktopOptionsTest, BadValuesAreRefusedWithAReason) {

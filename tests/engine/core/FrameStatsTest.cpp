@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "backends/sdl_gl/FrameStats.h"
+#include "engine/core/FrameStats.h"
 
 namespace {
 
-using Backends::SdlGl::FrameStats;
+using Engine::FrameStats;
 
 TEST(FrameStatsTest, ReportsOncePerSecondWithThatSecondsAverages) {
     FrameStats stats;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "backends/sdl_gl/KeyMap.h"
+#include "engine/core/KeyMap.h"
 
 namespace {
 
-using Backends::SdlGl::KeyMap;
 using Engine::Key;
+using Engine::KeyMap;
 
 TEST(KeyMapTest, UsbScancodesNameTheEngineKeys) {
     const struct {

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/FrameScene.h"
 #include "engine/ui/CanvasGroup.h"
-
-#include "backends/sdl_gl/FrameScene.h"
 
 #include "tests/support/EngineHost.h"
 
 namespace {
 
-using Backends::SdlGl::FrameScene;
+using Engine::FrameScene;
 using Engine::SceneObject;
 
 class FrameSceneTest : public ::testing::Test {

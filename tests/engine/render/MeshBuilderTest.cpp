@@ -2,13 +2,13 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
-#include "backends/sdl_gl/MeshBuilder.h"
+#include "engine/render/MeshBuilder.h"
 
 namespace {
 
-using Backends::SdlGl::MeshBuilder;
-using Backends::SdlGl::MeshData;
 using Engine::Mesh;
+using Engine::MeshBuilder;
+using Engine::MeshData;
 using Engine::MeshShape;
 
 Mesh Shape(MeshShape shape) {

@@ -2,15 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
-
-#include "backends/sdl_gl/ParticleLayout.h"
+#include "engine/render/ParticleLayout.h"
 
 #include "tests/support/EngineHost.h"
 
 namespace {
 
-using Backends::SdlGl::Particle;
-using Backends::SdlGl::ParticleLayout;
+using Engine::Particle;
+using Engine::ParticleLayout;
 
 constexpr float FRAME = 1.f / 64.f;
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "backends/sdl_gl/SurfaceStyle.h"
+#include "engine/render/SurfaceStyle.h"
 
 namespace {
 
-using Backends::SdlGl::SurfaceStyle;
 using Engine::Color;
 using Engine::Material;
+using Engine::SurfaceStyle;
 
 Material Make(const char* shader, Color color) {
     Material material(shader);

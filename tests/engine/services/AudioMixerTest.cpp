@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "backends/sdl_gl/AudioMixer.h"
+#include "engine/services/AudioMixer.h"
 
 namespace {
 
-using Backends::SdlGl::AudioMixer;
+using Engine::AudioMixer;
 
 constexpr Engine::AudioSourceId SOUNDS = 0;
 constexpr Engine::AudioSourceId MUSIC = 1;

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/EventSystem.h"
-
-#include "backends/sdl_gl/PointerInput.h"
+#include "engine/ui/PointerInput.h"
 
 namespace {
 
-using Backends::SdlGl::InputEvent;
-using Backends::SdlGl::PointerInput;
+using Engine::InputEvent;
+using Engine::PointerInput;
 using Action = PointerInput::Action;
 using Kind = InputEvent::Kind;
 constexpr int MOUSE = Engine::EventSystem::MOUSE_POINTER_ID;

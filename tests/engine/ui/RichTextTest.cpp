@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "backends/sdl_gl/RichText.h"
+#include "engine/ui/RichText.h"
 
 namespace {
 
-using Backends::SdlGl::RichText;
-using Backends::SdlGl::StyledChar;
 using Engine::Color;
+using Engine::RichText;
+using Engine::StyledChar;
 
 constexpr Color BASE{0.9f, 0.9f, 0.9f};
 constexpr Color RED{1.f, 0.f, 0.f};
@@ -40,6 +40,7 @@ TEST(RichTextTest, TagsStyleTheTextBetweenThemAndDisappear) {
         {"<color=#ff0000>red</color>!", U"red!", "rrr."},
         {"<color=red><b>x</b>y</color>", U"xy", "Rr"},
         {"<COLOR=\"red\">q</COLOR>", U"q", "r"},
+        {"<color='#FF0000ff'>x</color>", U"x", "r"}, // the longest tag there is
         {"<b><b>x</b>y</b>z", U"xyz", "bb."},
         // Not understood, or nothing to close: stays as written.
         {"a<i>b</i>", U"a<i>b</i>", "........."},

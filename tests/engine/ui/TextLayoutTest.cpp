@@ -1,98 +1,131 @@
-#include <algorithm>
-#include <memory>
+#include <map>
 
 #include <gtest/gtest.h>
 
-#include "backends/sdl_gl/TextLayout.h"
+#include "engine/ui/IGlyphMetrics.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextLayout.h"
 
 namespace {
 
-using Backends::SdlGl::FontAtlas;
-using Backends::SdlGl::RichText;
-using Backends::SdlGl::TextBlock;
-using Backends::SdlGl::TextLayout;
+using Engine::Glyph;
+using Engine::RichText;
+using Engine::TextBlock;
+using Engine::TextLayout;
 
-constexpr float SIZE = 32.f;
+// A font measured at 10 pixels in which every glyph is 6 wide and 7 tall on the baseline, a
+// space draws nothing, "AV" kerns one pixel closer, and each glyph's atlas picture starts at its
+// code point / 256 so a quad shows which glyph it is.
+class FixedPitchFont final : public Engine::IGlyphMetrics {
+public:
+    static constexpr float ADVANCE = 6.f;
+    static constexpr float ASCENT = 8.f;
+    static constexpr float DESCENT = -2.f;
+    static constexpr float LINE_GAP = 1.f;
 
-class TextLayoutTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        font = FontAtlas::Load(FontAtlas::DEFAULT_FONT, error).release();
-        ASSERT_NE(font, nullptr) << error;
+    float MeasuredSize() const override { return 10.f; }
+    const Glyph& Find(char32_t codepoint) const override {
+        auto [it, added] = _glyphs.try_emplace(codepoint);
+        if (added) {
+            it->second.advance = ADVANCE;
+            it->second.uvMin = {float(codepoint) / 256.f, 0.f};
+            if (codepoint != U' ') {
+                it->second.min = {0.5f, -7.f};
+                it->second.max = {5.5f, 0.f};
+            }
+        }
+        return it->second;
     }
-    static void TearDownTestSuite() {
-        delete font;
-        font = nullptr;
-    }
+    float Kerning(char32_t left, char32_t right) const override { return left == U'A' && right == U'V' ? -1.f : 0.f; }
+    float Ascent() const override { return ASCENT; }
+    float Descent() const override { return DESCENT; }
+    float LineGap() const override { return LINE_GAP; }
 
-    static TextBlock Lay(const char* text, float maxWidth = 0.f) {
-        return TextLayout::Layout(RichText::Parse(text, Engine::Color::White()), *font, SIZE, maxWidth);
-    }
-
-    static FontAtlas* font;
+private:
+    mutable std::map<char32_t, Glyph> _glyphs;
 };
 
-FontAtlas* TextLayoutTest::font = nullptr;
+// Laid out at 20 pixels, twice the measured size: 12 pixels a glyph, lines 22 apart.
+constexpr float SIZE = 20.f;
+constexpr float PEN = 12.f;
+constexpr float BASELINE = 16.f;
+constexpr float LINE = 22.f;
 
-TEST_F(TextLayoutTest, TheAtlasHoldsTheGlyphsAndFallsBackToAQuestionMark) {
-    EXPECT_GT(font->Find(U'W').advance, font->Find(U'i').advance);
-    EXPECT_GT(font->Find(U'\u00e9').advance, 0.f);
-    const auto& missing = font->Find(U'\u4e2d');
-    const auto& question = font->Find(U'?');
-    EXPECT_EQ(missing.uvMin, question.uvMin);
-    EXPECT_GT(font->Ascent(), 0.f);
-    EXPECT_LT(font->Descent(), 0.f);
-    const auto& bitmap = font->Bitmap();
-    EXPECT_TRUE(std::any_of(bitmap.begin(), bitmap.end(), [](unsigned char v) { return v > 200; }));
+TextBlock Lay(const char* text, float maxWidth = 0.f) {
+    static const FixedPitchFont font;
+    return TextLayout::Layout(RichText::Parse(text, Engine::Color::White()), font, SIZE, maxWidth);
 }
 
-TEST_F(TextLayoutTest, GlyphsRunLeftToRightOnOneBaseline) {
+TEST(TextLayoutTest, GlyphsRunLeftToRightOnOneBaselineAtTheLabelsSize) {
     const TextBlock block = Lay("Hello");
     ASSERT_EQ(block.quads.size(), 5u);
     EXPECT_EQ(block.lines, 1);
-    for (size_t i = 1; i < block.quads.size(); ++i) {
-        EXPECT_GT(block.quads[i].min.x, block.quads[i - 1].min.x);
+    for (size_t i = 0; i < block.quads.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(block.quads[i].min.x, float(i) * PEN + 1.f);
+        EXPECT_FLOAT_EQ(block.quads[i].max.x, float(i) * PEN + 11.f);
+        EXPECT_FLOAT_EQ(block.quads[i].min.y, BASELINE - 14.f);
+        EXPECT_FLOAT_EQ(block.quads[i].max.y, BASELINE);
     }
-    // 'H' and 'l' both sit on the baseline.
-    EXPECT_NEAR(block.quads[0].max.y, block.quads[2].max.y, 1.f);
-    EXPECT_GT(block.size.x, 2.f * SIZE);
-    EXPECT_NEAR(block.size.y, (font->Ascent() - font->Descent()) * SIZE / FontAtlas::BAKE_SIZE, 0.01f);
-    // A space takes room but draws nothing.
-    EXPECT_EQ(Lay("a b").quads.size(), 2u);
-    EXPECT_GT(Lay("a b").size.x, Lay("ab").size.x);
+    EXPECT_FLOAT_EQ(block.quads[0].uvMin.x, float(U'H') / 256.f);
+    EXPECT_EQ(block.size, glm::vec2(5.f * PEN, 20.f)); // ascent to descent, no gap after the last line
 }
 
-TEST_F(TextLayoutTest, LinesBreakAtNewlinesAndAtTheLastSpaceThatFits) {
-    const TextBlock one = Lay("aaa bbb");
-    EXPECT_EQ(one.lines, 1);
-    const TextBlock wrapped = Lay("aaa bbb", one.size.x * 0.7f);
-    EXPECT_EQ(wrapped.lines, 2);
-    EXPECT_EQ(wrapped.quads.size(), 6u);
-    EXPECT_LT(wrapped.size.x, one.size.x * 0.7f);
-    EXPECT_GT(wrapped.quads[3].min.y, wrapped.quads[2].max.y - 1.f); // "bbb" is below "aaa"
-    EXPECT_EQ(Lay("a\nb").lines, 2);
-    // A single word wider than the room is not cut.
-    EXPECT_EQ(Lay("aaaaaaaa", SIZE).lines, 1);
+TEST(TextLayoutTest, SpacesTakeRoomAndKerningMovesNeighbours) {
+    const TextBlock spaced = Lay("a b");
+    ASSERT_EQ(spaced.quads.size(), 2u);
+    EXPECT_FLOAT_EQ(spaced.size.x, 3.f * PEN);
+    EXPECT_FLOAT_EQ(spaced.quads[1].min.x, 2.f * PEN + 1.f);
+    const TextBlock kerned = Lay("AV");
+    ASSERT_EQ(kerned.quads.size(), 2u);
+    EXPECT_FLOAT_EQ(kerned.size.x, 2.f * PEN - 2.f);
+    EXPECT_FLOAT_EQ(kerned.quads[1].min.x, PEN - 2.f + 1.f);
 }
 
-TEST_F(TextLayoutTest, ShorterLinesAreCentred) {
-    const TextBlock block = Lay("i\nWWWW");
+TEST(TextLayoutTest, LinesBreakAtNewlinesAndAtTheLastSpaceThatFits) {
+    const struct {
+        const char* text;
+        float maxWidth;
+        int lines;
+        float width;
+    } cases[] = {
+        {"aaa bbb", 0.f, 1, 7.f * PEN},
+        {"aaa bbb", 5.f * PEN, 2, 3.f * PEN},
+        {"aa bb cc", 5.f * PEN, 2, 5.f * PEN}, // "aa bb" fits, "cc" goes below
+        {"a\nb", 0.f, 2, PEN},
+        {"aaaaaaaa", PEN, 1, 8.f * PEN}, // a word wider than the room is not cut
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TextBlock block = Lay(c.text, c.maxWidth);
+        EXPECT_EQ(block.lines, c.lines);
+        EXPECT_FLOAT_EQ(block.size.x, c.width);
+        EXPECT_FLOAT_EQ(block.size.y, float(c.lines) * LINE - 2.f);
+    }
+    const TextBlock wrapped = Lay("aaa bbb", 5.f * PEN);
+    ASSERT_EQ(wrapped.quads.size(), 6u);
+    EXPECT_FLOAT_EQ(wrapped.quads[3].max.y, BASELINE + LINE);
+    EXPECT_FLOAT_EQ(wrapped.quads[3].min.x, 1.f);
+}
+
+TEST(TextLayoutTest, ShorterLinesAreCentred) {
+    const TextBlock block = Lay("a\naaaa");
     ASSERT_EQ(block.quads.size(), 5u);
-    const float lineCentre = (block.quads[0].min.x + block.quads[0].max.x) * 0.5f;
-    EXPECT_NEAR(lineCentre, block.size.x * 0.5f, SIZE * 0.2f);
-    EXPECT_NEAR(block.quads[1].min.x, 0.f, SIZE * 0.2f);
+    EXPECT_FLOAT_EQ(block.quads[0].min.x, 1.5f * PEN + 1.f);
+    EXPECT_FLOAT_EQ(block.quads[1].min.x, 1.f);
 }
 
-TEST_F(TextLayoutTest, BoldRepeatsEachGlyphAndWidensTheLine) {
+TEST(TextLayoutTest, BoldRepeatsEachGlyphAndWidensTheLine) {
     const TextBlock plain = Lay("ab");
     const TextBlock bold = Lay("<b>ab</b>");
-    EXPECT_EQ(bold.quads.size(), 2 * plain.quads.size());
-    EXPECT_NEAR(bold.size.x - plain.size.x, 2.f * TextLayout::BOLD_OFFSET * SIZE, 0.01f);
-    EXPECT_NEAR(bold.quads[1].min.x - bold.quads[0].min.x, TextLayout::BOLD_OFFSET * SIZE, 0.01f);
+    const float stroke = TextLayout::BOLD_OFFSET * SIZE;
+    ASSERT_EQ(bold.quads.size(), 2 * plain.quads.size());
+    EXPECT_FLOAT_EQ(bold.size.x - plain.size.x, 2.f * stroke);
+    EXPECT_FLOAT_EQ(bold.quads[1].min.x - bold.quads[0].min.x, stroke);
+    EXPECT_FLOAT_EQ(bold.quads[2].min.x, PEN + stroke + 1.f);
 }
 
-TEST_F(TextLayoutTest, ColourTagsReachTheQuads) {
+TEST(TextLayoutTest, ColourTagsReachTheQuads) {
     const TextBlock block = Lay("<color=#00ff00>g</color>w");
     ASSERT_EQ(block.quads.size(), 2u);
     EXPECT_EQ(block.quads[0].color, Engine::Color(0.f, 1.f, 0.f));

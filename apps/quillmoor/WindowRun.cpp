@@ -1,0 +1,81 @@
+#include "apps/quillmoor/WindowRun.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "engine/core/LogCounter.h"
+#include "engine/core/Logger.h"
+#include "engine/data/Preferences.h"
+
+#include "game/app_core/GameRunner.h"
+#include "game/app_core/RunReport.h"
+
+#include "backends/sdl_gl/DesktopApp.h"
+
+#include "apps/showcase/ShowcaseScene.h"
+
+namespace Quillmoor::App {
+
+namespace {
+
+using Quillmoor::AppCore::LaunchOptions;
+using Quillmoor::AppCore::RunReport;
+
+void BootShowcase(Engine::Runtime&) {
+    Showcase::ShowcaseScene::Build();
+}
+
+/// The game in a window, with the same boot as a headless run, the store saved at exit and the
+/// report (with --stats, its frame figures too) written when asked for.
+int RunGame(Engine::DesktopOptions desktop, const LaunchOptions& game) {
+    Engine::LogCounter counter;
+    Engine::Logger::AddSink(&counter);
+    RunReport report;
+    const bool stats = desktop.stats;
+    Backends::SdlGl::DesktopApp app(std::move(desktop));
+    const int code = app.Run([&game](Engine::Runtime& runtime) { Quillmoor::AppCore::GameRunner::Boot(runtime, game); },
+                             [&report](Engine::Runtime&, long frames) {
+                                 report.frames = frames;
+                                 report.CollectGameState();
+                             });
+    Engine::Logger::RemoveSink(&counter);
+    // Settings and progress are held in memory as they change; the end of the run makes them last.
+    Engine::Preferences::Current().Save();
+    if (game.reportPath.empty()) {
+        return code;
+    }
+    report.errors = counter.Count(Engine::LogLevel::Error);
+    report.warnings = counter.Count(Engine::LogLevel::Warning);
+    if (stats) {
+        const auto total = app.Stats().Total();
+        report.stats = RunReport::FrameFigures{total.framesPerSecond, total.logicMs, total.renderMs};
+    }
+    std::string error;
+    if (!report.Write(game.reportPath, error)) {
+        std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+        return code == 0 ? 1 : code;
+    }
+    return code;
+}
+
+} // namespace
+
+int WindowRun::Run(Engine::DesktopOptions desktop, LaunchOptions game) {
+    desktop.frames = game.frames;
+    desktop.frameTime = game.frameTime;
+    std::string error;
+    if (!desktop.Validate(error)) {
+        std::fprintf(stderr, "quillmoor: %s (see quillmoor --help)\n", error.c_str());
+        return 2;
+    }
+    if (desktop.showcase) {
+        return Backends::SdlGl::DesktopApp(std::move(desktop)).Run(BootShowcase);
+    }
+    return RunGame(std::move(desktop), game);
+}
+
+std::string WindowRun::Usage() {
+    return Engine::DesktopOptions::Usage();
+}
+
+} // namespace Quillmoor::App
