@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <string>
 #include <utility>
 
 namespace Engine {
@@ -30,18 +29,25 @@ constexpr std::array<NamedColor, 12> NAMED_COLORS = {{
     {"yellow", {1.f, 0.92f, 0.016f}},
 }};
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
+char Lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+// Compares without copying: tags are read in place, so no tag costs an allocation.
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) { return Lower(a) == Lower(b); });
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view other) {
+    return text.size() == other.size() && StartsWithIgnoringCase(text, other);
 }
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    c = Lower(c);
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
@@ -82,19 +88,18 @@ public:
     // Applies the tag between '<' and '>'; false when it is not a tag this reader knows (or a
     // closing tag with nothing to close), which leaves it in the text.
     bool Apply(std::string_view tag) {
-        const std::string lower = Lower(tag);
-        if (lower == "b") {
+        if (EqualsIgnoringCase(tag, "b")) {
             ++_bold;
             return true;
         }
-        if (lower == "/b") {
+        if (EqualsIgnoringCase(tag, "/b")) {
             if (_bold == 0) {
                 return false;
             }
             --_bold;
             return true;
         }
-        if (lower == "/color") {
+        if (EqualsIgnoringCase(tag, "/color")) {
             if (_colors.size() == 1) {
                 return false;
             }
@@ -102,7 +107,7 @@ public:
             return true;
         }
         constexpr std::string_view COLOR_TAG = "color=";
-        if (lower.rfind(COLOR_TAG, 0) == 0) {
+        if (StartsWithIgnoringCase(tag, COLOR_TAG)) {
             if (auto color = RichText::ParseColor(tag.substr(COLOR_TAG.size()))) {
                 _colors.push_back(*color);
                 return true;
@@ -118,6 +123,17 @@ private:
     int _bold = 0;
 };
 
+// The text between the '<' at `at` and the next '>', when that is close enough to be a tag. The
+// search stops after the longest tag, so a text of many '<' and no '>' is read in linear time.
+std::optional<std::string_view> TagAt(std::string_view text, size_t at) {
+    const std::string_view rest = text.substr(at + 1, RichText::MAX_TAG_LENGTH + 1);
+    const size_t close = rest.find('>');
+    if (close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rest.substr(0, close);
+}
+
 } // namespace
 
 std::optional<Color> RichText::ParseColor(std::string_view value) {
@@ -125,9 +141,8 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
     if (!value.empty() && value.front() == '#') {
         return ParseHex(value.substr(1));
     }
-    const std::string lower = Lower(value);
     for (const NamedColor& named : NAMED_COLORS) {
-        if (named.name == lower) {
+        if (EqualsIgnoringCase(value, named.name)) {
             return named.color;
         }
     }
@@ -164,13 +179,13 @@ char32_t RichText::DecodeUtf8(std::string_view text, size_t& at) {
 
 std::vector<StyledChar> RichText::Parse(std::string_view text, Color baseColor) {
     std::vector<StyledChar> out;
+    out.reserve(text.size()); // a character per byte at most
     StyleStack styles(baseColor);
     size_t at = 0;
     while (at < text.size()) {
         if (text[at] == '<') {
-            const size_t close = text.find('>', at + 1);
-            if (close != std::string_view::npos && styles.Apply(text.substr(at + 1, close - at - 1))) {
-                at = close + 1;
+            if (const auto tag = TagAt(text, at); tag && styles.Apply(*tag)) {
+                at += tag->size() + 2;
                 continue;
             }
         }

@@ -23,6 +23,8 @@ public:
     static char32_t DecodeUtf8(std::string_view text, size_t& at);
 
     static constexpr char32_t REPLACEMENT = 0xFFFD;
+    /// The longest text between '<' and '>' that can be a tag: "color='#rrggbbaa'".
+    static constexpr size_t MAX_TAG_LENGTH = 17;
 };
 
 } // namespace Engine

@@ -1,6 +1,33 @@
+#include <cstdlib>
+#include <new>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/RichText.h"
+
+// Bytes handed out by the global operator new on this thread while a count runs, so a test can
+// see how much memory reading a text takes.
+namespace {
+thread_local bool counting = false;
+thread_local size_t countedBytes = 0;
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (counting) {
+        countedBytes += size;
+    }
+    if (void* p = std::malloc(size ? size : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -85,6 +112,28 @@ TEST(RichTextTest, CharactersOutsideTagsKeepTheBaseColour) {
     for (const StyledChar& c : RichText::Parse("ab", BASE)) {
         EXPECT_EQ(c.color, BASE);
         EXPECT_FALSE(c.bold);
+    }
+}
+
+// A '<' far from any '>' is plain text. Reading it must neither copy nor search the rest of the
+// text, or a long run of them costs memory and time growing with the square of its length.
+TEST(RichTextTest, ReadingTakesMemoryInProportionToTheText) {
+    constexpr size_t REPEATS = 10000;
+    const std::string runs[] = {"<", "<i", "<color=", "</b", "a<"};
+    for (const std::string& run : runs) {
+        SCOPED_TRACE(run);
+        std::string text;
+        for (size_t i = 0; i < REPEATS; ++i) {
+            text += run;
+        }
+        text += '>';
+        countedBytes = 0;
+        counting = true;
+        const auto parsed = RichText::Parse(text, BASE);
+        counting = false;
+        EXPECT_EQ(parsed.size(), text.size()); // no tag is understood: every character stays
+        // The output itself, with room for each byte read, and nothing for the tags tried.
+        EXPECT_LE(countedBytes, 2 * sizeof(StyledChar) * text.size());
     }
 }
 
