@@ -20,6 +20,7 @@ run: setup
 test: setup
 	scripts/check-format
 	scripts/check-layers
+	scripts/check-backend
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
