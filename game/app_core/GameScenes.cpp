@@ -15,11 +15,13 @@
 #include "game/app_core/GameplayScene.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
+#include "game/app_managers/MDynamicDifficulty.h"
 #include "game/app_operations/OnGameplayFinishOperation.h"
 #include "game/app_operations/OnGameplayStartOperation.h"
 #include "game/app_operations/OnLevelLoadedOperation.h"
 #include "game/app_operations/PreloadOperation.h"
 #include "game/configs/Curves.h"
+#include "game/configs/DynamicDifficultyConfig.h"
 
 namespace Quillmoor::AppCore {
 
@@ -79,6 +81,9 @@ void GameScenes::BuildManagers() {
     // Each manager on an object of its own, named after its class as the editor names them.
     Engine::SceneObject::Create("MConfig")->AddComponent<AppManagers::MConfig>(ConfigReferences());
     Engine::SceneObject::Create("MData")->AddComponent<AppManagers::MData>();
+    Engine::SceneObject::Create("MDynamicDifficulty")
+        ->AddComponent<AppManagers::MDynamicDifficulty>(
+            Engine::AssetDatabase::Current().FindFirst<Configs::DynamicDifficultyConfig>());
 }
 
 } // namespace Quillmoor::AppCore

@@ -7,6 +7,7 @@
 #include "game/configs/CoreConfig.h"
 #include "game/configs/CurvesConfig.h"
 #include "game/configs/DevConfig.h"
+#include "game/configs/DynamicDifficultyConfig.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/configs/WaypointConfig.h"
 
@@ -19,6 +20,7 @@ void ConfigAssets::RegisterTypes() {
     Engine::AssetTypes::Register<LevelsConfig>(LevelsConfig::TYPE_NAME);
     Engine::AssetTypes::Register<CurvesConfig>(CurvesConfig::TYPE_NAME);
     Engine::AssetTypes::Register<WaypointConfig>(WaypointConfig::TYPE_NAME);
+    Engine::AssetTypes::Register<DynamicDifficultyConfig>(DynamicDifficultyConfig::TYPE_NAME);
 }
 
 size_t ConfigAssets::Load(const std::filesystem::path& assetFolder) {

@@ -22,6 +22,14 @@ std::vector<N> Numbers(const Engine::JsonFields& fields, std::string_view field,
 
 } // namespace
 
+glm::vec2 ConfigFields::Vector2Or(const Engine::JsonFields& fields, std::string_view field, glm::vec2 fallback) {
+    if (!fields.Has(field)) {
+        return fallback;
+    }
+    const auto v = Numbers<float>(fields, field, 2, "an array of two numbers [x, y]");
+    return {v[0], v[1]};
+}
+
 glm::vec3 ConfigFields::Vector3Or(const Engine::JsonFields& fields, std::string_view field, glm::vec3 fallback) {
     if (!fields.Has(field)) {
         return fallback;

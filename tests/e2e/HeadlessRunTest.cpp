@@ -42,7 +42,8 @@ TEST_F(HeadlessRunTest, BootsToInitialisedAndReportsTheRun) {
     EXPECT_EQ(report.at("appInitialized"), true);
     EXPECT_EQ(report.at("errors"), 0);
     EXPECT_EQ(report.at("warnings"), 0);
-    EXPECT_EQ(report.at("registeredManagers"), nlohmann::json({"MCamera", "MConfig", "MData", "MWorld"}));
+    EXPECT_EQ(report.at("registeredManagers"),
+              nlohmann::json({"MCamera", "MConfig", "MData", "MDynamicDifficulty", "MWorld"}));
 }
 
 TEST_F(HeadlessRunTest, ThePlayersDataIsSavedInTheDataFolderAtQuit) {
@@ -59,8 +60,8 @@ TEST_F(HeadlessRunTest, WithoutItsConfigurationTheRunNeverFinishesStartingAndSay
     const Testing::TempDirectory emptyAssets;
     const nlohmann::json report = Run({"--assets", emptyAssets.Path().string()});
     EXPECT_EQ(report.at("appInitialized"), false);
-    // The missing folder, the missing curves, four missing assets and the refusal to start.
-    EXPECT_EQ(report.at("errors"), 7);
+    // The missing folder, the missing curves, five missing assets and the refusal to start.
+    EXPECT_EQ(report.at("errors"), 8);
     // The camera needs no configuration; the world manager still waits for it.
     EXPECT_EQ(report.at("registeredManagers"), nlohmann::json({"MCamera", "MData"}));
 }

@@ -87,7 +87,7 @@ TEST_F(StartUpTest, MainSceneLoadsAndTheLoaderFadesOutOnceInitialised) {
     EXPECT_FALSE(loader) << "destroyed 0.5 s after the fade began";
     EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error), 0u);
     EXPECT_EQ(Bramblekit::Core::ManagersCore::ManagersContainer::Instance()->RegisteredManagerNames(),
-              (std::vector<std::string>{"MCamera", "MConfig", "MData", "MWorld"}));
+              (std::vector<std::string>{"MCamera", "MConfig", "MData", "MDynamicDifficulty", "MWorld"}));
 }
 
 /// Start-up under a chosen build kind; the build flag is the process's, so it is put back.

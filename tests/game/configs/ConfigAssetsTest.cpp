@@ -13,6 +13,7 @@
 #include "game/configs/CoreConfig.h"
 #include "game/configs/CurvesConfig.h"
 #include "game/configs/DevConfig.h"
+#include "game/configs/DynamicDifficultyConfig.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/data_containers/LevelFile.h"
 
@@ -32,13 +33,14 @@ protected:
 };
 
 TEST_F(ConfigAssetsTest, TheGamesAssetsLoadWithoutAComplaint) {
-    EXPECT_EQ(ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS), 6u);
+    EXPECT_EQ(ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS), 7u);
     EXPECT_EQ(host.Logs().Count(LogLevel::Error) + host.Logs().Count(LogLevel::Warning), 0u);
     EXPECT_EQ(Assets().FindAll<DevConfig>().size(), 1u);
     EXPECT_EQ(Assets().FindAll<CoreConfig>().size(), 1u);
     EXPECT_EQ(Assets().FindAll<CameraConfig>().size(), 1u);
     EXPECT_EQ(Assets().FindAll<LevelsConfig>().size(), 1u);
     EXPECT_EQ(Assets().FindAll<CurvesConfig>().size(), 1u);
+    EXPECT_EQ(Assets().FindAll<DynamicDifficultyConfig>().size(), 1u);
 }
 
 TEST_F(ConfigAssetsTest, EveryListedLevelFileExistsAndReads) {
