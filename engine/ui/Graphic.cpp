@@ -1,0 +1,17 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+
+namespace Engine {
+
+Canvas* Graphic::GetCanvas() const {
+    return GetSceneObject().GetComponentInParent<Canvas>();
+}
+
+bool Graphic::ContainsScreenPoint(glm::vec2 screenPoint) const {
+    const RectTransform* rect = GetSceneObject().GetRectTransform();
+    return rect && rect->GetWorldRect().Contains(screenPoint);
+}
+
+} // namespace Engine
