@@ -16,7 +16,6 @@ using Bramblekit::Utilities::PIButton;
 using Engine::Color;
 using Engine::Rect;
 
-
 // A 400 x 160 PIButton in the middle of a 540 x 960 screen, with both plates stretched over it,
 // each carrying a uniform-radius modifier.
 class PIButtonTest : public ::testing::Test {
