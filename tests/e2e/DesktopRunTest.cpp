@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include "engine/core/Screen.h"
+
 #include "game/ui/UiShowcase.h"
 
 #include "backends/sdl_gl/DesktopApp.h"
@@ -207,6 +209,23 @@ TEST_F(DesktopRunTest, DrawsTheUiSampleOverTheWorld) {
     }
     EXPECT_GT(highest - lowest, 20) << "the world shows through the card";
     EXPECT_LT(steepest, 10) << "and it is blurred";
+}
+
+TEST_F(DesktopRunTest, ReportsTheSafeAreaGivenOnTheCommandLine) {
+    DesktopOptions options;
+    options.frames = 1;
+    options.frameTime = 1.f / 60.f;
+    options.safeArea = Engine::Rect{0.f, 40.f, 540.f, 880.f};
+    Engine::Rect reported;
+    [[maybe_unused]] const LeakCheckPause pause;
+    const int code = DesktopApp(options).Run([](Engine::Runtime&) {},
+                                             [&](Engine::Runtime&, long) { reported = Engine::Screen::SafeArea(); });
+    if (code == DesktopApp::EXIT_NO_DISPLAY) {
+        GTEST_SKIP() << "no OpenGL 3.3 context can be created on this machine";
+    }
+    ASSERT_EQ(code, DesktopApp::EXIT_OK);
+    // The offscreen drawable has the window's size: points are pixels.
+    EXPECT_EQ(reported, (Engine::Rect{0.f, 40.f, 540.f, 880.f}));
 }
 
 // Puts an environment variable back as it was when the test ends.
