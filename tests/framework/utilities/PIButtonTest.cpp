@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/RectTransform.h"
@@ -143,6 +145,10 @@ TEST_F(PIButtonTest, SettingAnEqualValueDoesNotRedraw) {
     button->SetButtonRoundness(40.f);
     EXPECT_FLOAT_EQ(main->GetCornerRadius(), 40.f);
     EXPECT_FLOAT_EQ(shadow->GetCornerRadius(), 40.f);
+}
+
+TEST_F(PIButtonTest, AShadowTypeOutsideTheTwoFails) {
+    EXPECT_THROW(button->SetShadowType(static_cast<PIButton::TypeOfShadow>(0)), std::out_of_range);
 }
 
 TEST_F(PIButtonTest, MissingPlatesAreSkipped) {
