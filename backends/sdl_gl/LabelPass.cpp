@@ -108,8 +108,7 @@ void LabelPass::AddLabel(const FrameScene::LabelItem& item) {
     if (pixelSize <= 0.f) {
         return;
     }
-    const TextBlock block =
-        TextLayout::Layout(RichText::Parse(label.GetText(), label.GetColor()), *_font, pixelSize, world.width);
+    const TextBlock& block = _layouts.Get(&label, label.GetText(), label.GetColor(), pixelSize, world.width, *_font);
     // Centred in the rect; screen y runs up while the block's runs down.
     const glm::vec2 topLeft(world.Center().x - block.size.x * 0.5f, world.Center().y + block.size.y * 0.5f);
     const glm::vec2 shadow = glm::vec2(1.f, -1.f) * (SHADOW_OFFSET * pixelSize);

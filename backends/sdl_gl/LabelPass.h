@@ -14,6 +14,7 @@
 #include "backends/sdl_gl/FontAtlas.h"
 #include "backends/sdl_gl/FrameScene.h"
 #include "backends/sdl_gl/ShaderProgram.h"
+#include "backends/sdl_gl/TextBlockCache.h"
 #include "backends/sdl_gl/TextLayout.h"
 
 namespace Backends::SdlGl {
@@ -28,6 +29,8 @@ public:
     void Draw(const FrameScene& scene, glm::ivec2 screenSize) { Draw(scene.labels, screenSize); }
     /// Draws `labels` in order, each faded by its alpha.
     void Draw(const std::vector<FrameScene::LabelItem>& labels, glm::ivec2 screenSize);
+    /// Forgets the layouts of labels not drawn this frame; call once after the frame's labels.
+    void EndFrame() { _layouts.Sweep(); }
 
     static constexpr Engine::Color SHADOW_COLOR{0.f, 0.f, 0.f, 0.35f};
     static constexpr float SHADOW_OFFSET = 0.05f; // of the pixel size, down and to the right
@@ -48,6 +51,7 @@ private:
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;
     std::vector<TextVertex> _vertices;
+    TextBlockCache _layouts;
 };
 
 } // namespace Backends::SdlGl

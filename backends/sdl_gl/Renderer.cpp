@@ -24,6 +24,7 @@ void Renderer::Render(Engine::Runtime& runtime, glm::ivec2 size) {
     ui.Rebuild(runtime);
     _uiList.Build(ui);
     _ui.Draw(_uiList, _target, _labels);
+    _labels.EndFrame();
     _target.Resolve();
 }
 
