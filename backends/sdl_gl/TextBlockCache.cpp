@@ -4,8 +4,8 @@
 
 namespace Backends::SdlGl {
 
-const TextBlock& TextBlockCache::Get(const void* key, const std::string& text, Engine::Color baseColor,
-                                     float pixelSize, float maxWidth, const FontAtlas& font) {
+const TextBlock& TextBlockCache::Get(const void* key, const std::string& text, Engine::Color baseColor, float pixelSize,
+                                     float maxWidth, const FontAtlas& font) {
     auto [found, added] = _entries.try_emplace(key);
     Entry& entry = found->second;
     entry.used = true;

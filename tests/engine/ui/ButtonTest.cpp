@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -78,10 +79,12 @@ TEST_F(ButtonFixture, TapFiresOnClickOnceAndDoesNotReachTheColliderBehind) {
 }
 
 TEST_F(ButtonFixture, TheColliderTakesTapsBesideTheButton) {
-    host.Tap(Centre() + glm::vec2(0.f, 80.f));
-    ASSERT_EQ(boxClicks->clicks, 0) << "the tap is above the box too";
+    // The button moves off the box: the canvas takes no tap where it draws nothing.
+    Engine::RectTransform& rect = *plate->GetSceneObject().GetRectTransform();
+    rect.SetAnchoredPosition(rect.GetAnchoredPosition() + glm::vec2(0.f, 300.f));
+    host.Tap(Centre());
 
-    host.Tap(Centre() + glm::vec2(120.f, 0.f));
+    EXPECT_EQ(boxClicks->clicks, 1);
     EXPECT_EQ(clicks, 0);
 }
 
