@@ -3,12 +3,15 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/AssetTypes.h"
 
+#include "framework/core/ui/UIConfig.h"
+
 #include "game/configs/CameraConfig.h"
 #include "game/configs/CoreConfig.h"
 #include "game/configs/CurvesConfig.h"
 #include "game/configs/DevConfig.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/configs/WaypointConfig.h"
+#include "game/ui/templates/UITemplates.h"
 
 namespace Quillmoor::Configs {
 
@@ -19,6 +22,9 @@ void ConfigAssets::RegisterTypes() {
     Engine::AssetTypes::Register<LevelsConfig>(LevelsConfig::TYPE_NAME);
     Engine::AssetTypes::Register<CurvesConfig>(CurvesConfig::TYPE_NAME);
     Engine::AssetTypes::Register<WaypointConfig>(WaypointConfig::TYPE_NAME);
+    // The UI configuration names UI templates and is checked against them as it loads.
+    Engine::AssetTypes::Register<Bramblekit::Core::UI::UIConfig>(Bramblekit::Core::UI::UIConfig::TYPE_NAME);
+    UI::Templates::UITemplates::Register();
 }
 
 size_t ConfigAssets::Load(const std::filesystem::path& assetFolder) {

@@ -12,9 +12,8 @@ public:
     /// The folder under the asset folder that holds the configuration assets.
     static constexpr const char* CONFIG_FOLDER = "config";
 
-    /// Registers DevConfig, CoreConfig, CameraConfig, LevelsConfig, CurvesConfig and
-    /// WaypointConfig. Doing it
-    /// again is harmless.
+    /// Registers DevConfig, CoreConfig, CameraConfig, LevelsConfig, CurvesConfig, WaypointConfig
+    /// and UIConfig, and the UI templates UIConfig names. Doing it again is harmless.
     static void RegisterTypes();
     /// Registers the types, then loads every asset under `assetFolder`/config into the current
     /// asset database. Returns how many loaded; unusable files are reported and skipped.
