@@ -1,5 +1,6 @@
 // One frame of the renderer's showcase scene drawn at 540 x 960 and carried out to the last
-// pixel, and the frame's heap allocations. Needs a display, or SDL_VIDEODRIVER=offscreen.
+// pixel, alone and with a 40-element UI over it, and the frame's heap allocations. Needs a display, or
+// SDL_VIDEODRIVER=offscreen.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -14,10 +15,12 @@
 #include "backends/sdl_gl/Window.h"
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/UiBenchScene.h"
 
 namespace {
 
-void BM_RenderShowcaseFrame(benchmark::State& state) {
+/// Draws the showcase scene, with the 40-element UI over it when `withUi`.
+void RenderShowcase(benchmark::State& state, bool withUi) {
     std::string error;
     auto window = Backends::SdlGl::Window::Open({}, error);
     if (!window) {
@@ -33,6 +36,9 @@ void BM_RenderShowcaseFrame(benchmark::State& state) {
     Engine::ManualClock clock;
     Engine::Runtime runtime(clock);
     Backends::SdlGl::ShowcaseScene::Build();
+    if (withUi) {
+        Bench::UiBenchScene::Build();
+    }
     runtime.Step(1.f / 60.f);
     const glm::ivec2 size(540, 960);
     renderer.Render(runtime, size); // builds the meshes and the target once
@@ -50,6 +56,14 @@ void BM_RenderShowcaseFrame(benchmark::State& state) {
     state.counters["ms_per_frame"] = std::chrono::duration<double, std::milli>(elapsed).count() / count;
     state.counters["allocs_per_frame"] = double(Bench::AllocationCounter::Count() - allocationsBefore) / count;
 }
+void BM_RenderShowcaseFrame(benchmark::State& state) {
+    RenderShowcase(state, false);
+}
 BENCHMARK(BM_RenderShowcaseFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RenderShowcaseFrameWith40ElementUi(benchmark::State& state) {
+    RenderShowcase(state, true);
+}
+BENCHMARK(BM_RenderShowcaseFrameWith40ElementUi)->Unit(benchmark::kMillisecond);
 
 } // namespace

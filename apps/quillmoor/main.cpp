@@ -11,6 +11,7 @@
 #include "game/app_core/GameRunner.h"
 #include "game/app_core/LaunchOptions.h"
 #include "game/app_core/RunReport.h"
+#include "game/ui/UiShowcase.h"
 
 #include "backends/sdl_gl/DesktopApp.h"
 #include "backends/sdl_gl/DesktopOptions.h"
@@ -25,6 +26,11 @@ int Refuse(const std::string& error) {
 
 void BootShowcase(Engine::Runtime&) {
     Backends::SdlGl::ShowcaseScene::Build();
+}
+
+void BootUiShowcase(Engine::Runtime&) {
+    Backends::SdlGl::ShowcaseScene::Build();
+    Quillmoor::UI::UiShowcase::Build();
 }
 
 /// The game in a window, with the same boot as a headless run, the store saved at exit and the
@@ -93,6 +99,9 @@ int main(int argc, char** argv) {
     desktop->frameTime = options->frameTime;
     if (!desktop->Validate(error)) {
         return Refuse(error);
+    }
+    if (desktop->uiShowcase) {
+        return Backends::SdlGl::DesktopApp(std::move(*desktop)).Run(BootUiShowcase);
     }
     if (desktop->showcase) {
         return Backends::SdlGl::DesktopApp(std::move(*desktop)).Run(BootShowcase);

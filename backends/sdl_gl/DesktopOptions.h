@@ -7,17 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Rect.h"
+
 namespace Backends::SdlGl {
 
 struct DesktopOptions {
-    bool fullscreen = false;        // --fullscreen / --windowed; default windowed
-    int width = 540;                // --size WxH: window size in screen points; default 540
-    int height = 960;               // default 960, a phone held upright
-    std::string screenshotPath;     // --screenshot PATH: PNG of the last frame; default none
-    bool stats = false;             // --stats: frame rate and frame costs every second; default off
-    bool showcase = false;          // --showcase: the renderer's own sample scene, not the game
-    std::optional<long> frames;     // quit after this many frames; default run until quit
-    std::optional<float> frameTime; // fixed seconds per frame; default measured
+    bool fullscreen = false;              // --fullscreen / --windowed; default windowed
+    int width = 540;                      // --size WxH: window size in screen points; default 540
+    int height = 960;                     // default 960, a phone held upright
+    std::string screenshotPath;           // --screenshot PATH: PNG of the last frame; default none
+    bool stats = false;                   // --stats: frame rate and frame costs every second; default off
+    bool showcase = false;                // --showcase: the renderer's own sample scene, not the game
+    bool uiShowcase = false;              // --ui-showcase: the UI sample over the showcase scene
+    std::optional<Engine::Rect> safeArea; // --safe-area X,Y,W,H in window points; default the whole window
+    std::optional<long> frames;           // quit after this many frames; default run until quit
+    std::optional<float> frameTime;       // fixed seconds per frame; default measured
 
     /// Removes the desktop flags (and their values) from `args` into the returned options. On a
     /// bad value returns nothing and puts one line saying what is wrong into `error`.

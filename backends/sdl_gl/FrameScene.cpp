@@ -1,5 +1,6 @@
 #include "backends/sdl_gl/FrameScene.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Backends::SdlGl {
@@ -18,13 +19,13 @@ FrameScene FrameScene::Collect(Engine::Runtime& runtime) {
     FrameScene scene;
     for (const Engine::Scene* source : {&runtime.Scenes().GetActiveScene(), &runtime.Scenes().GetPersistentScene()}) {
         for (const Engine::SceneObject* root : source->GetRootObjects()) {
-            scene.Visit(*root, 1.f);
+            scene.Visit(*root, 1.f, false);
         }
     }
     return scene;
 }
 
-void FrameScene::Visit(const Engine::SceneObject& object, float alpha) {
+void FrameScene::Visit(const Engine::SceneObject& object, float alpha, bool onCanvas) {
     if (!object.IsAlive() || !object.IsActiveInHierarchy()) {
         return;
     }
@@ -33,10 +34,11 @@ void FrameScene::Visit(const Engine::SceneObject& object, float alpha) {
             alpha *= group->GetAlpha();
         }
     }
+    onCanvas = onCanvas || object.GetComponent<Engine::Canvas>() != nullptr;
     AddEnabled(object, renderers);
     AddEnabled(object, lights);
     AddEnabled(object, particles);
-    if (object.GetRectTransform()) {
+    if (object.GetRectTransform() && !onCanvas) {
         for (const Engine::Label* label : object.GetComponents<Engine::Label>()) {
             if (label->IsActiveAndEnabled()) {
                 labels.push_back({label, alpha});
@@ -44,7 +46,7 @@ void FrameScene::Visit(const Engine::SceneObject& object, float alpha) {
         }
     }
     for (const Engine::SceneObject* child : object.GetChildren()) {
-        Visit(*child, alpha);
+        Visit(*child, alpha, onCanvas);
     }
 }
 

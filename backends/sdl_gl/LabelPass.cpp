@@ -71,9 +71,9 @@ LabelPass::~LabelPass() {
     glDeleteBuffers(1, &_vertexBuffer);
 }
 
-void LabelPass::Draw(const FrameScene& scene, glm::ivec2 screenSize) {
+void LabelPass::Draw(const std::vector<FrameScene::LabelItem>& labels, glm::ivec2 screenSize) {
     _vertices.clear();
-    for (const FrameScene::LabelItem& item : scene.labels) {
+    for (const FrameScene::LabelItem& item : labels) {
         AddLabel(item);
     }
     if (_vertices.empty()) {
@@ -109,11 +109,13 @@ void LabelPass::AddLabel(const FrameScene::LabelItem& item) {
         return;
     }
     const TextBlock block =
-        TextLayout::Layout(RichText::Parse(label.GetText(), TEXT_COLOR), *_font, pixelSize, world.width);
+        TextLayout::Layout(RichText::Parse(label.GetText(), label.GetColor()), *_font, pixelSize, world.width);
     // Centred in the rect; screen y runs up while the block's runs down.
     const glm::vec2 topLeft(world.Center().x - block.size.x * 0.5f, world.Center().y + block.size.y * 0.5f);
     const glm::vec2 shadow = glm::vec2(1.f, -1.f) * (SHADOW_OFFSET * pixelSize);
-    AddQuads(block, topLeft + shadow, item.alpha, &SHADOW_COLOR);
+    if (label.HasShadow()) {
+        AddQuads(block, topLeft + shadow, item.alpha, &SHADOW_COLOR);
+    }
     AddQuads(block, topLeft, item.alpha, nullptr);
 }
 

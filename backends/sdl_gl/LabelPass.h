@@ -1,7 +1,8 @@
 // Draws the frame's labels over the scene, in the walk's order: rich text laid out in the
 // label's RectTransform world rect (centred, wrapped to its width), its size scaled with the UI
 // ancestors' scale, faded by the canvas groups above it, with a soft drop shadow so white text
-// reads on a pale sky. Text without a colour tag is white.
+// reads on a pale sky (unless the label turns it off). Text without a colour tag takes the
+// label's colour.
 #pragma once
 
 #include <memory>
@@ -24,9 +25,10 @@ public:
     LabelPass(const LabelPass&) = delete;
     LabelPass& operator=(const LabelPass&) = delete;
 
-    void Draw(const FrameScene& scene, glm::ivec2 screenSize);
+    void Draw(const FrameScene& scene, glm::ivec2 screenSize) { Draw(scene.labels, screenSize); }
+    /// Draws `labels` in order, each faded by its alpha.
+    void Draw(const std::vector<FrameScene::LabelItem>& labels, glm::ivec2 screenSize);
 
-    static constexpr Engine::Color TEXT_COLOR = Engine::Color::White();
     static constexpr Engine::Color SHADOW_COLOR{0.f, 0.f, 0.f, 0.35f};
     static constexpr float SHADOW_OFFSET = 0.05f; // of the pixel size, down and to the right
 

@@ -24,12 +24,19 @@ public:
     bool GetRaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
+    /// Whether a raycaster may report the graphic: its raycast target switch, unless the kind of
+    /// graphic never takes the pointer.
+    virtual bool TakesHits() const { return _raycastTarget; }
+
     /// The material the backend draws with; none (plain colour) by default.
     const std::shared_ptr<Material>& GetMaterial() const { return _material; }
     void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
 
     /// The nearest canvas on this object or above; null outside any canvas.
     Canvas* GetCanvas() const;
+
+    /// Under at least one canvas, and every canvas on this object or above enabled.
+    bool IsOnEnabledCanvas() const;
 
     /// Whether `screenPoint` (pixels, origin bottom-left) lies on the graphic's rectangle.
     virtual bool ContainsScreenPoint(glm::vec2 screenPoint) const;
