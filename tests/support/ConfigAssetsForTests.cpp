@@ -24,6 +24,7 @@ void LoadRequiredConfigAssets(bool enableDevPanel, const std::string& playerPref
     LoadConfigAsset("CoreConfig", playerPrefab.empty() ? "" : "\"PlayerPrefab\": \"" + playerPrefab + "\"");
     LoadConfigAsset("CameraConfig");
     LoadConfigAsset("LevelsConfig", R"("Levels": ["Level_01.json"])");
+    LoadConfigAsset("UIConfig", R"("Transitions": [{"Key": "CrossFade", "Prefab": "UITCrossFade"}])");
 }
 
 } // namespace Testing

@@ -13,7 +13,7 @@ namespace Testing {
 /// Fails the current test when the text does not load.
 Engine::Asset* LoadConfigAsset(const std::string& type, const std::string& fields = "");
 
-/// One asset of each class the configuration manager requires, DevConfig with `enableDevPanel`
+/// One asset of each class the configuration and UI managers require, DevConfig with `enableDevPanel`
 /// and CoreConfig naming `playerPrefab` as the character (none when empty).
 void LoadRequiredConfigAssets(bool enableDevPanel = false, const std::string& playerPrefab = "");
 
