@@ -61,7 +61,7 @@ class CrossFadeTest : public UITransitionsTest {
 protected:
     void Run(float end, float start, float duration, float taskSeconds, const std::vector<FadeRow>& rows) {
         Begin([=](Engine::SceneObject& root) { root.AddComponent<UITCrossFade>(end, start, duration); });
-        Quillmoor::UI::TaskFactory task;
+        TaskFactory task;
         if (taskSeconds > 0.f) {
             task = [taskSeconds] { return WaitScaled(taskSeconds); };
         }
@@ -76,31 +76,34 @@ protected:
             EXPECT_TRUE(IsShown(Get<PanelP>())) << "named by both windows";
             EXPECT_EQ(AlphaOf(Get<PanelP>()), 1.f) << "a staying panel is not faded";
         });
-        host.Step(3);
+        host.Step(15);
         EXPECT_TRUE(transition.IsCompleted());
         EXPECT_FALSE(TransitionCanvas()->IsEnabled());
         EXPECT_EQ(manager->CurrentWindow().Value().Get(), Get<WindowB>());
     }
 };
 
+// The fades step as CorCol's routines do: the first value is one frame's advance, given when the
+// fade starts, and a routine ends one frame after its value reached 1.
 TEST_F(CrossFadeTest, WithTheDefaultsBothWindowsFadeTogetherOverOneSecond) {
     Run(1.f, 0.f, 1.f, 0.f,
-        {{1, true, true, 0.9f, 1.f},
-         {5, true, true, 0.5f, 0.4f},
-         {10, true, true, 0.f, 0.9f},
-         {12, false, true, 1.f, 1.f}});
+        {{1, true, true, 0.8f, 0.1f},
+         {5, true, true, 0.4f, 0.5f},
+         {9, true, true, 0.f, 0.9f},
+         {10, false, true, 0.f, 1.f},
+         {11, false, true, 1.f, 1.f}});
 }
 
 TEST_F(CrossFadeTest, WithHalfSplitsOfTwoSecondsTheOldGoesInTheFirstSecondAndTheNewComesInTheSecond) {
     Run(0.5f, 0.5f, 2.f, 0.f,
-        {{9, true, false, 0.1f, 1.f},
-         {11, false, true, 1.f, 1.f},
-         {15, false, true, 1.f, 0.4f},
-         {21, false, true, 1.f, 1.f}});
+        {{9, true, false, 0.f, 1.f},
+         {10, false, true, 0.f, 0.1f},
+         {15, false, true, 0.f, 0.6f},
+         {20, false, true, 1.f, 1.f}});
 }
 
 TEST_F(CrossFadeTest, ALongTaskClosesTheOldWindowAfterItsFadeAndOpensTheNewOneAfterTheTask) {
-    Run(1.f, 0.f, 1.f, 3.f, {{12, false, false, 0.f, 1.f}, {29, false, false, 0.f, 1.f}, {32, false, true, 1.f, 1.f}});
+    Run(1.f, 0.f, 1.f, 3.f, {{10, false, false, 0.f, 1.f}, {30, false, false, 0.f, 1.f}, {31, false, true, 0.f, 0.1f}});
 }
 
 TEST_F(UITransitionsTest, TheImageTransitionsFillerCoversExactlyWhileTheScreenIsCovered) {
