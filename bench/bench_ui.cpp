@@ -47,10 +47,12 @@ void BM_UiFrameOf40Elements(benchmark::State& state) {
         ++frames;
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
+    // Read before the counters are written: their map allocates.
+    const uint64_t allocations = Bench::AllocationCounter::Count() - allocationsBefore;
     const double count = double(frames ? frames : 1);
     state.counters["ns_per_frame"] =
         double(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) / count;
-    state.counters["allocs_per_frame"] = double(Bench::AllocationCounter::Count() - allocationsBefore) / count;
+    state.counters["allocs_per_frame"] = double(allocations) / count;
 }
 BENCHMARK(BM_UiFrameOf40Elements);
 

@@ -138,8 +138,8 @@ void UiPass::AddShape(const Engine::UiDrawCommand& command, Mode mode) {
     auto corner = [&](glm::vec2 p) {
         // Sprites' rows run from the top; uv runs up the rect.
         const glm::vec2 uv = (p - command.rect.Min()) / glm::max(command.rect.Size(), glm::vec2(1e-6f));
-        return Vertex{p, p - centre, half, {uv.x, 1.f - uv.y}, command.color, command.radius, float(mode),
-                      command.amount};
+        return Vertex{p,           p - centre,    half, {uv.x, 1.f - uv.y}, command.color, command.radius,
+                      float(mode), command.amount};
     };
     const Vertex quad[4] = {corner(min), corner({max.x, min.y}), corner(max), corner({min.x, max.y})};
     for (const int i : {0, 1, 2, 0, 2, 3}) {

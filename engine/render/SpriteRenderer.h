@@ -15,9 +15,9 @@ namespace Engine {
 
 class SpriteRenderer final : public Component {
 public:
-    std::shared_ptr<Sprite> sprite;  // default none: a plain quad of the colour
-    Color color = Color::White();    // default white
-    glm::vec2 size{1.f};             // world units; default 1 x 1
+    std::shared_ptr<Sprite> sprite; // default none: a plain quad of the colour
+    Color color = Color::White();   // default white
+    glm::vec2 size{1.f};            // world units; default 1 x 1
 };
 
 } // namespace Engine

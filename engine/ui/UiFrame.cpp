@@ -1,6 +1,6 @@
 #include "engine/ui/UiFrame.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
@@ -31,8 +31,12 @@ void UiFrame::Rebuild(Runtime& runtime) {
             CollectRoots(*root);
         }
     }
-    std::stable_sort(_roots.begin(), _roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->GetSortOrder() < b->GetSortOrder(); });
+    // Insertion sort: stable, in place (std::stable_sort takes a buffer), and there are few roots.
+    for (size_t i = 1; i < _roots.size(); ++i) {
+        for (size_t k = i; k > 0 && _roots[k - 1]->GetSortOrder() > _roots[k]->GetSortOrder(); --k) {
+            std::swap(_roots[k - 1], _roots[k]);
+        }
+    }
     for (Canvas* root : _roots) {
         Visit(root->GetSceneObject(), Walk{root, 1.f, true, true});
     }

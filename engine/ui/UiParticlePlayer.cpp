@@ -15,8 +15,7 @@ void UiParticlePlayer::Play(int count) {
     const glm::vec2 size = rect ? rect->GetSize() : glm::vec2(0.f);
     const size_t colors = _settings.colors.size();
     for (int i = 0; i < count; ++i) {
-        const float angle =
-            glm::radians(_settings.direction + Random::Range(-_settings.spread, _settings.spread));
+        const float angle = glm::radians(_settings.direction + Random::Range(-_settings.spread, _settings.spread));
         const float speed = Random::Range(_settings.minSpeed, _settings.maxSpeed);
         Particle particle;
         particle.position = {Random::Value() * size.x, Random::Value() * size.y};

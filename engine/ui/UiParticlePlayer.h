@@ -25,13 +25,13 @@ public:
     };
 
     struct Settings {
-        float minSpeed = 600.f;           // reference units per second; default 600
-        float maxSpeed = 1400.f;          // default 1400
-        float direction = 90.f;           // degrees, 0 right, 90 up; default up
-        float spread = 60.f;              // degrees either side of `direction`; default 60
-        float gravity = 1800.f;           // reference units per second squared, downwards; default 1800
-        float lifetime = 2.f;             // seconds; default 2
-        float size = 24.f;                // reference units; default 24
+        float minSpeed = 600.f;                    // reference units per second; default 600
+        float maxSpeed = 1400.f;                   // default 1400
+        float direction = 90.f;                    // degrees, 0 right, 90 up; default up
+        float spread = 60.f;                       // degrees either side of `direction`; default 60
+        float gravity = 1800.f;                    // reference units per second squared, downwards; default 1800
+        float lifetime = 2.f;                      // seconds; default 2
+        float size = 24.f;                         // reference units; default 24
         std::vector<Color> colors{Color::White()}; // each particle picks one; default white
     };
 

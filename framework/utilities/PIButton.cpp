@@ -79,14 +79,15 @@ void PIButton::DoStateTransition(SelectionState state, bool) {
     if (state == SelectionState::Pressed) {
         _pressedAnimationsDisposable.Clear();
         StartScale(_defaultScale * _onPressScaleDown);
-        _pressedAnimationsDisposable.Add(_currentSelectionState.AsObservable()
-                                             .Skip(1)
-                                             .Filter([](const SelectionState& s) { return s != SelectionState::Pressed; })
-                                             .First()
-                                             .Subscribe([this](const SelectionState&) {
-                                                 _pressedAnimationsDisposable.Clear();
-                                                 StartScale(_defaultScale);
-                                             }));
+        _pressedAnimationsDisposable.Add(
+            _currentSelectionState.AsObservable()
+                .Skip(1)
+                .Filter([](const SelectionState& s) { return s != SelectionState::Pressed; })
+                .First()
+                .Subscribe([this](const SelectionState&) {
+                    _pressedAnimationsDisposable.Clear();
+                    StartScale(_defaultScale);
+                }));
     }
     UpdateColors();
 }

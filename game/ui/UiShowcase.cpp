@@ -67,7 +67,8 @@ void AddCard(SceneObject* canvas) {
     const Rect label = UiShowcase::LEVEL_LABEL;
     const Rect bar = UiShowcase::BAR;
     const glm::vec2 origin = UiShowcase::CARD.Min();
-    Text("LEVEL 5", 72.f, Place("Level", Rect{label.x - origin.x, label.y - origin.y, label.width, label.height}, card));
+    Text("LEVEL 5", 72.f,
+         Place("Level", Rect{label.x - origin.x, label.y - origin.y, label.width, label.height}, card));
     SceneObject* track = Place("Progress", Rect{bar.x - origin.x, bar.y - origin.y, bar.width, bar.height}, card);
     Plate("Track", track, bar.height * 0.5f)->SetColor(UiShowcase::BAR_TRACK);
     Engine::Image* fill = Plate("Fill", track, bar.height * 0.5f);

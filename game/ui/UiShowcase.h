@@ -16,7 +16,7 @@ public:
 
     static constexpr Engine::Rect CARD{80.f, 680.f, 920.f, 480.f};
     static constexpr float CARD_RADIUS = 48.f;
-    static constexpr float CARD_BLUR = 28.f;
+    static constexpr float CARD_BLUR = 40.f;
     /// Inside the card.
     static constexpr Engine::Rect LEVEL_LABEL{104.f, 980.f, 872.f, 140.f};
     static constexpr Engine::Rect BAR{180.f, 780.f, 720.f, 64.f};
@@ -24,7 +24,7 @@ public:
     static constexpr Engine::Rect BUTTON{220.f, 400.f, 640.f, 200.f};
 
     static constexpr Engine::Color DARK_TEXT{30.f / 255.f, 42.f / 255.f, 58.f / 255.f};
-    static constexpr Engine::Color CARD_TINT{1.f, 1.f, 1.f, 0.35f};
+    static constexpr Engine::Color CARD_TINT{1.f, 1.f, 1.f, 0.4f};
     static constexpr Engine::Color BAR_TRACK{200.f / 255.f, 210.f / 255.f, 225.f / 255.f};
     static constexpr Engine::Color BAR_FILL_COLOR{164.f / 255.f, 225.f / 255.f, 0.f};
 };

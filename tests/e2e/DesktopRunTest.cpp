@@ -10,6 +10,13 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiMaterials.h"
+#include "engine/ui/UiParticlePlayer.h"
+
 #include "game/ui/UiShowcase.h"
 
 #include "backends/sdl_gl/DesktopApp.h"
@@ -207,6 +214,78 @@ TEST_F(DesktopRunTest, DrawsTheUiSampleOverTheWorld) {
     }
     EXPECT_GT(highest - lowest, 20) << "the world shows through the card";
     EXPECT_LT(steepest, 10) << "and it is blurred";
+}
+
+// A canvas in screen pixels with a burst of magenta confetti held still in the lower-left corner
+// and a black radial wipe at half way over everything.
+void BuildWipeOverConfetti() {
+    Engine::SceneObject* canvas = Engine::SceneObject::CreateUI("Canvas");
+    canvas->GetRectTransform()->StretchToParent();
+    canvas->AddComponent<Engine::Canvas>();
+    auto place = [canvas](const char* name, Engine::Rect rect) {
+        Engine::SceneObject* object = Engine::SceneObject::CreateUI(name, canvas);
+        Engine::RectTransform& transform = *object->GetRectTransform();
+        transform.SetAnchorMin(glm::vec2(0.f));
+        transform.SetAnchorMax(glm::vec2(0.f));
+        transform.SetPivot(glm::vec2(0.f));
+        transform.SetAnchoredPosition(rect.Min());
+        transform.SetSizeDelta(rect.Size());
+        return object;
+    };
+    auto* confetti =
+        place("Confetti", Engine::Rect{20.f, 20.f, 100.f, 100.f})->AddComponent<Engine::UiParticlePlayer>();
+    Engine::UiParticlePlayer::Settings& settings = confetti->GetSettings();
+    settings.minSpeed = settings.maxSpeed = 0.f;
+    settings.gravity = 0.f;
+    settings.size = 14.f;
+    settings.colors = {Engine::Color(1.f, 0.f, 1.f)};
+    confetti->Play(40);
+    auto* wipe = place("Wipe", Engine::Rect{0.f, 0.f, 540.f, 960.f})->AddComponent<Engine::Image>();
+    wipe->SetColor(Engine::Color::Black());
+    wipe->SetMaterial(Engine::UiMaterials::Transition(0.5f));
+}
+
+TEST_F(DesktopRunTest, DrawsUiParticlesAndTheTransitionWipe) {
+    DesktopOptions options;
+    options.frames = 2;
+    options.frameTime = 1.f / 60.f;
+    options.screenshotPath = (_dir / "wipe.png").string();
+    [[maybe_unused]] const LeakCheckPause pause;
+    const int code = DesktopApp(options).Run([](Engine::Runtime&) { BuildWipeOverConfetti(); });
+    if (code == DesktopApp::EXIT_NO_DISPLAY) {
+        GTEST_SKIP() << "no OpenGL 3.3 context can be created on this machine";
+    }
+    ASSERT_EQ(code, DesktopApp::EXIT_OK);
+    const auto image = LoadPng(options.screenshotPath);
+    ASSERT_TRUE(image);
+
+    EXPECT_TRUE(Near(image->AtScreenPoint({270.f, 480.f}), Engine::Color::Black(), 4)) << "the centre is covered";
+    EXPECT_TRUE(Near(image->AtScreenPoint({270.f, 700.f}), Engine::Color::Black(), 4));
+    EXPECT_FALSE(Near(image->AtScreenPoint({530.f, 950.f}), Engine::Color::Black(), 30)) << "the corner is not yet";
+    int magenta = 0;
+    for (float y = 20.f; y < 120.f; y += 1.f) {
+        for (float x = 20.f; x < 120.f; x += 1.f) {
+            magenta += Near(image->AtScreenPoint({x, y}), Engine::Color(1.f, 0.f, 1.f), 40) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(magenta, 500) << "the confetti";
+}
+
+TEST_F(DesktopRunTest, ReportsTheSafeAreaGivenOnTheCommandLine) {
+    DesktopOptions options;
+    options.frames = 1;
+    options.frameTime = 1.f / 60.f;
+    options.safeArea = Engine::Rect{0.f, 40.f, 540.f, 880.f};
+    Engine::Rect reported;
+    [[maybe_unused]] const LeakCheckPause pause;
+    const int code = DesktopApp(options).Run([](Engine::Runtime&) {},
+                                             [&](Engine::Runtime&, long) { reported = Engine::Screen::SafeArea(); });
+    if (code == DesktopApp::EXIT_NO_DISPLAY) {
+        GTEST_SKIP() << "no OpenGL 3.3 context can be created on this machine";
+    }
+    ASSERT_EQ(code, DesktopApp::EXIT_OK);
+    // The offscreen drawable has the window's size: points are pixels.
+    EXPECT_EQ(reported, (Engine::Rect{0.f, 40.f, 540.f, 880.f}));
 }
 
 // Puts an environment variable back as it was when the test ends.

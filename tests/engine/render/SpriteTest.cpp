@@ -15,7 +15,8 @@ using Engine::Sprite;
 
 TEST(SpriteTest, FromPixelsKeepsRowsFromTheTop) {
     // 2 x 2: red, green on the top row; blue, half-transparent white below.
-    auto sprite = Sprite::FromPixels("quad", 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128});
+    auto sprite =
+        Sprite::FromPixels("quad", 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128});
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->PixelAt(1, 0), Color(0.f, 1.f, 0.f, 1.f));
     EXPECT_EQ(sprite->PixelAt(0, 1), Color(0.f, 0.f, 1.f, 1.f));

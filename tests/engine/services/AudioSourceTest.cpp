@@ -54,41 +54,38 @@ TEST_P(AudioSourceTest, DrivesItsOwnSourceOfTheAudioService) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, AudioSourceTest,
-    ::testing::Values(
-        SourceCase{"PlayOnceReplacesWhatPlays",
-                   [](Engine::AudioSource& s) { s.Play(); },
-                   {Stopped(), Played(Kind::PlayOneShot), Switched(Kind::SetPaused, false)}},
-        SourceCase{"PlayLooping",
-                   [](Engine::AudioSource& s) {
-                       s.SetLoop(true);
-                       s.Play();
-                   },
-                   {Played(Kind::PlayLoop), Switched(Kind::SetPaused, false)}},
-        SourceCase{"PauseAndUnPause",
-                   [](Engine::AudioSource& s) {
-                       s.Pause();
-                       s.UnPause();
-                   },
-                   {Switched(Kind::SetPaused, true), Switched(Kind::SetPaused, false)}},
-        SourceCase{"MuteAppliesAtOnce", [](Engine::AudioSource& s) { s.SetMute(true); },
-                   {Switched(Kind::SetMuted, true)}},
-        SourceCase{"StopEndsWhatPlaysOnlyOnce",
-                   [](Engine::AudioSource& s) {
-                       s.SetLoop(true);
-                       s.Play();
-                       s.Stop();
-                       s.Stop();
-                   },
-                   {Played(Kind::PlayLoop), Switched(Kind::SetPaused, false), Stopped()}},
-        SourceCase{"DisablingStops",
-                   [](Engine::AudioSource& s) {
-                       s.Play();
-                       s.SetEnabled(false);
-                   },
-                   {Stopped(),
-                    Played(Kind::PlayOneShot),
-                    Switched(Kind::SetPaused, false),
-                    Stopped()}}),
+    ::testing::Values(SourceCase{"PlayOnceReplacesWhatPlays",
+                                 [](Engine::AudioSource& s) { s.Play(); },
+                                 {Stopped(), Played(Kind::PlayOneShot), Switched(Kind::SetPaused, false)}},
+                      SourceCase{"PlayLooping",
+                                 [](Engine::AudioSource& s) {
+                                     s.SetLoop(true);
+                                     s.Play();
+                                 },
+                                 {Played(Kind::PlayLoop), Switched(Kind::SetPaused, false)}},
+                      SourceCase{"PauseAndUnPause",
+                                 [](Engine::AudioSource& s) {
+                                     s.Pause();
+                                     s.UnPause();
+                                 },
+                                 {Switched(Kind::SetPaused, true), Switched(Kind::SetPaused, false)}},
+                      SourceCase{"MuteAppliesAtOnce",
+                                 [](Engine::AudioSource& s) { s.SetMute(true); },
+                                 {Switched(Kind::SetMuted, true)}},
+                      SourceCase{"StopEndsWhatPlaysOnlyOnce",
+                                 [](Engine::AudioSource& s) {
+                                     s.SetLoop(true);
+                                     s.Play();
+                                     s.Stop();
+                                     s.Stop();
+                                 },
+                                 {Played(Kind::PlayLoop), Switched(Kind::SetPaused, false), Stopped()}},
+                      SourceCase{"DisablingStops",
+                                 [](Engine::AudioSource& s) {
+                                     s.Play();
+                                     s.SetEnabled(false);
+                                 },
+                                 {Stopped(), Played(Kind::PlayOneShot), Switched(Kind::SetPaused, false), Stopped()}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(AudioSourceIds, EachSourceHasItsOwnId) {

@@ -116,13 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ButtonFixture& f) { f.panel->AddComponent<Engine::CanvasGroup>()->SetInteractable(false); }, 0,
                     0},
         BlockerCase{"CanvasGroupNotBlockingRaycasts",
-                    [](ButtonFixture& f) { f.panel->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false); },
-                    0, 1},
+                    [](ButtonFixture& f) { f.panel->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false); }, 0,
+                    1},
         BlockerCase{"CanvasDisabled", [](ButtonFixture& f) { f.canvas.Canvas().SetEnabled(false); }, 0, 1},
         BlockerCase{"RaycasterDisabled", [](ButtonFixture& f) { f.canvas.Raycaster().SetEnabled(false); }, 0, 1},
         BlockerCase{"ButtonNotInteractable", [](ButtonFixture& f) { f.button->SetInteractable(false); }, 0, 0},
         BlockerCase{"RaycastTargetImageOnTop",
-                    [](ButtonFixture& f) { f.canvas.AddImage("Blocker", Rect{0.f, 0.f, 540.f, 960.f}); }, 0, 0},
+                    [](ButtonFixture& f) {
+                        f.canvas.AddImage("Blocker", Rect{0.f, 0.f, 540.f, 960.f});
+                    },
+                    0, 0},
         BlockerCase{"DecorationImageOnTop",
                     [](ButtonFixture& f) {
                         f.canvas.AddImage("Decoration", Rect{0.f, 0.f, 540.f, 960.f})->SetRaycastTarget(false);
@@ -163,57 +166,62 @@ TEST_P(ButtonStateTest, FollowsThePointer) {
     EXPECT_EQ(clicks, GetParam().clicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pointer, ButtonStateTest,
-    ::testing::Values(
-        StateCase{"TouchTapGoesStraightToPressedThenSelected", [](ButtonFixture& f) { f.host.Tap(f.Centre()); },
-                  {SelectionState::Pressed, SelectionState::Selected}, 1},
-        StateCase{"MouseHoverPressReleaseAndPressElsewhere",
-                  [](ButtonFixture& f) {
-                      f.Send(&ES::PointerMove, f.Centre());
-                      f.Send(&ES::PointerDown, f.Centre());
-                      f.Send(&ES::PointerUp, f.Centre());
-                      f.Send(&ES::PointerMove, f.Outside());
-                      f.Send(&ES::PointerDown, f.Outside());
-                  },
-                  {SelectionState::Highlighted, SelectionState::Pressed, SelectionState::Selected,
-                   SelectionState::Normal},
-                  1},
-        StateCase{"MouseHoverAndLeave",
-                  [](ButtonFixture& f) {
-                      f.Send(&ES::PointerMove, f.Centre());
-                      f.Send(&ES::PointerMove, f.Outside());
-                  },
-                  {SelectionState::Highlighted, SelectionState::Normal}, 0},
-        StateCase{"PressLeaveComeBackAndRelease",
-                  [](ButtonFixture& f) {
-                      f.Send(&ES::PointerDown, f.Centre(), 0);
-                      f.Send(&ES::PointerMove, f.Outside(), 0);
-                      f.Send(&ES::PointerMove, f.Centre(), 0);
-                      f.Send(&ES::PointerUp, f.Centre(), 0);
-                  },
-                  {SelectionState::Pressed, SelectionState::Selected, SelectionState::Pressed,
-                   SelectionState::Selected},
-                  1},
-        StateCase{"PressLeaveAndReleaseOutsideDoesNotClick",
-                  [](ButtonFixture& f) {
-                      f.Send(&ES::PointerDown, f.Centre(), 0);
-                      f.Send(&ES::PointerMove, f.Outside(), 0);
-                      f.Send(&ES::PointerUp, f.Outside(), 0);
-                  },
-                  {SelectionState::Pressed, SelectionState::Selected}, 0},
-        StateCase{"NotInteractableIsDisabledAndIgnoresTaps",
-                  [](ButtonFixture& f) {
-                      f.button->SetInteractable(false);
-                      f.host.Tap(f.Centre());
-                  },
-                  {SelectionState::Disabled}, 0},
-        StateCase{"CanvasGroupTurningInteractionOffDisablesAtTheNextFrame",
-                  [](ButtonFixture& f) {
-                      f.panel->AddComponent<Engine::CanvasGroup>()->SetInteractable(false);
-                      f.host.Step();
-                  },
-                  {SelectionState::Disabled}, 0}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pointer, ButtonStateTest,
+                         ::testing::Values(StateCase{"TouchTapGoesStraightToPressedThenSelected",
+                                                     [](ButtonFixture& f) { f.host.Tap(f.Centre()); },
+                                                     {SelectionState::Pressed, SelectionState::Selected},
+                                                     1},
+                                           StateCase{"MouseHoverPressReleaseAndPressElsewhere",
+                                                     [](ButtonFixture& f) {
+                                                         f.Send(&ES::PointerMove, f.Centre());
+                                                         f.Send(&ES::PointerDown, f.Centre());
+                                                         f.Send(&ES::PointerUp, f.Centre());
+                                                         f.Send(&ES::PointerMove, f.Outside());
+                                                         f.Send(&ES::PointerDown, f.Outside());
+                                                     },
+                                                     {SelectionState::Highlighted, SelectionState::Pressed,
+                                                      SelectionState::Selected, SelectionState::Normal},
+                                                     1},
+                                           StateCase{"MouseHoverAndLeave",
+                                                     [](ButtonFixture& f) {
+                                                         f.Send(&ES::PointerMove, f.Centre());
+                                                         f.Send(&ES::PointerMove, f.Outside());
+                                                     },
+                                                     {SelectionState::Highlighted, SelectionState::Normal},
+                                                     0},
+                                           StateCase{"PressLeaveComeBackAndRelease",
+                                                     [](ButtonFixture& f) {
+                                                         f.Send(&ES::PointerDown, f.Centre(), 0);
+                                                         f.Send(&ES::PointerMove, f.Outside(), 0);
+                                                         f.Send(&ES::PointerMove, f.Centre(), 0);
+                                                         f.Send(&ES::PointerUp, f.Centre(), 0);
+                                                     },
+                                                     {SelectionState::Pressed, SelectionState::Selected,
+                                                      SelectionState::Pressed, SelectionState::Selected},
+                                                     1},
+                                           StateCase{"PressLeaveAndReleaseOutsideDoesNotClick",
+                                                     [](ButtonFixture& f) {
+                                                         f.Send(&ES::PointerDown, f.Centre(), 0);
+                                                         f.Send(&ES::PointerMove, f.Outside(), 0);
+                                                         f.Send(&ES::PointerUp, f.Outside(), 0);
+                                                     },
+                                                     {SelectionState::Pressed, SelectionState::Selected},
+                                                     0},
+                                           StateCase{"NotInteractableIsDisabledAndIgnoresTaps",
+                                                     [](ButtonFixture& f) {
+                                                         f.button->SetInteractable(false);
+                                                         f.host.Tap(f.Centre());
+                                                     },
+                                                     {SelectionState::Disabled},
+                                                     0},
+                                           StateCase{"CanvasGroupTurningInteractionOffDisablesAtTheNextFrame",
+                                                     [](ButtonFixture& f) {
+                                                         f.panel->AddComponent<Engine::CanvasGroup>()->SetInteractable(
+                                                             false);
+                                                         f.host.Step();
+                                                     },
+                                                     {SelectionState::Disabled},
+                                                     0}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

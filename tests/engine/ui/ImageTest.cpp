@@ -34,16 +34,17 @@ TEST_P(ImageFillTest, TakesHitsOnlyOnItsShownPart) {
     EXPECT_EQ(image->ContainsScreenPoint(c.point), c.hit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fills, ImageFillTest,
-                         ::testing::Values(FillCase{Image::Type::Filled, Image::FillMethod::Horizontal, 0.4f, {30, 90}, true},
-                                           FillCase{Image::Type::Filled, Image::FillMethod::Horizontal, 0.4f, {50, 10}, false},
-                                           FillCase{Image::Type::Filled, Image::FillMethod::Vertical, 0.4f, {90, 30}, true},
-                                           FillCase{Image::Type::Filled, Image::FillMethod::Vertical, 0.4f, {10, 50}, false},
-                                           // A simple image ignores the fill amount.
-                                           FillCase{Image::Type::Simple, Image::FillMethod::Horizontal, 0.4f, {90, 90}, true},
-                                           // Amounts are clamped to 0..1.
-                                           FillCase{Image::Type::Filled, Image::FillMethod::Horizontal, 3.f, {99, 50}, true},
-                                           FillCase{Image::Type::Filled, Image::FillMethod::Horizontal, -1.f, {1, 50}, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Fills, ImageFillTest,
+    ::testing::Values(FillCase{Image::Type::Filled, Image::FillMethod::Horizontal, 0.4f, {30, 90}, true},
+                      FillCase{Image::Type::Filled, Image::FillMethod::Horizontal, 0.4f, {50, 10}, false},
+                      FillCase{Image::Type::Filled, Image::FillMethod::Vertical, 0.4f, {90, 30}, true},
+                      FillCase{Image::Type::Filled, Image::FillMethod::Vertical, 0.4f, {10, 50}, false},
+                      // A simple image ignores the fill amount.
+                      FillCase{Image::Type::Simple, Image::FillMethod::Horizontal, 0.4f, {90, 90}, true},
+                      // Amounts are clamped to 0..1.
+                      FillCase{Image::Type::Filled, Image::FillMethod::Horizontal, 3.f, {99, 50}, true},
+                      FillCase{Image::Type::Filled, Image::FillMethod::Horizontal, -1.f, {1, 50}, false}));
 
 TEST(ImageCornerTest, TheRadiusComesFromTheModifierOnARoundedImageOnly) {
     Testing::EngineHost host;

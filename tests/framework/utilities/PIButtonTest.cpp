@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/RectTransform.h"
@@ -15,7 +17,6 @@ namespace {
 using Bramblekit::Utilities::PIButton;
 using Engine::Color;
 using Engine::Rect;
-
 
 // A 400 x 160 PIButton in the middle of a 540 x 960 screen, with both plates stretched over it,
 // each carrying a uniform-radius modifier.
@@ -144,6 +145,10 @@ TEST_F(PIButtonTest, SettingAnEqualValueDoesNotRedraw) {
     button->SetButtonRoundness(40.f);
     EXPECT_FLOAT_EQ(main->GetCornerRadius(), 40.f);
     EXPECT_FLOAT_EQ(shadow->GetCornerRadius(), 40.f);
+}
+
+TEST_F(PIButtonTest, AShadowTypeOutsideTheTwoFails) {
+    EXPECT_THROW(button->SetShadowType(static_cast<PIButton::TypeOfShadow>(0)), std::out_of_range);
 }
 
 TEST_F(PIButtonTest, MissingPlatesAreSkipped) {
