@@ -31,10 +31,8 @@ LevelSearch<KeyWords, BoardWords>::LevelSearch(const DataContainers::LevelDescri
     const int hardware = int(std::thread::hardware_concurrency());
     _threads = options.threads > 0 ? options.threads : std::clamp(hardware, 1, 4);
     _blocks.resize(size_t(_threads));
-    _width = level.size.x;
-    _stride = _width + 1;
-    _cells = level.size.GetAmount();
-    for (int cell = 0; cell < _cells; ++cell) {
+    _stride = level.size.x + 1;
+    for (int cell = 0; cell < level.size.GetAmount(); ++cell) {
         const auto at = Bramblekit::Utilities::Int2::FromInt(cell, level.size);
         _cellBit.push_back(at.y * _stride + at.x);
         std::array<int, 4> around{};
@@ -43,6 +41,20 @@ LevelSearch<KeyWords, BoardWords>::LevelSearch(const DataContainers::LevelDescri
             around[d] = next.CheckIfInBounds(level.size) ? next.ToInt(level.size) : -1;
         }
         _neighbour.push_back(around);
+    }
+    for (int c = 0; c < int(level.cubes.size()); ++c) {
+        const StateField& cell = layout.CubeCell(c);
+        const StateField& turn = layout.CubeTurn(c);
+        const StateField& shown = layout.CubeShown(c);
+        CubeBits bits;
+        bits.word = layout.CubeWord(c);
+        bits.cellShift = cell.shift;
+        bits.cellMask = cell.mask;
+        bits.turnShift = turn.shift;
+        bits.turnMask = turn.mask;
+        bits.shown = shown.mask << shown.shift;
+        bits.all = (cell.mask << cell.shift) | (turn.mask << turn.shift) | bits.shown;
+        _cubeBits.push_back(bits);
     }
     const CubeRollTable& rolls = CubeRollTable::Get();
     for (const auto& cube : level.cubes) {
@@ -55,7 +67,7 @@ LevelSearch<KeyWords, BoardWords>::LevelSearch(const DataContainers::LevelDescri
         _walkableTurns.push_back(turns);
         _cubeBlocks.push_back(cube.objectPassable ? 0 : 1);
     }
-    _coverableAt.assign(size_t(_cells), -1);
+    _coverableAt.assign(size_t(level.size.GetAmount()), -1);
     for (size_t i = 0; i < level.waypoints.size(); ++i) {
         const auto& waypoint = level.waypoints[i];
         const int cell = waypoint.cell.ToInt(level.size);
@@ -126,9 +138,11 @@ void LevelSearch<KeyWords, BoardWords>::Unpack(const Key& key, Unpacked& u) cons
     u.shownCubes = Board();
     u.coverable = Board();
     for (size_t c = 0; c < cubes; ++c) {
-        u.cell[c] = int(_layout.CubeCell(int(c)).Get(key.data()));
-        u.turn[c] = uint8_t(_layout.CubeTurn(int(c)).Get(key.data()));
-        u.shown[c] = uint8_t(_layout.CubeShown(int(c)).Get(key.data()));
+        const CubeBits& bits = _cubeBits[c];
+        const uint64_t word = key[size_t(bits.word)];
+        u.cell[c] = int((word >> bits.cellShift) & bits.cellMask);
+        u.turn[c] = uint8_t((word >> bits.turnShift) & bits.turnMask);
+        u.shown[c] = (word & bits.shown) != 0;
         if (u.shown[c]) {
             const Board bit = Board::Bit(_cellBit[u.cell[c]]);
             u.shownCubes |= bit;
@@ -156,6 +170,7 @@ void LevelSearch<KeyWords, BoardWords>::Unpack(const Key& key, Unpacked& u) cons
 template <int KeyWords, int BoardWords>
 void LevelSearch<KeyWords, BoardWords>::Expand(uint32_t id, Unpacked& u, Block& block) const {
     const Key key = _keys[id];
+    const Key parentKey = _parents[id] == NO_STATE ? key : _keys[_parents[id]];
     Unpack(key, u);
     const int start = _waypointBit[u.waypoint];
     const int finish = _waypointBit[u.waypoint + 1];
@@ -173,9 +188,9 @@ void LevelSearch<KeyWords, BoardWords>::Expand(uint32_t id, Unpacked& u, Block& 
             Key next = key;
             uint64_t* k = next.data();
             const int turn = rolls.Rolled(u.turn[c], d);
-            _layout.CubeCell(c).Set(k, uint64_t(to));
-            _layout.CubeTurn(c).Set(k, uint64_t(turn));
-            _layout.CubeShown(c).Set(k, 1);
+            const CubeBits& bits = _cubeBits[size_t(c)];
+            k[bits.word] = (k[bits.word] & ~bits.all) | (uint64_t(to) << bits.cellShift) |
+                           (uint64_t(turn) << bits.turnShift) | bits.shown;
             // The slot rolled into now shows this cube, whatever it showed before.
             if (u.shownCubes.Test(toBit)) {
                 _layout.CubeShown(ShownCubeAt(u, to, c)).Set(k, 0);
@@ -200,8 +215,10 @@ void LevelSearch<KeyWords, BoardWords>::Expand(uint32_t id, Unpacked& u, Block& 
                 }
                 _layout.Waypoint().Set(k, uint64_t(u.waypoint + 1));
             }
-            const uint64_t hash = Set::Hash(next);
-            block.shards[hash >> 60].push_back({next, hash, id, move});
+            if (Set::Equal(next, parentKey)) {
+                continue; // rolled straight back
+            }
+            block.shards[Set::Hash(next) >> 60].push_back({next, id, move});
         }
     }
 }
@@ -262,9 +279,9 @@ template <int KeyWords, int BoardWords> void LevelSearch<KeyWords, BoardWords>::
                 size_t kept = 0;
                 for (size_t i = 0; i < list.size(); ++i) {
                     if (i + 8 < list.size()) {
-                        _sets[size_t(s)].Prefetch(list[i + 8].hash);
+                        _sets[size_t(s)].Prefetch(Set::Hash(list[i + 8].key));
                     }
-                    if (_sets[size_t(s)].Insert(list[i].key, list[i].hash)) {
+                    if (_sets[size_t(s)].Insert(list[i].key, Set::Hash(list[i].key))) {
                         list[kept++] = list[i];
                     }
                 }

@@ -31,14 +31,22 @@ private:
     using Set = PackedStateSet<KeyWords>;
 
     static constexpr int SHARDS = 16;
-    static constexpr size_t SLICE = 1 << 14;
+    static constexpr size_t SLICE = 1 << 16;
     static constexpr uint32_t NO_STATE = ~uint32_t(0);
 
     struct Candidate {
         Key key;
-        uint64_t hash;
         uint32_t parent;
         uint16_t move; // cube * 4 + direction
+    };
+
+    /// Where one cube's fields sit in its word of the key.
+    struct CubeBits {
+        int word = 0;
+        int cellShift = 0, turnShift = 0;
+        uint64_t cellMask = 0, turnMask = 0;
+        uint64_t shown = 0; // the shown bit
+        uint64_t all = 0;   // every bit of the three fields
     };
 
     /// One worker's output for the slice being expanded.
@@ -74,11 +82,12 @@ private:
     const SolverStateLayout& _layout;
     SolverOptions _options;
     int _threads = 1;
-    int _width = 0, _stride = 0, _cells = 0;
+    int _stride = 0;
 
     // Per cell: its bit on a board, and its neighbour cell in each roll direction (-1 off the grid).
     std::vector<int> _cellBit;
     std::vector<std::array<int, 4>> _neighbour;
+    std::vector<CubeBits> _cubeBits;
     // Per cube: orientations that put a walkable face up (bit o), and whether it blocks rolls.
     std::vector<uint32_t> _walkableTurns;
     std::vector<uint8_t> _cubeBlocks;

@@ -23,6 +23,15 @@ public:
         return h;
     }
 
+    /// Word by word, without a call to memcmp.
+    static bool Equal(const Key& a, const Key& b) {
+        bool equal = true;
+        for (int i = 0; i < Words; ++i) {
+            equal &= a[i] == b[i];
+        }
+        return equal;
+    }
+
     PackedStateSet() { Resize(1024); }
 
     /// Adds `key` (whose Hash is `hash`); false when it was already there.
@@ -37,7 +46,7 @@ public:
                 ++_size;
                 return true;
             }
-            if (slot == key) {
+            if (Equal(slot, key)) {
                 return false;
             }
         }

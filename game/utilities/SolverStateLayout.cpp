@@ -19,6 +19,8 @@ SolverStateLayout::SolverStateLayout(const DataContainers::LevelDescription& lev
     const int cellBits = BitsFor(uint64_t(level.size.GetAmount()));
     const int turnBits = BitsFor(CubeRollTable::ORIENTATIONS);
     for (size_t i = 0; i < level.cubes.size(); ++i) {
+        // A cube's three fields share a word, so one masked write updates them.
+        Reserve(cellBits + turnBits + 1);
         _cubeCell.push_back(Add(cellBits));
         _cubeTurn.push_back(Add(turnBits));
         _cubeShown.push_back(Add(1));
@@ -29,15 +31,19 @@ SolverStateLayout::SolverStateLayout(const DataContainers::LevelDescription& lev
     }
 }
 
-StateField SolverStateLayout::Add(int bits) {
-    if (bits == 0) {
-        return {};
-    }
+void SolverStateLayout::Reserve(int bits) {
     const int room = _words == 1 ? 63 : 64;
     if (_used + bits > room) {
         ++_words;
         _used = 0;
     }
+}
+
+StateField SolverStateLayout::Add(int bits) {
+    if (bits == 0) {
+        return {};
+    }
+    Reserve(bits);
     StateField field{_words - 1, _used, (uint64_t(1) << bits) - 1};
     _used += bits;
     _bits += bits;

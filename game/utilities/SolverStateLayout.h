@@ -37,11 +37,15 @@ public:
     const StateField& CubeCell(int cube) const { return _cubeCell[cube]; }
     const StateField& CubeTurn(int cube) const { return _cubeTurn[cube]; }
     const StateField& CubeShown(int cube) const { return _cubeShown[cube]; }
+    /// A cube's cell, orientation and shown fields always lie in this one word.
+    int CubeWord(int cube) const { return _cubeTurn[cube].word; }
     const StateField& Waypoint() const { return _waypoint; }
     /// Only waypoints a cube may roll over have this field; the others are always shown.
     const StateField& WaypointShown(int waypoint) const { return _waypointShown[waypoint]; }
 
 private:
+    /// Starts a new word when the current one has fewer than `bits` bits left.
+    void Reserve(int bits);
     StateField Add(int bits);
 
     int _words = 1;
