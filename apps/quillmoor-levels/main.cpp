@@ -1,10 +1,11 @@
 // The level tool: validates and solves level files with the game's own loader and rules.
-//   quillmoor-levels check [--time] [--max-states N] FILE...
+//   quillmoor-levels check [--time] [--max-states N] [--threads N] FILE...
 //       "FILE ok" or the reason. Every level is solved: an unsolvable one, or a recorded par that
 //       differs from the solver's, is an error (exit 1); a level the search gives up on is
 //       undecided (exit 3 when nothing failed). --time adds each level's states and milliseconds
-//       and a total line.
-//   quillmoor-levels solve [--json] [--max-states N] FILE...
+//       and a total line. --max-states bounds the search (default 8,000,000); --threads sets the
+//       threads per search (default: up to four), which changes the time but not the result.
+//   quillmoor-levels solve [--json] [--max-states N] [--threads N] FILE...
 //       "FILE par=N", "FILE unsolvable", "FILE gave-up states=N" or "FILE too-large"; exit 3 when
 //       any level is undecided
 //   quillmoor-levels play FILE...           plays the solver's moves in the headless game through
@@ -35,8 +36,8 @@ using Quillmoor::Utilities::SolverResult;
 constexpr int UNDECIDED = 3;
 
 int Usage() {
-    std::fputs("Usage: quillmoor-levels check [--time] [--max-states N] FILE...\n"
-               "       quillmoor-levels solve [--json] [--max-states N] FILE...\n"
+    std::fputs("Usage: quillmoor-levels check [--time] [--max-states N] [--threads N] FILE...\n"
+               "       quillmoor-levels solve [--json] [--max-states N] [--threads N] FILE...\n"
                "       quillmoor-levels play FILE...\n",
                stderr);
     return 2;
@@ -63,14 +64,18 @@ bool ReadFlags(const std::vector<std::string>& args, const std::vector<std::stri
         if (std::find(allowed.begin(), allowed.end(), flag) == allowed.end()) {
             return false;
         }
-        if (flag == "--max-states") {
+        if (flag == "--max-states" || flag == "--threads") {
             char* end = nullptr;
             const char* text = i + 1 < args.size() ? args[++i].c_str() : "";
-            const unsigned long long limit = std::strtoull(text, &end, 10);
-            if (*text == '\0' || *end != '\0' || limit == 0) {
+            const unsigned long long number = std::strtoull(text, &end, 10);
+            if (*text == '\0' || *end != '\0' || number == 0 || number > (1ull << 32)) {
                 return false;
             }
-            flags.solver.maxStates = size_t(limit);
+            if (flag == "--threads") {
+                flags.solver.threads = int(std::min(number, 64ull));
+            } else {
+                flags.solver.maxStates = size_t(number);
+            }
         }
         flags.time |= flag == "--time";
         flags.json |= flag == "--json";
@@ -221,13 +226,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> files(args.begin() + 1, args.end());
     Flags flags;
     if (args[0] == "check") {
-        return ReadFlags(files, {"--time", "--max-states"}, flags) ? Check(flags) : Usage();
+        return ReadFlags(files, {"--time", "--max-states", "--threads"}, flags) ? Check(flags) : Usage();
     }
     if (args[0] == "play") {
         return Play(files);
     }
     if (args[0] == "solve") {
-        return ReadFlags(files, {"--json", "--max-states"}, flags) ? Solve(flags) : Usage();
+        return ReadFlags(files, {"--json", "--max-states", "--threads"}, flags) ? Solve(flags) : Usage();
     }
     return Usage();
 }

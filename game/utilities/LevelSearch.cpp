@@ -96,6 +96,13 @@ template <int KeyWords, int BoardWords> SolverResult LevelSearch<KeyWords, Board
     for (size_t i = 0; i < _level.waypoints.size(); ++i) {
         _layout.WaypointShown(int(i)).Set(start.data(), 1);
     }
+    // State numbers are 32-bit. Address space for the states the limit allows, so the arrays
+    // seldom move; pages are only touched as states arrive.
+    _options.maxStates = std::min(_options.maxStates, size_t(1) << 31);
+    const size_t room = _options.maxStates + SLICE;
+    _keys.reserve(room);
+    _parents.reserve(room);
+    _moves.reserve(room);
     const uint64_t hash = Set::Hash(start);
     _sets[hash >> 60].Insert(start, hash);
     _keys.push_back(start);
@@ -218,7 +225,8 @@ void LevelSearch<KeyWords, BoardWords>::Expand(uint32_t id, Unpacked& u, Block& 
             if (Set::Equal(next, parentKey)) {
                 continue; // rolled straight back
             }
-            block.shards[Set::Hash(next) >> 60].push_back({next, id, move});
+            const uint64_t hash = Set::Hash(next);
+            block.shards[hash >> 60].push_back({next, hash, id, move});
         }
     }
 }
@@ -279,9 +287,9 @@ template <int KeyWords, int BoardWords> void LevelSearch<KeyWords, BoardWords>::
                 size_t kept = 0;
                 for (size_t i = 0; i < list.size(); ++i) {
                     if (i + 8 < list.size()) {
-                        _sets[size_t(s)].Prefetch(Set::Hash(list[i + 8].key));
+                        _sets[size_t(s)].Prefetch(list[i + 8].hash);
                     }
-                    if (_sets[size_t(s)].Insert(list[i].key, Set::Hash(list[i].key))) {
+                    if (_sets[size_t(s)].Insert(list[i].key, list[i].hash)) {
                         list[kept++] = list[i];
                     }
                 }

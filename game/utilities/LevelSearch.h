@@ -36,6 +36,7 @@ private:
 
     struct Candidate {
         Key key;
+        uint64_t hash;
         uint32_t parent;
         uint16_t move; // cube * 4 + direction
     };
