@@ -1,6 +1,7 @@
 #include "game/utilities/LevelSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <thread>
 
 #include "game/utilities/CubeRollTable.h"
@@ -32,15 +33,25 @@ LevelSearch<KeyWords, BoardWords>::LevelSearch(const DataContainers::LevelDescri
     _threads = options.threads > 0 ? options.threads : std::clamp(hardware, 1, 4);
     _blocks.resize(size_t(_threads));
     _stride = level.size.x + 1;
+    _cubes = int(level.cubes.size());
+    _rollWords = (level.cubes.size() * 4 + 63) / 64;
     for (int cell = 0; cell < level.size.GetAmount(); ++cell) {
         const auto at = Bramblekit::Utilities::Int2::FromInt(cell, level.size);
         _cellBit.push_back(at.y * _stride + at.x);
-        std::array<int, 4> around{};
+        _grid |= Board::Bit(_cellBit.back());
+    }
+    // The spare bit closing the first row lies on no cell.
+    const int offGrid = _stride - 1;
+    for (int cell = 0; cell < level.size.GetAmount(); ++cell) {
+        const auto at = Bramblekit::Utilities::Int2::FromInt(cell, level.size);
+        std::array<int, 4> around{}, aroundBit{};
         for (size_t d = 0; d < CubeRollTable::DIRECTIONS.size(); ++d) {
             const auto next = at + CubeRollTable::DIRECTIONS[d];
             around[d] = next.CheckIfInBounds(level.size) ? next.ToInt(level.size) : -1;
+            aroundBit[d] = around[d] >= 0 ? _cellBit[size_t(around[d])] : offGrid;
         }
         _neighbour.push_back(around);
+        _neighbourBit.push_back(aroundBit);
     }
     for (int c = 0; c < int(level.cubes.size()); ++c) {
         const StateField& cell = layout.CubeCell(c);
@@ -104,7 +115,7 @@ template <int KeyWords, int BoardWords> SolverResult LevelSearch<KeyWords, Board
     _parents.reserve(room);
     _moves.reserve(room);
     const uint64_t hash = Set::Hash(start);
-    _sets[hash >> 60].Insert(start, hash);
+    _shards[hash >> 60].set.Insert(start, hash);
     _keys.push_back(start);
     _parents.push_back(NO_STATE);
     _moves.push_back(0);
@@ -136,12 +147,9 @@ template <int KeyWords, int BoardWords> SolverResult LevelSearch<KeyWords, Board
 
 template <int KeyWords, int BoardWords>
 void LevelSearch<KeyWords, BoardWords>::Unpack(const Key& key, Unpacked& u) const {
-    const size_t cubes = _level.cubes.size();
-    u.cell.resize(cubes);
-    u.turn.resize(cubes);
-    u.shown.resize(cubes);
+    const size_t cubes = size_t(_cubes);
     u.passable = _fixedPassable;
-    u.blocking = _fixedBlocking;
+    Board blocking = _fixedBlocking;
     u.shownCubes = Board();
     u.coverable = Board();
     for (size_t c = 0; c < cubes; ++c) {
@@ -157,7 +165,7 @@ void LevelSearch<KeyWords, BoardWords>::Unpack(const Key& key, Unpacked& u) cons
                 u.passable |= bit;
             }
             if (_cubeBlocks[c]) {
-                u.blocking |= bit;
+                blocking |= bit;
             }
         }
     }
@@ -172,6 +180,18 @@ void LevelSearch<KeyWords, BoardWords>::Unpack(const Key& key, Unpacked& u) cons
         }
     }
     u.waypoint = int(_layout.Waypoint().Get(key.data()));
+    // A cube may roll into any cell of the grid whose slot does not show a blocking element.
+    const Board open = _grid & ~blocking;
+    for (size_t word = 0; word < _rollWords; ++word) {
+        u.rolls[word] = 0;
+    }
+    for (size_t c = 0; c < cubes; ++c) {
+        const auto& around = _neighbourBit[size_t(u.cell[c])];
+        for (size_t d = 0; d < 4; ++d) {
+            const size_t roll = c * 4 + d;
+            u.rolls[roll / 64] |= uint64_t(open.Test(around[d])) << (roll % 64);
+        }
+    }
 }
 
 template <int KeyWords, int BoardWords>
@@ -183,15 +203,15 @@ void LevelSearch<KeyWords, BoardWords>::Expand(uint32_t id, Unpacked& u, Block& 
     const int finish = _waypointBit[u.waypoint + 1];
     const bool towardLast = u.waypoint + 2 == int(_level.waypoints.size());
     const CubeRollTable& rolls = CubeRollTable::Get();
-    for (int c = 0; c < int(u.cell.size()); ++c) {
-        const int from = u.cell[c];
-        const int fromBit = _cellBit[from];
-        for (int d = 0; d < 4; ++d) {
-            const int to = _neighbour[from][d];
-            if (to < 0 || u.blocking.Test(_cellBit[to])) {
-                continue;
-            }
-            const int toBit = _cellBit[to];
+    for (size_t word = 0; word < _rollWords; ++word) {
+        for (uint64_t allowed = u.rolls[word]; allowed != 0; allowed &= allowed - 1) {
+            const int roll = int(word * 64) + std::countr_zero(allowed);
+            const int c = roll / 4;
+            const int d = roll % 4;
+            const int from = u.cell[size_t(c)];
+            const int fromBit = _cellBit[size_t(from)];
+            const int to = _neighbour[size_t(from)][size_t(d)];
+            const int toBit = _cellBit[size_t(to)];
             Key next = key;
             uint64_t* k = next.data();
             const int turn = rolls.Rolled(u.turn[c], d);
@@ -213,7 +233,7 @@ void LevelSearch<KeyWords, BoardWords>::Expand(uint32_t id, Unpacked& u, Block& 
             if ((_walkableTurns[c] >> turn) & 1) {
                 passable |= Board::Bit(toBit);
             }
-            const uint16_t move = uint16_t(c * 4 + d);
+            const uint16_t move = uint16_t(roll);
             if (Reaches(passable, start, finish)) {
                 if (towardLast) {
                     block.winParent = id;
@@ -252,7 +272,7 @@ bool LevelSearch<KeyWords, BoardWords>::Reaches(Board passable, int start, int f
 
 template <int KeyWords, int BoardWords>
 int LevelSearch<KeyWords, BoardWords>::ShownCubeAt(const Unpacked& u, int cell, int except) const {
-    for (int c = 0; c < int(u.cell.size()); ++c) {
+    for (int c = 0; c < _cubes; ++c) {
         if (c != except && u.shown[c] && u.cell[c] == cell) {
             return c;
         }
@@ -286,10 +306,10 @@ template <int KeyWords, int BoardWords> void LevelSearch<KeyWords, BoardWords>::
                 std::vector<Candidate>& list = _blocks[size_t(b)].shards[size_t(s)];
                 size_t kept = 0;
                 for (size_t i = 0; i < list.size(); ++i) {
-                    if (i + 8 < list.size()) {
-                        _sets[size_t(s)].Prefetch(list[i + 8].hash);
+                    if (i + PREFETCH < list.size()) {
+                        _shards[size_t(s)].set.Prefetch(list[i + PREFETCH].hash);
                     }
-                    if (_sets[size_t(s)].Insert(list[i].key, list[i].hash)) {
+                    if (_shards[size_t(s)].set.Insert(list[i].key, list[i].hash)) {
                         list[kept++] = list[i];
                     }
                 }

@@ -33,6 +33,8 @@ private:
     static constexpr int SHARDS = 16;
     static constexpr size_t SLICE = 1 << 16;
     static constexpr uint32_t NO_STATE = ~uint32_t(0);
+    /// Candidates ahead of the insert whose set slots are fetched early.
+    static constexpr size_t PREFETCH = 16;
 
     struct Candidate {
         Key key;
@@ -50,20 +52,26 @@ private:
         uint64_t all = 0;   // every bit of the three fields
     };
 
-    /// One worker's output for the slice being expanded.
-    struct Block {
+    /// One worker's output for the slice being expanded. Workers write their own blocks and
+    /// shards all the time, so each sits on cache lines of its own.
+    struct alignas(64) Block {
         std::array<std::vector<Candidate>, SHARDS> shards;
         uint32_t winParent = NO_STATE;
         uint16_t winMove = 0;
     };
 
+    static constexpr int ROLL_WORDS = LevelSolver::MAX_CUBES * 4 / 64;
+
     /// A state unpacked for expansion.
     struct Unpacked {
-        std::vector<int> cell;
-        std::vector<uint8_t> turn;
-        std::vector<uint8_t> shown;
+        std::array<int, LevelSolver::MAX_CUBES> cell;
+        std::array<uint8_t, LevelSolver::MAX_CUBES> turn;
+        std::array<uint8_t, LevelSolver::MAX_CUBES> shown;
         int waypoint = 0;
-        Board passable, blocking, shownCubes, coverable;
+        Board passable, shownCubes, coverable;
+        /// Bit (cube * 4 + direction) % 64 of word (cube * 4 + direction) / 64 is set when that
+        /// roll is allowed.
+        std::array<uint64_t, ROLL_WORDS> rolls;
     };
 
     void Unpack(const Key& key, Unpacked& u) const;
@@ -84,10 +92,15 @@ private:
     SolverOptions _options;
     int _threads = 1;
     int _stride = 0;
+    int _cubes = 0;
+    size_t _rollWords = 0; // words of Unpacked::rolls in use
 
-    // Per cell: its bit on a board, and its neighbour cell in each roll direction (-1 off the grid).
+    // Per cell: its bit on a board, and its neighbour cell and that cell's bit in each roll
+    // direction (-1 and a spare bit off the grid).
     std::vector<int> _cellBit;
     std::vector<std::array<int, 4>> _neighbour;
+    std::vector<std::array<int, 4>> _neighbourBit;
+    Board _grid; // every cell
     std::vector<CubeBits> _cubeBits;
     // Per cube: orientations that put a walkable face up (bit o), and whether it blocks rolls.
     std::vector<uint32_t> _walkableTurns;
@@ -101,7 +114,10 @@ private:
     std::vector<Key> _keys;
     std::vector<uint32_t> _parents;
     std::vector<uint16_t> _moves;
-    std::array<Set, SHARDS> _sets;
+    struct alignas(64) Shard {
+        Set set;
+    };
+    std::array<Shard, SHARDS> _shards;
     std::vector<Block> _blocks;
     std::array<std::vector<Candidate>, SHARDS> _accepted;
 };

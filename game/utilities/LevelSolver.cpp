@@ -25,6 +25,9 @@ SolverResult SolveWith(const DataContainers::LevelDescription& level, const Solv
 SolverResult LevelSolver::Search(const DataContainers::LevelDescription& level, const SolverOptions& options) {
     const SolverStateLayout layout(level);
     static_assert(MAX_STATE_WORDS == 4);
+    if (level.cubes.size() > size_t(MAX_CUBES)) {
+        return {SolverOutcome::TooLarge, {}, 0};
+    }
     switch (layout.Words()) {
     case 1:
         return SolveWith<1>(level, layout, options);

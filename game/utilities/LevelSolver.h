@@ -37,7 +37,8 @@ enum class SolverOutcome {
     Unsolvable,
     /// The search stopped at `SolverOptions::maxStates` without deciding.
     GaveUp,
-    /// The level has more cubes and waypoints than a search state can hold; nothing was searched.
+    /// The level has more cubes (or cubes and waypoints) than a search state can hold; nothing was
+    /// searched.
     TooLarge,
 };
 
@@ -60,6 +61,8 @@ class LevelSolver {
 public:
     /// 64-bit words a packed search state may take; levels needing more are TooLarge.
     static constexpr int MAX_STATE_WORDS = 4;
+    /// Cubes a level may have to be searched; levels with more are TooLarge.
+    static constexpr int MAX_CUBES = 32;
 
     /// Searches `level` and says how the search ended.
     static SolverResult Search(const DataContainers::LevelDescription& level, const SolverOptions& options = {});
