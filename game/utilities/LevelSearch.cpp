@@ -107,15 +107,15 @@ template <int KeyWords, int BoardWords> SolverResult LevelSearch<KeyWords, Board
     for (size_t i = 0; i < _level.waypoints.size(); ++i) {
         _layout.WaypointShown(int(i)).Set(start.data(), 1);
     }
-    // State numbers are 32-bit. Address space for the states the limit allows, so the arrays
-    // seldom move; pages are only touched as states arrive.
+    // State numbers are 32-bit. Address space for the states the limit allows (up to 16 million),
+    // so the arrays seldom move; pages are only touched as states arrive.
     _options.maxStates = std::min(_options.maxStates, size_t(1) << 31);
-    const size_t room = _options.maxStates + SLICE;
+    const size_t room = std::min(_options.maxStates, size_t(1) << 24) + SLICE;
     _keys.reserve(room);
     _parents.reserve(room);
     _moves.reserve(room);
     const uint64_t hash = Set::Hash(start);
-    _shards[hash >> 60].set.Insert(start, hash);
+    _shards[ShardOf(hash)].set.Insert(start, hash);
     _keys.push_back(start);
     _parents.push_back(NO_STATE);
     _moves.push_back(0);
@@ -246,7 +246,7 @@ void LevelSearch<KeyWords, BoardWords>::Expand(uint32_t id, Unpacked& u, Block& 
                 continue; // rolled straight back
             }
             const uint64_t hash = Set::Hash(next);
-            block.shards[hash >> 60].push_back({next, hash, id, move});
+            block.shards[ShardOf(hash)].push_back({next, hash, id, move});
         }
     }
 }

@@ -31,6 +31,8 @@ private:
     using Set = PackedStateSet<KeyWords>;
 
     static constexpr int SHARDS = 16;
+    /// The shard is the hash's top four bits; the set's slot comes from its low bits.
+    static size_t ShardOf(uint64_t hash) { return size_t(hash >> 60); }
     static constexpr size_t SLICE = 1 << 16;
     static constexpr uint32_t NO_STATE = ~uint32_t(0);
     /// Candidates ahead of the insert whose set slots are fetched early.

@@ -1,7 +1,7 @@
 // The set of packed search states seen so far: open addressing with linear probing over one flat
 // array of keys, an all-ones first word marking a free slot. The caller hashes each key once and
 // passes the hash along, so it can also pick a shard or prefetch the slot ahead of the insert.
-// Storage grows by doubling at half load; nothing is allocated per key.
+// Storage grows by doubling at three-quarters load; nothing is allocated per key.
 #pragma once
 
 #include <array>
@@ -36,7 +36,7 @@ public:
 
     /// Adds `key` (whose Hash is `hash`); false when it was already there.
     bool Insert(const Key& key, uint64_t hash) {
-        if ((_size + 1) * 2 > _slots.size()) {
+        if ((_size + 1) * 4 > _slots.size() * 3) {
             Resize(_slots.size() * 2);
         }
         for (size_t i = hash & _mask;; i = (i + 1) & _mask) {
