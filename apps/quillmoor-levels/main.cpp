@@ -6,7 +6,8 @@
 //       and a total line. --max-states bounds the search (default 8,000,000); --threads sets the
 //       threads per search (default: up to four), which changes the time but not the result.
 //   quillmoor-levels solve [--json] [--max-states N] [--threads N] FILE...
-//       "FILE par=N", "FILE unsolvable", "FILE gave-up states=N" or "FILE too-large"; exit 3 when
+//       "FILE par=N", "FILE unsolvable", "FILE gave-up states=N" or "FILE too-large"; with --json
+//       each move is [x, y, direction, cube index] (cubes may share a cell); exit 3 when
 //       any level is undecided
 //   quillmoor-levels play FILE...           plays the solver's moves in the headless game through
 //                                           pointer input: "FILE won frames=N" or "FILE not-won"
@@ -194,7 +195,7 @@ int Solve(const Flags& flags) {
         if (flags.json) {
             nlohmann::json moves = nlohmann::json::array();
             for (const auto& move : result.solution.moves) {
-                moves.push_back({move.cell.x, move.cell.y, DirectionName(move.direction)});
+                moves.push_back({move.cell.x, move.cell.y, DirectionName(move.direction), move.cube});
             }
             report.push_back({{"file", file},
                               {"result", OutcomeName(result.outcome)},
