@@ -9,6 +9,7 @@
 
 #include "game/app_core/GameRunner.h"
 #include "game/app_core/RunReport.h"
+#include "game/ui/UiShowcase.h"
 
 #include "backends/sdl_gl/DesktopApp.h"
 
@@ -23,6 +24,11 @@ using Quillmoor::AppCore::RunReport;
 
 void BootShowcase(Engine::Runtime&) {
     Showcase::ShowcaseScene::Build();
+}
+
+void BootUiShowcase(Engine::Runtime&) {
+    Showcase::ShowcaseScene::Build();
+    Quillmoor::UI::UiShowcase::Build();
 }
 
 /// The game in a window, with the same boot as a headless run, the store saved at exit and the
@@ -67,6 +73,9 @@ int WindowRun::Run(Engine::DesktopOptions desktop, LaunchOptions game) {
     if (!desktop.Validate(error)) {
         std::fprintf(stderr, "quillmoor: %s (see quillmoor --help)\n", error.c_str());
         return 2;
+    }
+    if (desktop.uiShowcase) {
+        return Backends::SdlGl::DesktopApp(std::move(desktop)).Run(BootUiShowcase);
     }
     if (desktop.showcase) {
         return Backends::SdlGl::DesktopApp(std::move(desktop)).Run(BootShowcase);

@@ -210,6 +210,14 @@ void DesktopApp::FollowDrawableSize(const Window& window) {
         (drawable.x != Engine::Screen::Width() || drawable.y != Engine::Screen::Height())) {
         Engine::Screen::SetSize(drawable.x, drawable.y);
     }
+    if (_options.safeArea && window.Size().x > 0 && window.Size().y > 0) {
+        // Given in window points; the screen counts drawable pixels. Set every frame, since a
+        // new screen size resets the safe area to the whole screen.
+        const glm::vec2 perPoint = glm::vec2(drawable) / glm::vec2(window.Size());
+        const Engine::Rect area = *_options.safeArea;
+        Engine::Screen::SetSafeArea(
+            Engine::Rect{area.x * perPoint.x, area.y * perPoint.y, area.width * perPoint.x, area.height * perPoint.y});
+    }
 }
 
 bool DesktopApp::SaveScreenshot(const Renderer& renderer, const std::string& path) const {

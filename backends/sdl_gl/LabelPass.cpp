@@ -72,9 +72,9 @@ LabelPass::~LabelPass() {
     glDeleteBuffers(1, &_vertexBuffer);
 }
 
-void LabelPass::Draw(const Engine::FrameScene& scene, glm::ivec2 screenSize) {
+void LabelPass::Draw(const std::vector<Engine::FrameScene::LabelItem>& labels, glm::ivec2 screenSize) {
     _vertices.clear();
-    for (const Engine::FrameScene::LabelItem& item : scene.labels) {
+    for (const Engine::FrameScene::LabelItem& item : labels) {
         AddLabel(item);
     }
     if (_vertices.empty()) {
@@ -109,12 +109,14 @@ void LabelPass::AddLabel(const Engine::FrameScene::LabelItem& item) {
     if (pixelSize <= 0.f) {
         return;
     }
-    const Engine::TextBlock block = Engine::TextLayout::Layout(Engine::RichText::Parse(label.GetText(), TEXT_COLOR),
-                                                               *_font, pixelSize, world.width);
+    const Engine::TextBlock& block =
+        _layouts.Get(&label, label.GetText(), label.GetColor(), pixelSize, world.width, *_font);
     // Centred in the rect; screen y runs up while the block's runs down.
     const glm::vec2 topLeft(world.Center().x - block.size.x * 0.5f, world.Center().y + block.size.y * 0.5f);
     const glm::vec2 shadow = glm::vec2(1.f, -1.f) * (SHADOW_OFFSET * pixelSize);
-    AddQuads(block, topLeft + shadow, item.alpha, &SHADOW_COLOR);
+    if (label.HasShadow()) {
+        AddQuads(block, topLeft + shadow, item.alpha, &SHADOW_COLOR);
+    }
     AddQuads(block, topLeft, item.alpha, nullptr);
 }
 

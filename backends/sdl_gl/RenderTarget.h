@@ -25,6 +25,9 @@ public:
     /// Copies the resolved frame onto the window's framebuffer.
     void BlitToWindow() const;
     Engine::RgbaImage ReadPixels() const;
+    /// The multisampled framebuffer being drawn into, for passes that read back what is drawn.
+    GLuint DrawFramebuffer() const { return _drawFramebuffer; }
+    glm::ivec2 Size() const { return _size; }
 
 private:
     void Create(glm::ivec2 size);

@@ -1,6 +1,6 @@
 // Draws one frame of whatever presentation components the runtime holds: the sky (or the main
-// camera's clear colour), mesh renderers, particles, then labels, into an offscreen target that
-// the window shows and screenshots read. Needs a current OpenGL 3.3 core context.
+// camera's clear colour), mesh renderers, sprite renderers, particles, labels outside canvases, then the canvases, into
+// an offscreen target that the window shows and screenshots read. Needs a current OpenGL 3.3 core context.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/UiDrawList.h"
 
 #include "backends/sdl_gl/LabelPass.h"
 #include "backends/sdl_gl/MeshCache.h"
@@ -15,6 +16,8 @@
 #include "backends/sdl_gl/RenderTarget.h"
 #include "backends/sdl_gl/ScenePass.h"
 #include "backends/sdl_gl/SkyPass.h"
+#include "backends/sdl_gl/SpritePass.h"
+#include "backends/sdl_gl/UiPass.h"
 
 namespace Backends::SdlGl {
 
@@ -38,7 +41,10 @@ private:
     SkyPass _sky;
     ScenePass _scene;
     ParticlePass _particles;
+    SpritePass _sprites;
     LabelPass _labels;
+    UiPass _ui;
+    Engine::UiDrawList _uiList;
 };
 
 } // namespace Backends::SdlGl

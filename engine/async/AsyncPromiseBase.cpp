@@ -1,6 +1,5 @@
 #include "engine/async/AsyncPromiseBase.h"
 
-#include <cassert>
 #include <utility>
 
 #include "engine/async/AsyncScheduler.h"
@@ -12,8 +11,9 @@ namespace Engine {
 
 AsyncPromiseBase* AsyncPromiseBase::_liveHead = nullptr;
 size_t AsyncPromiseBase::_liveCount = 0;
+uint64_t AsyncPromiseBase::_nextSerial = 0;
 
-AsyncPromiseBase::AsyncPromiseBase() {
+AsyncPromiseBase::AsyncPromiseBase() : _serial(_nextSerial++) {
     _next = _liveHead;
     if (_liveHead) {
         _liveHead->_prev = this;
@@ -92,6 +92,22 @@ void AsyncPromiseBase::DestroyAllSuspended() {
     }
 }
 
+void AsyncPromiseBase::AbandonOrphaned() {
+    // Abandoning resumes awaiters, which may finish, free or make other frames, so look again
+    // from the start each time.
+    const uint64_t sweepStart = _nextSerial;
+    for (;;) {
+        AsyncPromiseBase* found = _liveHead;
+        while (found && (found->_serial >= sweepStart || found->IsDone() || !found->IsOwnerDead())) {
+            found = found->_next;
+        }
+        if (!found) {
+            return;
+        }
+        found->Abandon();
+    }
+}
+
 void AsyncPromiseBase::ReleaseHolder() {
     _holder = nullptr;
     _awaiter = {};
@@ -101,9 +117,13 @@ void AsyncPromiseBase::ReleaseHolder() {
     }
 }
 
-void AsyncPromiseBase::SetAwaiter(ResumePoint awaiter) {
-    assert(!_awaiter && "a task can be awaited by one coroutine at a time");
+bool AsyncPromiseBase::SetAwaiter(ResumePoint awaiter) {
+    if (_awaiter) {
+        Logger::Error("[AsyncTask]: A task can be awaited by one coroutine at a time; a second await of it fails.");
+        return false;
+    }
     _awaiter = awaiter;
+    return true;
 }
 
 void AsyncPromiseBase::RethrowFailure() {

@@ -4,11 +4,14 @@
 //
 // Owner rule: when a task coroutine's first parameter is an Engine::Object (for a member
 // coroutine that is the object itself), the promise records the object's liveness. Every
-// resumption checks it; a frame whose owner is destroyed is destroyed instead of resumed.
+// resumption checks it; a frame whose owner is destroyed is destroyed instead of resumed, and a
+// frame that waits on something no frame tick looks at (a completion source, an observable value)
+// is found by the scheduler's sweep for frames whose owner has died.
 #pragma once
 
 #include <concepts>
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <type_traits>
@@ -55,6 +58,9 @@ public:
     void Abandon();
     /// Destroys every live frame that has not finished, resuming nobody. Runtime shutdown.
     static void DestroyAllSuspended();
+    /// Abandons every unfinished frame whose owner has died; frames made meanwhile wait for the
+    /// next sweep.
+    static void AbandonOrphaned();
     /// Live task frames, finished or not; for tests and diagnostics.
     static size_t LiveFrameCount();
 
@@ -62,7 +68,9 @@ public:
     void AttachHolder(AsyncTaskBase* holder) { _holder = holder; }
     /// The task object let go: a finished frame goes now, a running one runs on detached.
     void ReleaseHolder();
-    void SetAwaiter(ResumePoint awaiter);
+    /// Records the coroutine to resume on completion. A task has one awaiter at a time: a second
+    /// is refused (false) with an error line.
+    bool SetAwaiter(ResumePoint awaiter);
     /// Rethrows the body's failure, if any; a rethrown failure counts as observed.
     void RethrowFailure();
 
@@ -83,9 +91,12 @@ private:
     bool _failureObserved = false;
     AsyncPromiseBase* _prev = nullptr;
     AsyncPromiseBase* _next = nullptr;
+    /// Order of creation, so a sweep can leave alone the frames made while it runs.
+    uint64_t _serial;
 
     static AsyncPromiseBase* _liveHead;
     static size_t _liveCount;
+    static uint64_t _nextSerial;
 };
 
 } // namespace Engine

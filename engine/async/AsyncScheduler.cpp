@@ -82,6 +82,8 @@ void AsyncScheduler::OnPhase(LoopPhase phase) {
         Tick(FrameTiming::FixedUpdate);
         break;
     case LoopPhase::Update:
+        // Once a frame, frames whose owner died go first, whatever they wait on.
+        AsyncPromiseBase::AbandonOrphaned();
         Tick(FrameTiming::Update);
         break;
     case LoopPhase::LateUpdate:

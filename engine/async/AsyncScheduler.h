@@ -1,6 +1,7 @@
 // The runtime module that resumes waiting task coroutines at the Update, FixedUpdate and
 // LateUpdate timings of the frame, fires wall-clock cancellation deadlines at the start of each
-// frame, and at quit destroys every task frame that is still suspended.
+// frame, abandons the unfinished frames of dead owners once a frame (before the Update tick), and
+// at quit destroys every task frame that is still suspended.
 #pragma once
 
 #include <array>

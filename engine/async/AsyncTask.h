@@ -30,13 +30,21 @@ public:
     public:
         explicit Awaiter(AsyncTask& task) : _task(task) {}
         bool await_ready() const { return _task.IsCompleted(); }
-        template <std::derived_from<AsyncPromiseBase> P> void await_suspend(std::coroutine_handle<P> handle) {
-            _task.AwaitFrom(ResumePoint(handle, &handle.promise()));
+        /// A second awaiter of one task does not suspend; its await fails at once.
+        template <std::derived_from<AsyncPromiseBase> P> bool await_suspend(std::coroutine_handle<P> handle) {
+            _refused = !_task.AwaitFrom(ResumePoint(handle, &handle.promise()));
+            return !_refused;
         }
-        T await_resume() { return _task.template TakeResult<MOVE_RESULT>(); }
+        T await_resume() {
+            if (_refused) {
+                throw std::logic_error("task awaited by a second coroutine");
+            }
+            return _task.template TakeResult<MOVE_RESULT>();
+        }
 
     private:
         AsyncTask& _task;
+        bool _refused = false;
     };
 
     Awaiter<false> operator co_await() & { return Awaiter<false>(*this); }

@@ -22,7 +22,8 @@ protected:
     ~AsyncTaskBase() { Release(); }
 
     void Release();
-    void AwaitFrom(ResumePoint awaiter) { _promise->SetAwaiter(awaiter); }
+    /// False when the task has an awaiter already (logged); that await must fail.
+    bool AwaitFrom(ResumePoint awaiter) { return _promise->SetAwaiter(awaiter); }
     /// Throws what the task ended with: OperationCanceled when abandoned, else its failure.
     void RethrowOutcome() const;
 

@@ -23,6 +23,22 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+bool ParseSafeArea(const std::string& text, Engine::Rect& rect) {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d,%d,%d,%d%c", &x, &y, &w, &h, &tail) != 4) {
+        return false;
+    }
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > MAX_SIDE || y + h > MAX_SIDE) {
+        return false;
+    }
+    rect = Engine::Rect{float(x), float(y), float(w), float(h)};
+    return true;
+}
+
 } // namespace
 
 std::optional<DesktopOptions> DesktopOptions::Extract(std::vector<std::string>& args, std::string& error) {
@@ -30,7 +46,7 @@ std::optional<DesktopOptions> DesktopOptions::Extract(std::vector<std::string>& 
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool takesValue = arg == "--size" || arg == "--screenshot";
+        const bool takesValue = arg == "--size" || arg == "--screenshot" || arg == "--safe-area";
         if (takesValue && i + 1 >= args.size()) {
             error = "option " + arg + " needs a value";
             return std::nullopt;
@@ -41,6 +57,17 @@ std::optional<DesktopOptions> DesktopOptions::Extract(std::vector<std::string>& 
             options.stats = true;
         } else if (arg == "--showcase") {
             options.showcase = true;
+        } else if (arg == "--ui-showcase") {
+            options.uiShowcase = true;
+        } else if (arg == "--safe-area") {
+            const std::string& text = args[++i];
+            Engine::Rect rect;
+            if (!ParseSafeArea(text, rect)) {
+                error = "--safe-area needs X,Y,W,H in window points from the bottom-left, such as 0,40,540,880, not '" +
+                        text + "'";
+                return std::nullopt;
+            }
+            options.safeArea = rect;
         } else if (arg == "--size") {
             const std::string& text = args[++i];
             if (!ParseSize(text, options.width, options.height)) {
@@ -74,7 +101,9 @@ std::string DesktopOptions::Usage() {
            "  --size WxH        window size, default 540x960\n"
            "  --screenshot PNG  save the last frame of a --frames run (F12 saves one any time)\n"
            "  --stats           print frames per second and CPU ms per frame every second\n"
-           "  --showcase        show the renderer's sample scene instead of the game\n";
+           "  --showcase        show the renderer's sample scene instead of the game\n"
+           "  --ui-showcase     show the UI sample over the renderer's sample scene\n"
+           "  --safe-area X,Y,W,H  report this safe area (window points, origin bottom-left)\n";
 }
 
 } // namespace Engine

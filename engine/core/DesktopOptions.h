@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Rect.h"
+
 namespace Engine {
 
 struct DesktopOptions {
@@ -16,6 +18,8 @@ struct DesktopOptions {
     std::string screenshotPath;     // --screenshot PATH: PNG of the last frame; default none
     bool stats = false;             // --stats: frame rate and frame costs every second; default off
     bool showcase = false;          // --showcase: the renderer's own sample scene, not the game
+    bool uiShowcase = false;        // --ui-showcase: the UI sample over the showcase scene
+    std::optional<Rect> safeArea;   // --safe-area X,Y,W,H in window points; default the whole window
     std::optional<long> frames;     // quit after this many frames; default run until quit
     std::optional<float> frameTime; // fixed seconds per frame; default measured
     std::vector<std::string> given; // the window flags found, as written, in order; default none

@@ -22,7 +22,8 @@ template <class T> std::string ToText(const T& value) {
     }
 }
 
-/// Replaces each "{n}" in `pattern` with the n-th argument; other text is copied as it is.
+/// Replaces each "{n}" in `pattern` with the n-th argument; other text, a "{n}" past the last
+/// argument (however many digits it has) included, is copied as it is.
 std::string FormatArgs(std::string_view pattern, const std::vector<std::string>& args);
 
 template <class... A> std::string Format(std::string_view pattern, const A&... args) {

@@ -1,5 +1,6 @@
 // A weak handle to an engine object: tests false once the object is destroyed, and never
-// dereferences freed memory. Code keeps Refs, not raw pointers, across frames.
+// dereferences freed memory. Code keeps Refs, not raw pointers, across frames. Two handles are
+// equal when they name the same object; comparing with a pointer or null looks at liveness.
 #pragma once
 
 #include <cassert>
@@ -28,7 +29,10 @@ public:
     }
     T& operator*() const { return *operator->(); }
 
-    bool operator==(const Ref& other) const { return Get() == other.Get(); }
+    /// Identity: true when both were made from the same object (or both are empty), whether or
+    /// not it still lives. A handle to a destroyed object is not an empty handle, so replacing
+    /// one with the other is a change.
+    bool operator==(const Ref& other) const { return _life == other._life; }
     bool operator==(const T* other) const { return Get() == other; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 

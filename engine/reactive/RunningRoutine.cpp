@@ -86,10 +86,13 @@ void RunningRoutine::Stop() {
     _stopped = true;
     _onFinished = nullptr;
     if (!_stepping) {
-        // Moved out first: destroying the frames runs their locals' destructors, which may stop
-        // or start routines.
-        std::vector<FrameRoutine> frames = std::move(_stack);
-        _stack.clear();
+        // Innermost first: a yielded routine may refer to the locals of the one that yielded it.
+        // Each frame is off the stack before it goes, since its locals' destructors may stop or
+        // start routines.
+        while (!_stack.empty()) {
+            FrameRoutine top = std::move(_stack.back());
+            _stack.pop_back();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/FrameScene.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
@@ -18,13 +19,13 @@ FrameScene FrameScene::Collect(Runtime& runtime) {
     FrameScene scene;
     for (const Scene* source : {&runtime.Scenes().GetActiveScene(), &runtime.Scenes().GetPersistentScene()}) {
         for (const SceneObject* root : source->GetRootObjects()) {
-            scene.Visit(*root, 1.f);
+            scene.Visit(*root, 1.f, false);
         }
     }
     return scene;
 }
 
-void FrameScene::Visit(const SceneObject& object, float alpha) {
+void FrameScene::Visit(const SceneObject& object, float alpha, bool onCanvas) {
     if (!object.IsAlive() || !object.IsActiveInHierarchy()) {
         return;
     }
@@ -33,10 +34,11 @@ void FrameScene::Visit(const SceneObject& object, float alpha) {
             alpha *= group->GetAlpha();
         }
     }
+    onCanvas = onCanvas || object.GetComponent<Engine::Canvas>() != nullptr;
     AddEnabled(object, renderers);
     AddEnabled(object, lights);
     AddEnabled(object, particles);
-    if (object.GetRectTransform()) {
+    if (object.GetRectTransform() && !onCanvas) {
         for (const Label* label : object.GetComponents<Label>()) {
             if (label->IsActiveAndEnabled()) {
                 labels.push_back({label, alpha});
@@ -44,7 +46,7 @@ void FrameScene::Visit(const SceneObject& object, float alpha) {
         }
     }
     for (const SceneObject* child : object.GetChildren()) {
-        Visit(*child, alpha);
+        Visit(*child, alpha, onCanvas);
     }
 }
 

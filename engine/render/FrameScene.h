@@ -1,7 +1,8 @@
 // What one frame draws, gathered from the runtime's scenes by walking their hierarchies depth
 // first (the active scene, then the objects kept across loads): enabled mesh renderers, lights
-// and particle systems on active objects, and labels on UI objects with the product of the alphas
-// of the canvas groups above them. Labels keep the walk's order, which is their drawing order.
+// and particle systems on active objects, and labels on UI objects outside canvases (the UI pass
+// draws those on canvases) with the product of the alphas of the canvas groups above them. Labels
+// keep the walk's order, which is their drawing order.
 #pragma once
 
 #include <vector>
@@ -28,7 +29,7 @@ struct FrameScene {
     std::vector<LabelItem> labels;
 
 private:
-    void Visit(const SceneObject& object, float alpha);
+    void Visit(const SceneObject& object, float alpha, bool onCanvas);
 };
 
 } // namespace Engine

@@ -7,9 +7,14 @@
 //   drag        on every later move,
 //   on release: up, then click (when released over the object that took the press, also after
 //               a drag), then end drag.
+// Enter and exit follow the object under the pointer: the mouse sends them while it hovers, a
+// touch enters on its press and exits when lifted. A press selects nothing by itself: it clears
+// the selection when it lands on another object, and a button selects itself. Pass-through
+// graphics under a press see that pointer's events as well, after the object that took them.
 // With multi-touch switched off only the first pointer down is tracked until it is released.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -20,6 +25,8 @@
 #include "engine/ui/PointerEventData.h"
 
 namespace Engine {
+
+class PassThroughGraphic;
 
 class EventSystem final : public RuntimeModule {
 public:
@@ -45,8 +52,20 @@ public:
     /// The built-in raycaster over physics colliders, always registered.
     PhysicsRaycaster& GetPhysicsRaycaster() { return _physicsRaycaster; }
 
-    /// The top-most hit under `screenPoint`; an invalid result when nothing is there.
+    /// The top-most hit under `screenPoint`; an invalid result when nothing is there. A
+    /// raycaster of lower priority is asked only when none above it found anything.
     RaycastResult RaycastTopMost(glm::vec2 screenPoint);
+    /// Counts RaycastTopMost calls, so raycasters can share work done for one of them.
+    std::uint64_t RaycastSerial() const { return _raycastSerial; }
+
+    /// Pass-through graphics see the events of every press on them and never block them.
+    void AddPassThrough(PassThroughGraphic& graphic);
+    void RemovePassThrough(PassThroughGraphic& graphic);
+
+    /// The selected object (the button pressed last), or null.
+    SceneObject* GetSelected() const { return _selected.Get(); }
+    /// Deselects the old object and selects `object` (null: nothing), each told through its handlers.
+    void SetSelected(SceneObject* object);
 
     void OnPhase(LoopPhase phase) override;
     void OnQuit() override;
@@ -60,15 +79,22 @@ private:
     };
     struct Pointer {
         bool pressed = false;
+        bool hovering = false; // the mouse, up, over the screen
         PointerEventData data;
+        std::vector<Ref<SceneObject>> watchers; // pass-through graphics under the press
     };
 
     void Dispatch(const RawInput& input);
     void Press(int pointerId, glm::vec2 position);
-    void Move(PointerEventData& eventData, glm::vec2 position);
+    void Move(Pointer& pointer, glm::vec2 position);
+    void Hover(glm::vec2 position);
     void Release(Pointer& pointer, glm::vec2 position);
+    /// Sends exit to the object the pointer was over and enter to the one under `hit`.
+    void UpdateEnter(PointerEventData& data, SceneObject* hit);
+    void CollectWatchers(Pointer& pointer);
+    template <class Handler> void Notify(Pointer& pointer, void (Handler::*method)(PointerEventData&));
     Pointer* FindPressed(int pointerId);
-    Pointer& FreeSlot();
+    Pointer& SlotFor(int pointerId);
 
     PhysicsRaycaster _physicsRaycaster;
     std::vector<IPointerRaycaster*> _raycasters;
@@ -78,6 +104,9 @@ private:
     std::vector<RawInput> _dispatching;
     std::vector<Pointer> _pointers;
     std::vector<RaycastResult> _results;
+    std::vector<PassThroughGraphic*> _passThrough;
+    Ref<SceneObject> _selected;
+    std::uint64_t _raycastSerial = 0;
 };
 
 } // namespace Engine

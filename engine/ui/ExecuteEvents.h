@@ -27,20 +27,12 @@ public:
     /// `target` is null or has none.
     template <class Handler>
     static bool Execute(SceneObject* target, PointerEventData& eventData, Method<Handler> method) {
-        if (!target) {
-            return false;
-        }
-        const Ref<SceneObject> guard(target);
-        bool handled = false;
-        // Indexed: a handler may add components to the object while the list is walked.
-        for (size_t i = 0; guard && i < target->GetAllComponents().size(); ++i) {
-            Component* component = target->GetAllComponents()[i].get();
-            if (auto* handler = dynamic_cast<Handler*>(component); handler && Receives(*component)) {
-                (handler->*method)(eventData);
-                handled = true;
-            }
-        }
-        return handled;
+        return ForEach<Handler>(target, [&](Handler& handler) { (handler.*method)(eventData); });
+    }
+
+    /// As Execute, for the handlers whose method takes no event data.
+    template <class Handler> static bool ExecuteCall(SceneObject* target, void (Handler::*method)()) {
+        return ForEach<Handler>(target, [&](Handler& handler) { (handler.*method)(); });
     }
 
     /// Execute on the nearest handler of `Handler` from `start` up; returns that object or null.
@@ -52,6 +44,23 @@ public:
     }
 
 private:
+    template <class Handler, class Call> static bool ForEach(SceneObject* target, Call&& call) {
+        if (!target) {
+            return false;
+        }
+        const Ref<SceneObject> guard(target);
+        bool handled = false;
+        // Indexed: a handler may add components to the object while the list is walked.
+        for (size_t i = 0; guard && i < target->GetAllComponents().size(); ++i) {
+            Component* component = target->GetAllComponents()[i].get();
+            if (auto* handler = dynamic_cast<Handler*>(component); handler && Receives(*component)) {
+                call(*handler);
+                handled = true;
+            }
+        }
+        return handled;
+    }
+
     static bool Receives(const Component& component) { return component.IsAlive() && component.IsActiveAndEnabled(); }
 
     template <class... Handlers> static bool Handles(const SceneObject& object) {

@@ -1,6 +1,6 @@
 // Everything a pointer event handler learns about the pointer: where it is, how far it moved
-// since its previous event, where it was pressed, and which objects took the press and the drag.
-// Positions are screen pixels with the origin at the bottom-left. Handlers may copy it.
+// since its previous event, where it was pressed, which objects took the press and the drag,
+// and the object it is over. Positions are screen pixels with the origin at the bottom-left. Handlers may copy it.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -19,6 +19,7 @@ struct PointerEventData {
     bool dragging = false;               // moved past the drag threshold since the press; default false
     Ref<SceneObject> pointerPress;       // the object that took the press (and may take the click); default none
     Ref<SceneObject> pointerDrag;        // the object that takes the drag events; default none
+    Ref<SceneObject> pointerEnter;       // the object the pointer is over (enter and exit); default none
     RaycastResult pointerPressRaycast;   // the hit at the press; default none
     RaycastResult pointerCurrentRaycast; // the hit at the latest press or release; default none
 };

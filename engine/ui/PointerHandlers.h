@@ -43,4 +43,32 @@ public:
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
+/// The pointer came over the object (a touch: when it goes down on it).
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+};
+
+/// The pointer left the object (a touch: also when it is lifted).
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& eventData) = 0;
+};
+
+/// The event system's selected object became this one.
+class ISelectHandler {
+public:
+    virtual ~ISelectHandler() = default;
+    virtual void OnSelect() = 0;
+};
+
+/// The event system's selected object is no longer this one.
+class IDeselectHandler {
+public:
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect() = 0;
+};
+
 } // namespace Engine

@@ -38,7 +38,8 @@ void PointerInput::HandleMouse(const InputEvent& event) {
     if (event.kind == Kind::MouseDown && left && !_mouseHeld) {
         _mouseHeld = true;
         _pending.push_back({Action::Kind::Down, id, position});
-    } else if (event.kind == Kind::MouseMove && _mouseHeld && position != _mousePosition) {
+    } else if (event.kind == Kind::MouseMove && position != _mousePosition) {
+        // Held, a drag; up, a hover, which the event system turns into enter and exit.
         _pending.push_back({Action::Kind::Move, id, position});
     } else if (event.kind == Kind::MouseUp && left && _mouseHeld) {
         _mouseHeld = false;

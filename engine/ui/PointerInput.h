@@ -1,8 +1,9 @@
 // Turns mouse and touch events into the event system's pointer presses, moves and releases.
 // The left mouse button is pointer EventSystem::MOUSE_POINTER_ID; each finger gets the lowest
 // free id from 0 while it is down. Positions become screen pixels (the drawable's, origin at the
-// bottom-left). The platform's synthetic copies are dropped, moves count only while pressed,
-// and losing the window's focus releases whatever is held, so no pointer stays stuck down.
+// bottom-left). The platform's synthetic copies are dropped, a finger moves only while down (the
+// mouse also while up: hovering), and losing the window's focus releases whatever is held, so no
+// pointer stays stuck down.
 #pragma once
 
 #include <vector>

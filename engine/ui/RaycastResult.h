@@ -1,5 +1,6 @@
 // One hit of a pointer raycaster: the object under the pointer and where it was hit. The event
-// system picks the top-most result: highest raycaster priority first, then the nearest.
+// system picks the top-most result: highest raycaster priority first, then the highest draw
+// depth (UI graphics drawn later are on top), then the nearest.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -19,6 +20,7 @@ struct RaycastResult {
     glm::vec3 worldNormal{0.f};    // default zero
     glm::vec2 screenPosition{0.f}; // pixels, origin bottom-left; default origin
     int sortPriority = 0;          // the priority of the raycaster that found it; default 0
+    int depth = 0;                 // the UI draw order of a graphic hit (higher on top); default 0
 };
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include "framework/core/ecs/Systems.h"
 #include "framework/core/managers/Managers.h"
 #include "framework/core/operations/Operations.h"
+#include "framework/core/ui/UIM.h"
 
 #include "game/app_core/AppParameters.h"
 #include "game/app_managers/MConfig.h"
@@ -41,9 +42,11 @@ Engine::AsyncTask<> AppCore::StartSequence() {
         co_return; // no configuration: no development switches and no main menu
     }
     ApplyDevelopmentSwitches(*config->Dev());
-    // Still to come here: showing the main menu window (closing the previous one with its
-    // animation), fading the UI overlay out over one second, then making the fade colour opaque
-    // black for later fades.
+    // Still to come here, first: showing the main menu window, closing the previous one with its
+    // animation.
+    co_await Bramblekit::Core::UI::UIM::FadeOut(UI_FADE_OUT_DURATION);
+    // Later fades cover the screen in opaque black.
+    Bramblekit::Core::UI::UIM::SetFadeColor(Engine::Color::Black());
 }
 
 void AppCore::ApplyDevelopmentSwitches(const Configs::DevConfig& dev) {

@@ -1,6 +1,7 @@
 // The main scene's start sequence: waits for the preload step and every manager, announces that
 // the application is initialised (which lets the loading screen go), then applies the development
-// configuration: the debug panel where enabled, and a release build without it goes quiet.
+// configuration: the debug panel where enabled, and a release build without it goes quiet; last
+// it reveals the UI from under its fade overlay.
 #pragma once
 
 #include "engine/async/AsyncTask.h"
@@ -18,6 +19,8 @@ public:
     static Engine::ObservableValue<bool>& AppInitialized();
 
     static constexpr int TARGET_FRAME_RATE = 60;
+    /// Seconds the UI overlay takes to reveal the first screen.
+    static constexpr float UI_FADE_OUT_DURATION = 1.f;
 
 protected:
     void OnStart() override { StartSequence(); }

@@ -3,10 +3,15 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/AssetDatabase.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Label.h"
 
 #include "framework/core/operations/Operations.h"
+#include "framework/core/ui/UIConfig.h"
+#include "framework/core/ui/manager/UIManager.h"
 #include "framework/utilities/DontDestroyOnSceneLoad.h"
 
 #include "game/app_core/AppCore.h"
@@ -41,6 +46,10 @@ void GameScenes::BuildStartScene() {
     loader->SetActive(false);
     loader->GetRectTransform()->StretchToParent();
     loader->AddComponent<Bramblekit::Utilities::DontDestroyOnSceneLoad>();
+    // Drawn above the UI manager's overlay, which starts opaque: the loading screen stays in
+    // sight until the loader fades it.
+    loader->AddComponent<Engine::Canvas>()->SetSortOrder(LOADER_SORT_ORDER);
+    loader->AddComponent<Engine::CanvasScaler>();
     loader->AddComponent<Engine::CanvasGroup>();
     auto* text = Engine::SceneObject::CreateUI("LoadingText", loader);
     auto* label = text->AddComponent<Engine::Label>();
@@ -56,7 +65,22 @@ void GameScenes::BuildMainScene() {
 
     BuildOperations();
     BuildManagers();
+    BuildUIManager();
     GameplayScene::Build();
+}
+
+void GameScenes::BuildUIManager() {
+    using Bramblekit::Core::UI::Manager::UIManager;
+    auto* root = Engine::SceneObject::CreateUI("UIManager");
+    root->SetActive(false);
+    root->SetLayer(UIManager::UI_LAYER);
+    root->GetRectTransform()->StretchToParent();
+    root->AddComponent<Engine::Canvas>();
+    root->AddComponent<Engine::CanvasScaler>();
+    root->AddComponent<Engine::GraphicRaycaster>();
+    root->AddComponent<Engine::CanvasGroup>();
+    root->AddComponent<UIManager>(Engine::AssetDatabase::Current().FindFirst<Bramblekit::Core::UI::UIConfig>());
+    root->SetActive(true);
 }
 
 void GameScenes::BuildOperations() {

@@ -12,6 +12,8 @@ namespace Quillmoor::AppCore {
 class GameScenes {
 public:
     static constexpr const char* START_SCENE = "StartScene";
+    /// The loader's canvas draws above every other canvas of the game.
+    static constexpr int LOADER_SORT_ORDER = 100;
 
     /// Registers both scenes with `scenes`, and the easing curves' fill after the first load.
     static void Register(Engine::SceneManager& scenes);
@@ -22,6 +24,9 @@ public:
     static void BuildManagers();
     /// The flow operations on one object with their registry.
     static void BuildOperations();
+    /// The root of the UI: its canvas, scaler, raycaster and canvas group and the UI manager
+    /// with the first loaded UI configuration.
+    static void BuildUIManager();
 
 private:
     /// The first loaded asset of each configuration class MConfig takes; null where none is.

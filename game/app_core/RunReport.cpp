@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "framework/core/managers/ManagersContainer.h"
+#include "framework/core/ui/manager/UIManager.h"
 
 #include "game/app_core/AppCore.h"
 
@@ -13,6 +14,11 @@ void RunReport::CollectGameState() {
     using Bramblekit::Core::ManagersCore::ManagersContainer;
     if (ManagersContainer::IsAvailable()) {
         registeredManagers = ManagersContainer::Instance()->RegisteredManagerNames();
+        using Bramblekit::Core::UI::Manager::UIManager;
+        if (const UIManager* ui = ManagersContainer::Instance()->Resolve<UIManager>()) {
+            registeredUIEntities = ui->RegisteredEntityNames();
+            uiTransitions = ui->TransitionKeys();
+        }
     }
 }
 
@@ -21,7 +27,9 @@ nlohmann::json RunReport::ToJson() const {
                            {"appInitialized", appInitialized},
                            {"errors", errors},
                            {"warnings", warnings},
-                           {"registeredManagers", registeredManagers}};
+                           {"registeredManagers", registeredManagers},
+                           {"registeredUIEntities", registeredUIEntities},
+                           {"uiTransitions", uiTransitions}};
     if (stats) {
         json["stats"] = {
             {"framesPerSecond", stats->framesPerSecond}, {"logicMs", stats->logicMs}, {"renderMs", stats->renderMs}};

@@ -1,6 +1,6 @@
 // What a run of the game reports at exit (`--report FILE`): frames run, whether start-up
-// finished, log lines per level, the registered managers and, from a window run with --stats,
-// the frame rate and CPU time per frame, as one JSON object.
+// finished, log lines per level, the registered managers, UI entities and transitions and, from a
+// window run with --stats, the frame rate and CPU time per frame, as one JSON object.
 #pragma once
 
 #include <optional>
@@ -17,6 +17,10 @@ struct RunReport {
     size_t errors = 0;
     size_t warnings = 0;
     std::vector<std::string> registeredManagers;
+    /// Short class names of the UI manager's registered entities, sorted.
+    std::vector<std::string> registeredUIEntities;
+    /// The keys of the UI manager's transitions, in the configuration's order.
+    std::vector<std::string> uiTransitions;
 
     struct FrameFigures {
         double framesPerSecond = 0.0;
@@ -26,7 +30,7 @@ struct RunReport {
     /// Set by window runs with --stats; written as "stats".
     std::optional<FrameFigures> stats;
 
-    /// Reads whether start-up finished and which managers registered; call while the runtime
+    /// Reads whether start-up finished and what registered; call while the runtime
     /// still runs, before its quit sequence.
     void CollectGameState();
     nlohmann::json ToJson() const;

@@ -3,6 +3,8 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/AssetTypes.h"
 
+#include "framework/core/ui/UIConfig.h"
+
 #include "game/configs/CameraConfig.h"
 #include "game/configs/CoreConfig.h"
 #include "game/configs/CurvesConfig.h"
@@ -10,6 +12,7 @@
 #include "game/configs/DynamicDifficultyConfig.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/configs/WaypointConfig.h"
+#include "game/ui/templates/UITemplates.h"
 
 namespace Quillmoor::Configs {
 
@@ -21,6 +24,9 @@ void ConfigAssets::RegisterTypes() {
     Engine::AssetTypes::Register<CurvesConfig>(CurvesConfig::TYPE_NAME);
     Engine::AssetTypes::Register<WaypointConfig>(WaypointConfig::TYPE_NAME);
     Engine::AssetTypes::Register<DynamicDifficultyConfig>(DynamicDifficultyConfig::TYPE_NAME);
+    // The UI configuration names UI templates and is checked against them as it loads.
+    Engine::AssetTypes::Register<Bramblekit::Core::UI::UIConfig>(Bramblekit::Core::UI::UIConfig::TYPE_NAME);
+    UI::Templates::UITemplates::Register();
 }
 
 size_t ConfigAssets::Load(const std::filesystem::path& assetFolder) {

@@ -13,7 +13,8 @@ public:
     static constexpr const char* CONFIG_FOLDER = "config";
 
     /// Registers DevConfig, CoreConfig, CameraConfig, LevelsConfig, CurvesConfig, WaypointConfig
-    /// and DynamicDifficultyConfig. Doing it again is harmless.
+    /// DynamicDifficultyConfig and UIConfig, and the UI templates UIConfig names. Doing it again is
+    /// harmless.
     static void RegisterTypes();
     /// Registers the types, then loads every asset under `assetFolder`/config into the current
     /// asset database. Returns how many loaded; unusable files are reported and skipped.

@@ -1,9 +1,12 @@
-// Plays a level description by the game's rules without any scene: cubes roll into empty or
-// object-passable cells, the up face decides passability, and after every roll the character walks
-// to the next waypoint when a path over passable cells exists. A breadth-first search over the
-// rolls finds the fewest that win.
+// Plays a level description by the game's rules without any scene: cubes roll into cells whose
+// grid slot is empty or shows an object-passable element, the slot rolled into then shows the
+// cube and the slot left shows nothing, the up face decides passability, and after every roll the
+// character walks to the next waypoint when a path over passable slots exists. A breadth-first
+// search over the rolls finds the fewest that win, or proves that none do, or gives up at a limit
+// of searched states.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -18,6 +21,8 @@ struct LevelMove {
     Bramblekit::Utilities::Int2 cell;
     /// One of Int2::up, down, left, right.
     Bramblekit::Utilities::Int2 direction;
+    /// Index of the rolled cube in the level's cube list (two cubes may share a cell).
+    int cube = 0;
 };
 
 struct LevelSolution {
@@ -25,12 +30,43 @@ struct LevelSolution {
     int Par() const { return static_cast<int>(moves.size()); }
 };
 
+enum class SolverOutcome {
+    /// `solution` holds a shortest winning sequence.
+    Solved,
+    /// Every reachable state was searched and none wins.
+    Unsolvable,
+    /// The search stopped at `SolverOptions::maxStates` without deciding.
+    GaveUp,
+    /// The level has more cubes (or cubes and waypoints) than a search state can hold; nothing was
+    /// searched.
+    TooLarge,
+};
+
+struct SolverOptions {
+    /// Searched states beyond which the search gives up (bounds time and memory).
+    size_t maxStates = 8'000'000;
+    /// Threads that expand each search layer; 0 picks up to four from the machine's cores. The
+    /// result does not depend on it.
+    int threads = 0;
+};
+
+struct SolverResult {
+    SolverOutcome outcome = SolverOutcome::Unsolvable;
+    LevelSolution solution;
+    /// Distinct states the search stored.
+    size_t states = 0;
+};
+
 class LevelSolver {
 public:
-    /// Searched states beyond which a level counts as unsolvable (keeps the tool responsive).
-    static constexpr size_t MAX_STATES = 2'000'000;
+    /// 64-bit words a packed search state may take; levels needing more are TooLarge.
+    static constexpr int MAX_STATE_WORDS = 4;
+    /// Cubes a level may have to be searched; levels with more are TooLarge.
+    static constexpr int MAX_CUBES = 32;
 
-    /// The shortest winning sequence of rolls, or nothing when no sequence wins.
+    /// Searches `level` and says how the search ended.
+    static SolverResult Search(const DataContainers::LevelDescription& level, const SolverOptions& options = {});
+    /// A shortest winning sequence, or nothing when Search does not end Solved.
     static std::optional<LevelSolution> Solve(const DataContainers::LevelDescription& level);
 };
 

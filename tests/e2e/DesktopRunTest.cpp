@@ -10,7 +10,15 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
 #include "engine/render/RgbaImage.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiMaterials.h"
+#include "engine/ui/UiParticlePlayer.h"
+
+#include "game/ui/UiShowcase.h"
 
 #include "backends/sdl_gl/DesktopApp.h"
 
@@ -134,6 +142,151 @@ TEST_F(DesktopRunTest, DrawsTheSceneWhereTheMainCameraProjectsIt) {
     EXPECT_GT(CountNear(*image, titleTop - ShowcaseScene::LABEL_HEIGHT, titleTop, {255, 210, 63, 255}), 100);
     const float hidden = ShowcaseScene::HIDDEN_MARGIN;
     EXPECT_EQ(CountNear(*image, hidden, hidden + ShowcaseScene::LABEL_HEIGHT, {255, 0, 255, 255}), 0);
+}
+
+// Where a rectangle of the 1080 x 1920 reference lands on the 540 x 960 window: half of it.
+glm::vec2 OnScreen(glm::vec2 reference) {
+    return reference * 0.5f;
+}
+
+bool Near(RgbaImage::Pixel p, Engine::Color c, int tolerance) {
+    return std::abs(p[0] - int(c.r * 255.f)) <= tolerance && std::abs(p[1] - int(c.g * 255.f)) <= tolerance &&
+           std::abs(p[2] - int(c.b * 255.f)) <= tolerance;
+}
+
+// Pixels of `rect` (reference units) within 40 of `color` in every channel.
+int CountNearIn(const RgbaImage& image, Engine::Rect rect, Engine::Color color) {
+    int count = 0;
+    const glm::vec2 min = OnScreen(rect.Min());
+    const glm::vec2 max = OnScreen(rect.Max());
+    for (float y = min.y; y < max.y; y += 1.f) {
+        for (float x = min.x; x < max.x; x += 1.f) {
+            count += Near(image.AtScreenPoint({x, y}), color, 40) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST_F(DesktopRunTest, DrawsTheUiSampleOverTheWorld) {
+    using Quillmoor::UI::UiShowcase;
+    DesktopOptions options;
+    options.frames = 3;
+    options.frameTime = 1.f / 60.f;
+    options.screenshotPath = (_dir / "ui.png").string();
+    [[maybe_unused]] const LeakCheckPause pause;
+    const int code = DesktopApp(options).Run([](Engine::Runtime&) {
+        ShowcaseScene::Build();
+        UiShowcase::Build();
+    });
+    if (code == DesktopApp::EXIT_NO_DISPLAY) {
+        GTEST_SKIP() << "no OpenGL 3.3 context can be created on this machine";
+    }
+    ASSERT_EQ(code, DesktopApp::EXIT_OK);
+    const auto image = LoadPng(options.screenshotPath);
+    ASSERT_TRUE(image);
+    auto at = [&](glm::vec2 reference) { return image->AtScreenPoint(OnScreen(reference)); };
+
+    // The button: its plate left of the label, raised above the shadow band, and round corners.
+    const Engine::Rect button = UiShowcase::BUTTON;
+    EXPECT_TRUE(Near(at({button.x + 60.f, button.Center().y + 9.f}), {164 / 255.f, 225 / 255.f, 0.f}, 12));
+    EXPECT_TRUE(Near(at({button.Center().x, button.y + 8.f}), {113 / 255.f, 184 / 255.f, 1 / 255.f}, 12));
+    EXPECT_FALSE(Near(at({button.x + 6.f, button.y + 6.f}), {113 / 255.f, 184 / 255.f, 1 / 255.f}, 40))
+        << "the corner is cut round";
+    EXPECT_GT(CountNearIn(*image, button, UiShowcase::DARK_TEXT), 150) << "the PLAY label";
+
+    // The bar: filled to 40 %, the track beyond.
+    const Engine::Rect bar = UiShowcase::BAR;
+    EXPECT_TRUE(Near(at({bar.x + bar.width * 0.2f, bar.Center().y}), UiShowcase::BAR_FILL_COLOR, 12));
+    EXPECT_TRUE(Near(at({bar.x + bar.width * 0.7f, bar.Center().y}), UiShowcase::BAR_TRACK, 12));
+    EXPECT_GT(CountNearIn(*image, UiShowcase::LEVEL_LABEL, UiShowcase::DARK_TEXT), 150) << "the level label";
+
+    // The card: the cubes behind it show through, but blurred: no sharp step between neighbours.
+    const Engine::Rect card = UiShowcase::CARD;
+    const float row = 900.f;
+    int lowest = 255;
+    int highest = 0;
+    int steepest = 0;
+    for (float x = OnScreen({card.x + 60.f, 0.f}).x; x < OnScreen({card.Max().x - 60.f, 0.f}).x; x += 1.f) {
+        const RgbaImage::Pixel p = image->AtScreenPoint({x, row * 0.5f});
+        const RgbaImage::Pixel next = image->AtScreenPoint({x + 1.f, row * 0.5f});
+        lowest = std::min<int>(lowest, p[1]);
+        highest = std::max<int>(highest, p[1]);
+        steepest = std::max(steepest, std::abs(int(next[1]) - int(p[1])));
+    }
+    EXPECT_GT(highest - lowest, 20) << "the world shows through the card";
+    EXPECT_LT(steepest, 10) << "and it is blurred";
+}
+
+// A canvas in screen pixels with a burst of magenta confetti held still in the lower-left corner
+// and a black radial wipe at half way over everything.
+void BuildWipeOverConfetti() {
+    Engine::SceneObject* canvas = Engine::SceneObject::CreateUI("Canvas");
+    canvas->GetRectTransform()->StretchToParent();
+    canvas->AddComponent<Engine::Canvas>();
+    auto place = [canvas](const char* name, Engine::Rect rect) {
+        Engine::SceneObject* object = Engine::SceneObject::CreateUI(name, canvas);
+        Engine::RectTransform& transform = *object->GetRectTransform();
+        transform.SetAnchorMin(glm::vec2(0.f));
+        transform.SetAnchorMax(glm::vec2(0.f));
+        transform.SetPivot(glm::vec2(0.f));
+        transform.SetAnchoredPosition(rect.Min());
+        transform.SetSizeDelta(rect.Size());
+        return object;
+    };
+    auto* confetti =
+        place("Confetti", Engine::Rect{20.f, 20.f, 100.f, 100.f})->AddComponent<Engine::UiParticlePlayer>();
+    Engine::UiParticlePlayer::Settings& settings = confetti->GetSettings();
+    settings.minSpeed = settings.maxSpeed = 0.f;
+    settings.gravity = 0.f;
+    settings.size = 14.f;
+    settings.colors = {Engine::Color(1.f, 0.f, 1.f)};
+    confetti->Play(40);
+    auto* wipe = place("Wipe", Engine::Rect{0.f, 0.f, 540.f, 960.f})->AddComponent<Engine::Image>();
+    wipe->SetColor(Engine::Color::Black());
+    wipe->SetMaterial(Engine::UiMaterials::Transition(0.5f));
+}
+
+TEST_F(DesktopRunTest, DrawsUiParticlesAndTheTransitionWipe) {
+    DesktopOptions options;
+    options.frames = 2;
+    options.frameTime = 1.f / 60.f;
+    options.screenshotPath = (_dir / "wipe.png").string();
+    [[maybe_unused]] const LeakCheckPause pause;
+    const int code = DesktopApp(options).Run([](Engine::Runtime&) { BuildWipeOverConfetti(); });
+    if (code == DesktopApp::EXIT_NO_DISPLAY) {
+        GTEST_SKIP() << "no OpenGL 3.3 context can be created on this machine";
+    }
+    ASSERT_EQ(code, DesktopApp::EXIT_OK);
+    const auto image = LoadPng(options.screenshotPath);
+    ASSERT_TRUE(image);
+
+    EXPECT_TRUE(Near(image->AtScreenPoint({270.f, 480.f}), Engine::Color::Black(), 4)) << "the centre is covered";
+    EXPECT_TRUE(Near(image->AtScreenPoint({270.f, 700.f}), Engine::Color::Black(), 4));
+    EXPECT_FALSE(Near(image->AtScreenPoint({530.f, 950.f}), Engine::Color::Black(), 30)) << "the corner is not yet";
+    int magenta = 0;
+    for (float y = 20.f; y < 120.f; y += 1.f) {
+        for (float x = 20.f; x < 120.f; x += 1.f) {
+            magenta += Near(image->AtScreenPoint({x, y}), Engine::Color(1.f, 0.f, 1.f), 40) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(magenta, 500) << "the confetti";
+}
+
+TEST_F(DesktopRunTest, ReportsTheSafeAreaGivenOnTheCommandLine) {
+    DesktopOptions options;
+    options.frames = 1;
+    options.frameTime = 1.f / 60.f;
+    options.safeArea = Engine::Rect{0.f, 40.f, 540.f, 880.f};
+    Engine::Rect reported;
+    [[maybe_unused]] const LeakCheckPause pause;
+    const int code = DesktopApp(options).Run([](Engine::Runtime&) {},
+                                             [&](Engine::Runtime&, long) { reported = Engine::Screen::SafeArea(); });
+    if (code == DesktopApp::EXIT_NO_DISPLAY) {
+        GTEST_SKIP() << "no OpenGL 3.3 context can be created on this machine";
+    }
+    ASSERT_EQ(code, DesktopApp::EXIT_OK);
+    // The offscreen drawable has the window's size: points are pixels.
+    EXPECT_EQ(reported, (Engine::Rect{0.f, 40.f, 540.f, 880.f}));
 }
 
 // Puts an environment variable back as it was when the test ends.

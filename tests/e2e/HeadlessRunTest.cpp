@@ -1,5 +1,6 @@
 // Whole runs of the headless game: it boots to initialised with its managers, keeps the player's
 // data in the folder it was given, and without its configuration it reports the failure.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -43,7 +44,27 @@ TEST_F(HeadlessRunTest, BootsToInitialisedAndReportsTheRun) {
     EXPECT_EQ(report.at("errors"), 0);
     EXPECT_EQ(report.at("warnings"), 0);
     EXPECT_EQ(report.at("registeredManagers"),
-              nlohmann::json({"MCamera", "MConfig", "MData", "MDynamicDifficulty", "MWorld"}));
+              nlohmann::json({"MCamera", "MConfig", "MData", "MDynamicDifficulty", "MWorld", "UIManager"}));
+}
+
+TEST_F(HeadlessRunTest, TheUIManagerRegistersTheEntitiesAndTransitionsItsConfigurationLists) {
+    const nlohmann::json report = Run();
+    std::ifstream file(std::filesystem::path(QUILLMOOR_SOURCE_ASSETS) / "config" / "UIConfig.json");
+    const nlohmann::json config = nlohmann::json::parse(file);
+    // Entity templates are named after their entity's class.
+    std::vector<std::string> entities;
+    for (const auto& entry : config.at("UIEntities")) {
+        entities.push_back(entry.at("Prefab"));
+    }
+    std::sort(entities.begin(), entities.end());
+    std::vector<std::string> keys;
+    for (const auto& entry : config.at("Transitions")) {
+        keys.push_back(entry.at("Key"));
+    }
+    EXPECT_EQ(report.at("registeredUIEntities"), nlohmann::json(entities));
+    EXPECT_EQ(report.at("uiTransitions"), nlohmann::json(keys));
+    EXPECT_EQ(report.at("uiTransitions"), nlohmann::json({"CrossFade"}));
+    EXPECT_EQ(report.at("errors"), 0);
 }
 
 TEST_F(HeadlessRunTest, ThePlayersDataIsSavedInTheDataFolderAtQuit) {
@@ -60,8 +81,9 @@ TEST_F(HeadlessRunTest, WithoutItsConfigurationTheRunNeverFinishesStartingAndSay
     const Testing::TempDirectory emptyAssets;
     const nlohmann::json report = Run({"--assets", emptyAssets.Path().string()});
     EXPECT_EQ(report.at("appInitialized"), false);
-    // The missing folder, the missing curves, five missing assets and the refusal to start.
-    EXPECT_EQ(report.at("errors"), 8);
+    // The missing folder, the missing curves, five missing assets, the refusal to start, and the
+    // UI manager's two lines on its missing configuration before it destroys itself.
+    EXPECT_EQ(report.at("errors"), 10);
     // The camera needs no configuration; the world manager still waits for it.
     EXPECT_EQ(report.at("registeredManagers"), nlohmann::json({"MCamera", "MData"}));
 }

@@ -91,7 +91,7 @@ Engine::AsyncTask<> BaseSystem::Initialization() {
 
 void BaseSystem::OnDisable() {
     ++_enableCount;
-    _lifetimeDisposables.Clear();
+    ClearLifetime();
     if (EcsWorld* world = EcsWorld::Existing()) {
         world->RemoveSystemFromActive(*this);
     }
@@ -99,7 +99,7 @@ void BaseSystem::OnDisable() {
 }
 
 void BaseSystem::OnApplicationQuit() {
-    _lifetimeDisposables.Clear();
+    ClearLifetime();
 }
 
 void BaseSystem::OnDestroy() {

@@ -66,6 +66,9 @@ protected:
 
     /// Runs after every enable; the system joins the active list once it completes.
     virtual Engine::AsyncTask<> Initialization();
+    /// Disposes what lives for the enabled period (on disable and at quit): the lifetime bag,
+    /// and in subclasses whatever else they tie to that period.
+    virtual void ClearLifetime() { _lifetimeDisposables.Clear(); }
     /// True while no disable (or further enable) has happened since the enable that started
     /// the initialisation that read `enableCount`: an initialisation goes on only while it is.
     bool IsCurrentEnable(uint32_t enableCount) const { return enableCount == _enableCount; }

@@ -196,11 +196,13 @@ void EcsWorld::UnregisterEntity(Entity& entity) {
 }
 
 void EcsWorld::UpdateEntityRegistration(Entity& entity, bool forced) {
+    // Cleared first: a signal handler that changes the entity's mask flags it again, so the
+    // archetypes already passed see the change at the next registration update.
+    entity._needToUpdateRegistration = false;
     // By index: a signal handler may create an archetype.
     for (size_t i = 0; i < _existingArchetypes.size(); ++i) {
         _existingArchetypes[i].archetype->CheckEntityUpdate(entity, forced);
     }
-    entity._needToUpdateRegistration = false;
 }
 
 void EcsWorld::CheckEntitiesRegistrationUpdates() {

@@ -1,5 +1,7 @@
 #include "framework/core/ecs/EntitiesArchetype.h"
 
+#include <vector>
+
 #include "framework/core/ecs/Entity.h"
 
 namespace Bramblekit::Core::ECS {
@@ -64,6 +66,21 @@ void EntitiesArchetype::CheckEntityUpdate(Entity& entity, bool forced) {
 Engine::DisposableBag* EntitiesArchetype::GetEntityDisposable(const Entity& entity) const {
     auto found = _entitiesDisposablesDict.find(&entity);
     return found == _entitiesDisposablesDict.end() ? nullptr : found->second.bag;
+}
+
+void EntitiesArchetype::ClearEntityDisposables() {
+    // Over a copy of the members: a disposal may disable entities, which leave the set. Each bag
+    // is looked up afresh, so one that has left meanwhile is not touched.
+    std::vector<const Entity*> members;
+    members.reserve(size_t(_suitableEntities.Count()));
+    for (const Entity* entity : _suitableEntities) {
+        members.push_back(entity);
+    }
+    for (const Entity* entity : members) {
+        if (Engine::DisposableBag* bag = GetEntityDisposable(*entity)) {
+            bag->Clear();
+        }
+    }
 }
 
 void EntitiesArchetype::Dispose() {

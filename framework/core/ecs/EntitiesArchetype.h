@@ -53,6 +53,8 @@ private:
     Engine::DisposableBag* GetEntityDisposable(const Entity& entity) const;
     /// Clears every member's bag and forgets the members without firing anything (quit).
     void Dispose();
+    /// Clears every member's bag; the members stay.
+    void ClearEntityDisposables();
     void Expand();
 
     struct Membership {

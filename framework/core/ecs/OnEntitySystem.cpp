@@ -103,8 +103,12 @@ void OnEntitySystem::OnSystemUpdateEntitiesRegistration() {
             OnEntityRegistered(*entity);
         }
     }
-    _newlyRemovedEntitiesBuffer.clear();
-    _newlyAddedEntitiesBuffer.clear();
+    // A callback that disabled the system (and maybe enabled it again, which refilled the
+    // buffers for the new enable) leaves them to that enable.
+    if (IsCurrentEnable(enableCount)) {
+        _newlyRemovedEntitiesBuffer.clear();
+        _newlyAddedEntitiesBuffer.clear();
+    }
 }
 
 void OnEntitySystem::DropFromAdded(const Entity& entity) {
@@ -116,23 +120,23 @@ void OnEntitySystem::DropFromAdded(const Entity& entity) {
 }
 
 void OnEntitySystem::AddToEntityDisposable(Entity& entity, Engine::Disposable handle) {
-    AddToEntityDisposable(entity, std::make_shared<SharedHandle>(std::move(handle)));
+    // The archetype is this system's own, so its member bags only hold this system's handles;
+    // ClearLifetime clears them when the system's enabled period ends.
+    EntitiesArchetype* archetype = Archetype();
+    Engine::DisposableBag* bag = archetype != nullptr ? archetype->GetEntityDisposable(entity) : nullptr;
+    (bag != nullptr ? *bag : LifetimeDisposables()).Add(std::move(handle));
 }
 
 void OnEntitySystem::AddToEntityDisposable(Entity& entity, Engine::DisposableBag& alsoIn, Engine::Disposable handle) {
     auto shared = std::make_shared<SharedHandle>(std::move(handle));
     alsoIn.Add(Engine::Disposable(shared));
-    AddToEntityDisposable(entity, shared);
+    AddToEntityDisposable(entity, Engine::Disposable(shared));
 }
 
-void OnEntitySystem::AddToEntityDisposable(Entity& entity, const std::shared_ptr<Engine::IDisposable>& shared) {
-    LifetimeDisposables().Add(Engine::Disposable(shared));
-    EntitiesArchetype* archetype = Archetype();
-    if (archetype == nullptr) {
-        return;
-    }
-    if (Engine::DisposableBag* bag = archetype->GetEntityDisposable(entity)) {
-        bag->Add(Engine::Disposable(shared));
+void OnEntitySystem::ClearLifetime() {
+    BaseSystem::ClearLifetime();
+    if (EntitiesArchetype* archetype = Archetype()) {
+        archetype->ClearEntityDisposables();
     }
 }
 

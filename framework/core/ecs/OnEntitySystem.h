@@ -26,9 +26,9 @@ class OnEntitySystem : public BaseSystem {
 public:
     static constexpr size_t ENTITIES_BUFFER_CAPACITY = 64;
 
-    /// Ties `handle` to the system's lifetime bag and, while `entity` is in the archetype, to
-    /// the entity's bag there: it is disposed when the entity leaves (before
-    /// OnEntityUnregistered) or when the system is disabled, whichever comes first.
+    /// Ties `handle` to the entity's bag in the archetype: it is disposed when the entity leaves
+    /// (before OnEntityUnregistered) or when the system is disabled, whichever comes first. For
+    /// an entity that is not a member it goes to the system's lifetime bag.
     void AddToEntityDisposable(Entity& entity, Engine::Disposable handle);
     /// As above, and held by `alsoIn` too (a component's own bag): whichever ends first
     /// disposes it.
@@ -54,11 +54,11 @@ protected:
 
     void OnCreate() override;
     Engine::AsyncTask<> Initialization() override;
+    void ClearLifetime() override;
     void OnSystemUpdateEntitiesRegistration() override;
 
 private:
     void SubscribeToArchetype();
-    void AddToEntityDisposable(Entity& entity, const std::shared_ptr<Engine::IDisposable>& shared);
     /// Forgets `entity` in the joined-entities buffer, if it is there.
     void DropFromAdded(const Entity& entity);
 

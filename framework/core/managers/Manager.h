@@ -1,9 +1,12 @@
 // `Manager<T>`: the base of a game service of class T (T is the concrete class itself). Each time
-// it is enabled it runs `ManagerInitialization()` and then registers with the managers container;
-// each disable unregisters it. Concrete managers override `ManagerInitialization` and
+// it is enabled it runs `ManagerInitialization()` and then registers with the managers container,
+// unless it was disabled meanwhile (only the latest enable's initialisation registers); each
+// disable unregisters it. Concrete managers override `ManagerInitialization` and
 // `OnManagerDisable`, never the engine callbacks, which this base owns (declaring one is logged
 // as an error at construction).
 #pragma once
+
+#include <cstdint>
 
 #include "engine/async/AsyncTask.h"
 #include "engine/core/Format.h"
@@ -34,7 +37,7 @@ protected:
     /// Undoes what the manager set up; runs last when it is disabled.
     virtual void OnManagerDisable() {}
 
-    /// Registers now, before the initialisation has finished.
+    /// Registers now, before the initialisation has finished (not while disabled).
     void ForceRegistration();
     /// Refuses registration until the next enable (missing configuration, say).
     void AbortRegistration();
@@ -55,6 +58,8 @@ private:
     }
 
     bool _skipRegistrationOnEnable = false;
+    /// Counts enables and disables, so an initialisation can tell that its enable is over.
+    uint32_t _enableChanges = 0;
 };
 
 template <class T> void Manager<T>::ReportReservedCallbacks() {
@@ -74,9 +79,10 @@ template <class T> void Manager<T>::OnCreate() {
 }
 
 template <class T> Engine::AsyncTask<> Manager<T>::EnableSequence() {
+    const uint32_t thisEnable = ++_enableChanges;
     _skipRegistrationOnEnable = false;
     co_await ManagerInitialization();
-    if (!_skipRegistrationOnEnable) {
+    if (!_skipRegistrationOnEnable && thisEnable == _enableChanges) {
         if (ManagersContainer* container = Container()) {
             container->RegisterManager<T>(static_cast<T*>(this));
         }
@@ -84,6 +90,7 @@ template <class T> Engine::AsyncTask<> Manager<T>::EnableSequence() {
 }
 
 template <class T> void Manager<T>::OnDisable() {
+    ++_enableChanges;
     if (ManagersContainer* container = Container()) {
         container->UnregisterManager<T>(static_cast<T*>(this));
     }
@@ -100,7 +107,7 @@ template <class T> void Manager<T>::OnDestroy() {
 template <class T> void Manager<T>::ForceRegistration() {
     _skipRegistrationOnEnable = true;
     ManagersContainer* container = Container();
-    if (!container) {
+    if (!container || !IsActiveAndEnabled()) {
         return;
     }
     if (container->Resolve<T>() != nullptr) {

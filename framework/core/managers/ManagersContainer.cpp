@@ -14,13 +14,15 @@ Manager<>* ManagersContainer::Find(Engine::TypeId key) const {
 }
 
 void ManagersContainer::Register(Engine::TypeId key, const std::string& fullName, Manager<>* manager) {
-    if (_registeredManagers.count(key) != 0) {
+    // An entry whose manager was destroyed without unregistering gives way to the new one.
+    auto found = _registeredManagers.find(key);
+    if (found != _registeredManagers.end() && found->second) {
         Engine::Logger::Error(Engine::Format("[ManagersContainer]: Couldn't register manager {0} -> {1}! Another "
                                              "instance of this manager is already registered.",
                                              fullName, manager->GetSceneObject().GetName()));
         return;
     }
-    _registeredManagers.emplace(key, Engine::Ref<Manager<>>(manager));
+    _registeredManagers.insert_or_assign(key, Engine::Ref<Manager<>>(manager));
     _newRegisteredManager.SetValue(Engine::Ref<Manager<>>(manager));
 }
 

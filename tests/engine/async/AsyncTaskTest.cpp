@@ -69,6 +69,15 @@ AsyncTask<int> Unbox(AsyncTask<std::unique_ptr<int>> task) {
     co_return *boxed;
 }
 
+AsyncTask<> AwaitAndNote(AsyncTask<>& task, std::vector<std::string>& trace, std::string name) {
+    try {
+        co_await task;
+        trace.push_back(name + " resumed");
+    } catch (const std::logic_error& failure) {
+        trace.push_back(name + " refused: " + failure.what());
+    }
+}
+
 class AsyncTaskTest : public ::testing::Test {
 protected:
     Testing::EngineHost host;
@@ -178,6 +187,22 @@ TEST_F(AsyncTaskTest, FinishedFramesAreFreedWithTheirHandles) {
     host.Step();
 
     EXPECT_EQ(Engine::AsyncPromiseBase::LiveFrameCount(), before);
+}
+
+TEST_F(AsyncTaskTest, SecondAwaiterOfOneTaskIsLoggedAndRefusedAtOnce) {
+    AsyncTask<> shared = WaitOneFrame(trace, "shared");
+    AsyncTask<> first = AwaitAndNote(shared, trace, "first");
+    AsyncTask<> second = AwaitAndNote(shared, trace, "second");
+
+    EXPECT_TRUE(second.IsCompleted());
+    EXPECT_EQ(host.Logs().CountExact("[AsyncTask]: A task can be awaited by one coroutine at a time; a second "
+                                     "await of it fails."),
+              1u);
+    host.Step();
+
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_EQ(trace, (std::vector<std::string>{"shared start", "second refused: task awaited by a second coroutine",
+                                               "shared resumed in frame 1", "first resumed"}));
 }
 
 } // namespace

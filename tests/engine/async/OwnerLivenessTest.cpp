@@ -2,11 +2,14 @@
 // suspended frame is destroyed at quit.
 #include <gtest/gtest.h>
 
+#include "engine/async/AsyncCompletionSource.h"
 #include "engine/async/AsyncTask.h"
 #include "engine/async/Delay.h"
 #include "engine/async/DelayFrame.h"
 #include "engine/async/OperationCanceled.h"
+#include "engine/async/WaitUntilValue.h"
 #include "engine/core/SceneObject.h"
+#include "engine/reactive/ObservableValue.h"
 
 #include "tests/support/EngineHost.h"
 
@@ -44,6 +47,20 @@ public:
         ++resumedCount;
     }
 
+    // Suspended on something only a later event resumes, not on the scheduler.
+    AsyncTask<> AwaitSource(int& localsAlive, int& resumes, Engine::AsyncCompletionSource<> source) {
+        FrameLocal local(localsAlive);
+        co_await source.Task();
+        ++resumes;
+        ++resumedCount;
+    }
+    AsyncTask<> AwaitValue(int& localsAlive, int& resumes, Engine::ReadOnlyObservableValue<bool> value) {
+        FrameLocal local(localsAlive);
+        co_await Engine::WaitUntilValue(value, true);
+        ++resumes;
+        ++resumedCount;
+    }
+
 private:
     static AsyncTask<> NextFrameOwnerless() { co_await Engine::NextFrame(); }
 };
@@ -52,6 +69,14 @@ private:
 AsyncTask<> AwaitMemberUnowned(Waiter* waiter, int* localsAlive, int* resumes, bool* sawCancel) {
     try {
         co_await waiter->WaitFrames(*localsAlive, *resumes);
+    } catch (const Engine::OperationCanceled&) {
+        *sawCancel = true;
+    }
+}
+
+AsyncTask<> NoteCancel(AsyncTask<> task, bool* sawCancel) {
+    try {
+        co_await task;
     } catch (const Engine::OperationCanceled&) {
         *sawCancel = true;
     }
@@ -125,6 +150,49 @@ TEST_F(OwnerLivenessTest, AwaiterOfAnAbandonedTaskSeesOperationCanceled) {
     EXPECT_EQ(resumes, 0);
     EXPECT_EQ(localsAlive, 0);
 }
+
+struct EventWaitCase {
+    const char* name;
+    AsyncTask<> (*start)(Waiter& waiter, int& localsAlive, int& resumes, Engine::AsyncCompletionSource<> source,
+                         const Engine::ObservableValue<bool>& value);
+};
+
+class EventWaitTest : public OwnerLivenessTest, public ::testing::WithParamInterface<EventWaitCase> {
+protected:
+    Engine::AsyncCompletionSource<> source;
+    Engine::ObservableValue<bool> value{false};
+};
+
+TEST_P(EventWaitTest, FrameWaitingOnAnEventGoesWithItsOwnerAndItsAwaiterIsCanceled) {
+    bool sawCancel = false;
+    AsyncTask<> outer = NoteCancel(GetParam().start(*waiter, localsAlive, resumes, source, value), &sawCancel);
+    ASSERT_EQ(localsAlive, 1);
+
+    Engine::Object::DestroyImmediate(waiter);
+    host.Step();
+
+    EXPECT_EQ(localsAlive, 0);
+    EXPECT_TRUE(outer.IsCompleted());
+    EXPECT_TRUE(sawCancel);
+    // The event coming later resumes nothing.
+    source.TrySetResult();
+    value.SetValue(true);
+    EXPECT_EQ(resumes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, EventWaitTest,
+    ::testing::Values(EventWaitCase{"CompletionSource",
+                                    [](Waiter& w, int& alive, int& resumes, Engine::AsyncCompletionSource<> source,
+                                       const Engine::ObservableValue<bool>&) {
+                                        return w.AwaitSource(alive, resumes, std::move(source));
+                                    }},
+                      EventWaitCase{"ObservableValue",
+                                    [](Waiter& w, int& alive, int& resumes, Engine::AsyncCompletionSource<>,
+                                       const Engine::ObservableValue<bool>& value) {
+                                        return w.AwaitValue(alive, resumes, value.AsReadOnly());
+                                    }}),
+    [](const ::testing::TestParamInfo<EventWaitCase>& param) { return std::string(param.param.name); });
 
 TEST_F(OwnerLivenessTest, QuitDestroysEverySuspendedFrame) {
     const size_t before = Engine::AsyncPromiseBase::LiveFrameCount();

@@ -45,6 +45,14 @@ TEST(DesktopOptionsTest, BadValuesAreRefusedWithAReason) {
         {{"--size", "0x960"}, "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not '0x960'"},
         {{"--size", "540x960px"}, "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not '540x960px'"},
         {{"--size", "-5x9"}, "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not '-5x9'"},
+        {{"--safe-area"}, "option --safe-area needs a value"},
+        {{"--safe-area", "0,40,540"},
+         "--safe-area needs X,Y,W,H in window points from the bottom-left, such as 0,40,540,880, not '0,40,540'"},
+        {{"--safe-area", "0,40,0,880"},
+         "--safe-area needs X,Y,W,H in window points from the bottom-left, such as 0,40,540,880, not '0,40,0,880'"},
+        {{"--safe-area", "-1,40,540,880"},
+         "--safe-area needs X,Y,W,H in window points from the bottom-left, such as 0,40,540,880, not "
+         "'-1,40,540,880'"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
@@ -52,6 +60,17 @@ TEST(DesktopOptionsTest, BadValuesAreRefusedWithAReason) {
         EXPECT_FALSE(DesktopOptions::Extract(args, error));
         EXPECT_EQ(error, c.reason);
     }
+}
+
+TEST(DesktopOptionsTest, TakesASafeAreaAndTheUiShowcase) {
+    std::vector<std::string> args = {"--safe-area", "0,40,540,880", "--ui-showcase"};
+    std::string error;
+    const auto options = DesktopOptions::Extract(args, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(args.empty());
+    ASSERT_TRUE(options->safeArea);
+    EXPECT_EQ(*options->safeArea, (Engine::Rect{0.f, 40.f, 540.f, 880.f}));
+    EXPECT_TRUE(options->uiShowcase);
 }
 
 TEST(DesktopOptionsTest, AScreenshotNeedsAFrameLimit) {

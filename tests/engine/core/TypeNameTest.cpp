@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Format.h"
 #include "engine/core/TypeName.h"
 
 namespace Quillmoor::AppManagers {
@@ -18,12 +17,6 @@ TEST(TypeNameTest, DottedFullAndShortNames) {
     EXPECT_EQ(Engine::TypeName::Full<GlobalThing>(), "GlobalThing");
     EXPECT_EQ(Engine::TypeName::Short<GlobalThing>(), "GlobalThing");
     EXPECT_EQ(Engine::TypeName::Short<Holder<MWorld>>(), "Holder<Quillmoor.AppManagers.MWorld>");
-}
-
-TEST(FormatTest, PositionalArguments) {
-    EXPECT_EQ(Engine::Format("{0}{1}", "<b>[A]:</b> ", 42), "<b>[A]:</b> 42");
-    EXPECT_EQ(Engine::Format("{1} -> {0}! {2}", "x", true, 1.5), "True -> x! 1.5");
-    EXPECT_EQ(Engine::Format("keep {braces} and {9}", 1), "keep {braces} and {9}");
 }
 
 } // namespace

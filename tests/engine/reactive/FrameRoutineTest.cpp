@@ -47,6 +47,28 @@ FrameRoutine CountForever(int& count) {
     }
 }
 
+/// Writes a line into `trace` when its routine's frame is destroyed; `seen` may live in the
+/// frame of the routine that yielded this one.
+struct FrameGone {
+    std::vector<std::string>& trace;
+    const char* name;
+    const int& seen;
+    ~FrameGone() { trace.push_back(std::string(name) + " gone, sees " + std::to_string(seen)); }
+};
+
+FrameRoutine InnerUsingOuterLocal(std::vector<std::string>& trace, const int& outerLocal) {
+    FrameGone gone{trace, "inner", outerLocal};
+    for (;;) {
+        co_yield RoutineWait::NextFrame();
+    }
+}
+
+FrameRoutine OuterYieldingInner(std::vector<std::string>& trace) {
+    int local = 7;
+    FrameGone gone{trace, "outer", local};
+    co_yield InnerUsingOuterLocal(trace, local);
+}
+
 class Host final : public Engine::Component {};
 
 class FrameRoutineTest : public ::testing::Test {
@@ -140,6 +162,38 @@ TEST_F(FrameRoutineTest, RoutineOfADestroyedComponentStopsForGood) {
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_EQ(Engine::FrameRoutineRunner::Current().RunningCount(), 0u);
 }
+
+struct StopCase {
+    const char* name;
+    void (*stop)(Testing::EngineHost& host, Host* owner, const Engine::RoutineHandle& handle);
+};
+
+class NestedStopTest : public FrameRoutineTest, public ::testing::WithParamInterface<StopCase> {};
+
+// The inner routine still refers to the outer one's locals: its frame must go first.
+TEST_P(NestedStopTest, InnerFrameIsFreedBeforeTheOuterOne) {
+    std::vector<std::string> trace;
+    Engine::RoutineHandle handle = Engine::StartRoutine(*owner, OuterYieldingInner(trace));
+    host.Step();
+    ASSERT_TRUE(trace.empty());
+
+    GetParam().stop(host, owner, handle);
+
+    EXPECT_EQ(trace, (std::vector<std::string>{"inner gone, sees 7", "outer gone, sees 7"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, NestedStopTest,
+    ::testing::Values(StopCase{"HandleStopped",
+                               [](Testing::EngineHost&, Host*, const Engine::RoutineHandle& handle) { handle.Stop(); }},
+                      StopCase{"OwnerDestroyed",
+                               [](Testing::EngineHost& host, Host* owner, const Engine::RoutineHandle&) {
+                                   Engine::Object::DestroyImmediate(owner);
+                                   host.Step();
+                               }},
+                      StopCase{"ApplicationQuit",
+                               [](Testing::EngineHost& host, Host*, const Engine::RoutineHandle&) { host.Quit(); }}),
+    [](const ::testing::TestParamInfo<StopCase>& param) { return std::string(param.param.name); });
 
 TEST_F(FrameRoutineTest, FailingRoutineIsLoggedAndStopped) {
     Engine::RoutineHandle handle = Engine::StartRoutine(*owner, Failing());

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/reactive/ObservableValue.h"
+
+#include "tests/support/EngineHost.h"
 
 namespace {
 
@@ -89,6 +93,20 @@ TEST_F(ObservableValueTest, ValueSetByASubscriberSupersedesTheRestOfTheDispatch)
 
     EXPECT_EQ(value.Value(), 5);
     EXPECT_EQ(seen, (std::vector<int>{3, 5}));
+}
+
+TEST(ObservableRefValueTest, ClearingAHandleToADestroyedObjectNotifies) {
+    Testing::EngineHost host;
+    Engine::SceneObject* object = Engine::SceneObject::Create("Held");
+    ObservableValue<Engine::Ref<Engine::SceneObject>> held{Engine::Ref<Engine::SceneObject>(object)};
+    int notified = 0;
+    Disposable watch = held.Subscribe([&](const Engine::Ref<Engine::SceneObject>&) { ++notified; });
+    Engine::Object::DestroyImmediate(object);
+
+    held.SetValue(nullptr);
+
+    EXPECT_EQ(notified, 2); // the replay, then the change to empty
+    EXPECT_EQ(held.Value().Life(), nullptr);
 }
 
 } // namespace

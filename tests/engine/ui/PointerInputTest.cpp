@@ -38,12 +38,13 @@ protected:
 };
 
 TEST_F(PointerInputTest, TheLeftButtonIsTheMousePointerInPixelsFromTheBottomLeft) {
-    input.Handle(Mouse(Kind::MouseMove, {5.f, 5.f})); // hovering: nothing
+    input.Handle(Mouse(Kind::MouseMove, {5.f, 5.f})); // hovering
     input.Handle(Mouse(Kind::MouseDown, {10.f, 20.f}));
     input.Handle(Mouse(Kind::MouseMove, {10.f, 20.f})); // no movement: nothing
     input.Handle(Mouse(Kind::MouseMove, {30.f, 20.f}));
     input.Handle(Mouse(Kind::MouseUp, {30.f, 40.f}));
     const std::vector<Action> expected = {
+        {Action::Kind::Move, MOUSE, {10.f, 950.f}},
         {Action::Kind::Down, MOUSE, {20.f, 920.f}},
         {Action::Kind::Move, MOUSE, {60.f, 920.f}},
         {Action::Kind::Up, MOUSE, {60.f, 880.f}},

@@ -5,10 +5,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/services/DebugPanel.h"
 #include "engine/services/HeadlessDebugPanel.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 
+#include "framework/core/managers/Managers.h"
 #include "framework/core/managers/ManagersContainer.h"
+#include "framework/core/ui/manager/UIManager.h"
 
 #include "game/app_core/AppCore.h"
 #include "game/app_core/AppLoader.h"
@@ -87,7 +90,30 @@ TEST_F(StartUpTest, MainSceneLoadsAndTheLoaderFadesOutOnceInitialised) {
     EXPECT_FALSE(loader) << "destroyed 0.5 s after the fade began";
     EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error), 0u);
     EXPECT_EQ(Bramblekit::Core::ManagersCore::ManagersContainer::Instance()->RegisteredManagerNames(),
-              (std::vector<std::string>{"MCamera", "MConfig", "MData", "MDynamicDifficulty", "MWorld"}));
+              (std::vector<std::string>{"MCamera", "MConfig", "MData", "MDynamicDifficulty", "MWorld", "UIManager"}));
+}
+
+TEST_F(StartUpTest, TheLoaderDrawsAboveTheStartFadedOverlayUntilItFadesAndTheUIIsThenRevealed) {
+    using Bramblekit::Core::UI::Manager::UIManager;
+    Boot();
+    ASSERT_TRUE(
+        host.RunUntil([] { return Bramblekit::Core::ManagersCore::Managers::Resolve<UIManager>() != nullptr; }, 10));
+    const UIManager* ui = Bramblekit::Core::ManagersCore::Managers::Resolve<UIManager>();
+    const Engine::Canvas* loader = host.Runtime()
+                                       .FindObjectOfType<Quillmoor::AppCore::AppLoader>()
+                                       ->GetSceneObject()
+                                       .GetComponent<Engine::Canvas>();
+    ASSERT_NE(loader, nullptr);
+    ASSERT_TRUE(loader->IsRootCanvas());
+    ASSERT_TRUE(ui->MainCanvas()->IsRootCanvas());
+    EXPECT_GT(loader->GetSortOrder(), ui->MainCanvas()->GetSortOrder()) << "root canvases draw by sort order";
+    const Engine::CanvasGroup* overlay =
+        ui->GetSceneObject().FindChild("FadeImage")->GetComponent<Engine::CanvasGroup>();
+    EXPECT_EQ(overlay->GetAlpha(), 1.f) << "the overlay starts opaque under the loading screen";
+    ASSERT_TRUE(host.RunUntil([] { return AppCore::AppInitialized().Value(); }, 10));
+    host.Step(12);
+    EXPECT_EQ(overlay->GetAlpha(), 0.f) << "start-up reveals the UI over one second";
+    EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error), 0u);
 }
 
 /// Start-up under a chosen build kind; the build flag is the process's, so it is put back.

@@ -8,6 +8,8 @@
 
 #include "engine/data/AssetDatabase.h"
 
+#include "framework/core/ui/UIConfig.h"
+
 #include "game/configs/CameraConfig.h"
 #include "game/configs/ConfigAssets.h"
 #include "game/configs/CoreConfig.h"
@@ -33,7 +35,7 @@ protected:
 };
 
 TEST_F(ConfigAssetsTest, TheGamesAssetsLoadWithoutAComplaint) {
-    EXPECT_EQ(ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS), 7u);
+    EXPECT_EQ(ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS), 8u);
     EXPECT_EQ(host.Logs().Count(LogLevel::Error) + host.Logs().Count(LogLevel::Warning), 0u);
     EXPECT_EQ(Assets().FindAll<DevConfig>().size(), 1u);
     EXPECT_EQ(Assets().FindAll<CoreConfig>().size(), 1u);
@@ -41,6 +43,7 @@ TEST_F(ConfigAssetsTest, TheGamesAssetsLoadWithoutAComplaint) {
     EXPECT_EQ(Assets().FindAll<LevelsConfig>().size(), 1u);
     EXPECT_EQ(Assets().FindAll<CurvesConfig>().size(), 1u);
     EXPECT_EQ(Assets().FindAll<DynamicDifficultyConfig>().size(), 1u);
+    EXPECT_EQ(Assets().FindAll<Bramblekit::Core::UI::UIConfig>().size(), 1u);
 }
 
 TEST_F(ConfigAssetsTest, EveryListedLevelFileExistsAndReads) {

@@ -129,6 +129,21 @@ TEST_F(EntitiesArchetypeTest, ComponentChangesApplyAtTheNextRegistrationUpdate) 
     EXPECT_EQ(Journal(), (std::vector<std::string>{"AB.Removed E", "NotB.Added E"}));
 }
 
+TEST_F(EntitiesArchetypeTest, MaskChangeBySubscriberReachesArchetypesCheckedBeforeIt) {
+    Entity* entity = MakeEntity<>("E");
+    EntitiesArchetype& withB = World().GetArchetype(Types<CB>(), Types<>()); // checked first
+    EntitiesArchetype& withA = World().GetArchetype(Types<CA>(), Types<>());
+    withA.OnEntityAdded().Subscribe([](Entity* const& joined) { joined->EnableComponent<CB>(); }).AddTo(_subscriptions);
+    Watch(withB, "B");
+
+    entity->EnableComponent<CA>();
+    host.Step(); // joins A, whose subscriber enables B
+    host.Step();
+
+    EXPECT_TRUE(withB.Contains(*entity));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"B.Added E"}));
+}
+
 TEST_F(EntitiesArchetypeTest, DisablingAnEntityRemovesItFromEveryArchetypeAtOnce) {
     Entity* entity = MakeEntity<CA>("E");
     EntitiesArchetype& withA = World().GetArchetype(Types<CA>(), Types<>());

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ protected:
 
 /// Ties a journaling handle to every entity it registers.
 class ESTying final : public ESWithA {
+public:
+    size_t LifetimeCount() { return LifetimeDisposables().Count(); }
+
 protected:
     void OnEntityRegistered(Core::ECS::Entity& entity) override {
         ESWithA::OnEntityRegistered(entity);
@@ -73,6 +77,22 @@ protected:
 };
 
 class ESOtherWithA final : public ESWithA {};
+
+/// Disables and enables itself again inside its first registration callback.
+class ESRestarting final : public ESWithA {
+protected:
+    void OnEntityRegistered(Core::ECS::Entity& entity) override {
+        ESWithA::OnEntityRegistered(entity);
+        if (!_restarted) {
+            _restarted = true;
+            SetEnabled(false);
+            SetEnabled(true);
+        }
+    }
+
+private:
+    bool _restarted = false;
+};
 
 } // namespace Bramblekit::Testing
 
@@ -178,6 +198,31 @@ TEST_F(OnEntitySystemTest, DisablingTheSystemDisposesTheEntitySubscriptionsOnce)
     system->SetEnabled(false);
     entity->GetSceneObject().SetActive(false); // the entity's bag no longer holds anything live
     EXPECT_EQ(Journal(), (Strings{"disposed E"}));
+}
+
+TEST_F(OnEntitySystemTest, EntityHandlesDoNotPileUpInTheSystemOverJoinsAndLeaves) {
+    Entity* entity = MakeEntity<CA>("E");
+    ESTying* system = AddSystem<ESTying>();
+    host.Step();
+    const size_t settled = system->LifetimeCount();
+    Journal().clear();
+
+    for (int i = 0; i < 200; ++i) {
+        entity->DisableComponent<CA>();
+        host.Step();
+        entity->EnableComponent<CA>();
+        host.Step();
+    }
+
+    EXPECT_EQ(system->LifetimeCount(), settled);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "disposed E"), 200);
+}
+
+TEST_F(OnEntitySystemTest, SystemReEnabledInsideItsRegistrationCallbackRegistersTheMembersAgain) {
+    MakeEntity<CA>("E");
+    AddSystem<ESRestarting>();
+    host.Step(2);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "ESRestarting.Registered E"), 2);
 }
 
 TEST_F(OnEntitySystemTest, ReEnabledSystemRegistersTheCurrentMembersAgain) {

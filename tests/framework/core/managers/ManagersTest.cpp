@@ -62,6 +62,9 @@ protected:
     }
 };
 
+/// Registers by hand, outside the catalogue.
+class MByHand : public Manager<> {};
+
 class MRule : public Manager<MRule> {
 protected:
     void OnStart() override {}
@@ -181,6 +184,44 @@ TEST_F(ManagersTest, DisableUnregistersAndEnableRegistersAgain) {
     EXPECT_EQ(Managers::Resolve<MSlow>(), nullptr); // initialising again
     host.Step(70);
     EXPECT_EQ(Managers::Resolve<MSlow>(), manager);
+}
+
+TEST_F(ManagersTest, ManagerDisabledWhileInitialisingDoesNotRegisterAndANewInstanceCan) {
+    MSlow* first = Spawn<MSlow>("First");
+    first->SetEnabled(false);
+    host.Step(70); // its initialisation ends while it is disabled
+    EXPECT_EQ(Managers::Resolve<MSlow>(), nullptr);
+
+    Engine::Object::Destroy(&first->GetSceneObject());
+    host.Step();
+    MSlow* second = Spawn<MSlow>("Second");
+    host.Step(70);
+    EXPECT_EQ(Managers::Resolve<MSlow>(), second);
+    EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error, "Couldn't register manager"), 0u);
+}
+
+TEST_F(ManagersTest, OnlyTheInitialisationOfTheLatestEnableRegisters) {
+    MSlow* manager = Spawn<MSlow>();
+    host.Step(30); // half a second into the first initialisation
+    manager->SetEnabled(false);
+    manager->SetEnabled(true);
+    host.Step(40); // the first initialisation has ended, the second has not
+    EXPECT_EQ(Managers::Resolve<MSlow>(), nullptr);
+    host.Step(30);
+    EXPECT_EQ(Managers::Resolve<MSlow>(), manager);
+}
+
+TEST_F(ManagersTest, RegistrationOfADestroyedManagerGivesWayToANewOne) {
+    ManagersContainer* container = ManagersContainer::Instance();
+    MByHand* first = Spawn<MByHand>("First");
+    container->RegisterManager<MByHand>(first);
+    Engine::Object::DestroyImmediate(&first->GetSceneObject()); // never unregistered
+
+    MByHand* second = Spawn<MByHand>("Second");
+    container->RegisterManager<MByHand>(second);
+
+    EXPECT_EQ(container->Resolve<MByHand>(), second);
+    EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error, "Couldn't register manager"), 0u);
 }
 
 TEST_F(ManagersTest, DeclaringAReservedCallbackIsLoggedAtConstruction) {

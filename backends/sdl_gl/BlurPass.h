@@ -1,0 +1,43 @@
+// Blurs what the frame holds so far, for UI images with a blur material: the multisampled frame
+// is resolved into a texture, shrunk to half size and blurred with a separable Gaussian there
+// (horizontal, then vertical), leaving a texture the UI pass samples in screen space.
+#pragma once
+
+#include <epoxy/gl.h>
+#include <glm/vec2.hpp>
+
+#include "backends/sdl_gl/RenderTarget.h"
+#include "backends/sdl_gl/ShaderProgram.h"
+
+namespace Backends::SdlGl {
+
+class BlurPass {
+public:
+    BlurPass();
+    ~BlurPass();
+    BlurPass(const BlurPass&) = delete;
+    BlurPass& operator=(const BlurPass&) = delete;
+
+    /// Blurs the target's current frame by `radius` pixels and binds the target again for
+    /// drawing; returns the blurred texture (half the target's size, linear filtering).
+    GLuint Blur(const RenderTarget& target, float radius);
+
+private:
+    struct Layer {
+        GLuint framebuffer = 0;
+        GLuint texture = 0;
+    };
+
+    void Resize(glm::ivec2 size);
+    void Release();
+    void Pass(const Layer& from, const Layer& to, glm::vec2 step, glm::ivec2 size);
+
+    ShaderProgram _program;
+    GLuint _vertexArray = 0;
+    glm::ivec2 _size{0};
+    Layer _grab;
+    Layer _horizontal;
+    Layer _vertical;
+};
+
+} // namespace Backends::SdlGl
