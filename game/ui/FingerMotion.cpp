@@ -9,6 +9,9 @@ namespace Quillmoor::UI {
 
 using Bramblekit::Utilities::CorCol;
 
+// Every routine below is made into a local before it is yielded: GCC destroys the temporaries of
+// a co_yield expression twice.
+
 namespace {
 
 float Blend(float from, float to, float t) {
@@ -23,7 +26,7 @@ glm::vec2 Blend(glm::vec2 from, glm::vec2 to, float t) {
 
 Engine::FrameRoutine FingerMotion::Tween(float duration, const Engine::AnimationCurve* curve,
                                          std::function<void(float)> blend, std::function<void()> finish) {
-    co_yield CorCol::LerpValue01(duration, Engine::TimeScaleType::UNSCALED, [=](float t) {
+    Engine::FrameRoutine lerp = CorCol::LerpValue01(duration, Engine::TimeScaleType::UNSCALED, [=](float t) {
         if (t >= 1.f) {
             finish();
         } else {
@@ -31,22 +34,25 @@ Engine::FrameRoutine FingerMotion::Tween(float duration, const Engine::Animation
             blend(curve ? curve->Evaluate(clamped) : clamped);
         }
     });
+    co_yield std::move(lerp);
 }
 
 Engine::FrameRoutine FingerMotion::Fade(FingerParts parts, float targetAlpha, float duration,
                                         const Engine::AnimationCurve* curve) {
     const float from = parts.Alpha();
-    co_yield Tween(
+    Engine::FrameRoutine tween = Tween(
         duration, curve, [=](float t) { parts.SetAlpha(Blend(from, targetAlpha, t)); },
         [=] { parts.SetAlpha(targetAlpha); });
+    co_yield std::move(tween);
 }
 
 Engine::FrameRoutine FingerMotion::Scale(FingerParts parts, float targetScale, float duration,
                                          const Engine::AnimationCurve* curve) {
     const float from = parts.Scale();
-    co_yield Tween(
+    Engine::FrameRoutine tween = Tween(
         duration, curve, [=](float t) { parts.SetScale(Blend(from, targetScale, t)); },
         [=] { parts.SetScale(targetScale); });
+    co_yield std::move(tween);
 }
 
 Engine::FrameRoutine FingerMotion::Move(FingerParts parts, Target target, bool followTarget, float duration,
@@ -57,7 +63,7 @@ Engine::FrameRoutine FingerMotion::Move(FingerParts parts, Target target, bool f
         co_return;
     }
     const glm::vec2 from = parts.Position();
-    co_yield Tween(
+    Engine::FrameRoutine tween = Tween(
         duration, curve,
         [=](float t) {
             if (followTarget) {
@@ -71,13 +77,15 @@ Engine::FrameRoutine FingerMotion::Move(FingerParts parts, Target target, bool f
             }
             parts.SetPosition(*last);
         });
+    co_yield std::move(tween);
 }
 
 Engine::FrameRoutine FingerMotion::MoveBy(FingerParts parts, glm::vec2 offset, float duration,
                                           const Engine::AnimationCurve* curve) {
     const glm::vec2 to = parts.Position() + offset;
-    co_yield Move(
+    Engine::FrameRoutine move = Move(
         parts, [to] { return to; }, false, duration, curve);
+    co_yield std::move(move);
 }
 
 } // namespace Quillmoor::UI

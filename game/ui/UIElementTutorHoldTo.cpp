@@ -24,11 +24,16 @@ void UIElementTutorHoldTo::OnDisable() {
 
 Engine::FrameRoutine UIElementTutorHoldTo::Loop() {
     for (;;) {
-        co_yield Fade(1.f, _fingerFadeDuration);
-        co_yield Scale(_fingerPushedScale, _fingerScaleDownDuration);
+        // Each step is made before it is yielded: GCC destroys a co_yield's temporaries twice.
+        Engine::FrameRoutine fadeIn = Fade(1.f, _fingerFadeDuration);
+        co_yield std::move(fadeIn);
+        Engine::FrameRoutine press = Scale(_fingerPushedScale, _fingerScaleDownDuration);
+        co_yield std::move(press);
         co_yield WaitRealTime(_fingerPushedTime);
-        co_yield Scale(1.f, _fingerScaleUpDuration);
-        co_yield Fade(0.f, _fingerFadeDuration);
+        Engine::FrameRoutine release = Scale(1.f, _fingerScaleUpDuration);
+        co_yield std::move(release);
+        Engine::FrameRoutine fadeOut = Fade(0.f, _fingerFadeDuration);
+        co_yield std::move(fadeOut);
         _finger.SetAlpha(0.f);
         co_yield WaitRealTime(LOOP_PAUSE);
     }
@@ -49,13 +54,17 @@ Engine::FrameRoutine UIElementTutorHoldTo::LinearRealTime(float duration, std::f
 Engine::FrameRoutine UIElementTutorHoldTo::Fade(float targetAlpha, float duration) const {
     const FingerParts finger = _finger;
     const float from = finger.Alpha();
-    co_yield LinearRealTime(duration, [=](float t) { finger.SetAlpha(from + (targetAlpha - from) * t); });
+    Engine::FrameRoutine fade =
+        LinearRealTime(duration, [=](float t) { finger.SetAlpha(from + (targetAlpha - from) * t); });
+    co_yield std::move(fade);
 }
 
 Engine::FrameRoutine UIElementTutorHoldTo::Scale(float targetScale, float duration) const {
     const FingerParts finger = _finger;
     const float from = finger.Scale();
-    co_yield LinearRealTime(duration, [=](float t) { finger.SetScale(from + (targetScale - from) * t); });
+    Engine::FrameRoutine scale =
+        LinearRealTime(duration, [=](float t) { finger.SetScale(from + (targetScale - from) * t); });
+    co_yield std::move(scale);
 }
 
 Engine::FrameRoutine UIElementTutorHoldTo::WaitRealTime(float seconds) {

@@ -49,15 +49,20 @@ Engine::FrameRoutine UIElementTutorSwipeTo::Loop() {
     for (;;) {
         const Engine::AnimationCurve* easeInOut = Configs::Curves::EaseInOut();
         _finger.SetPosition(_fingerStartPos);
-        co_yield FingerMotion::Fade(_finger, 1.f, _fingerFadeDuration, easeInOut);
-        co_yield FingerMotion::Scale(_finger, _fingerPushedScale, _fingerScaleDownDuration, easeInOut);
+        // Each step is made before it is yielded: GCC destroys a co_yield's temporaries twice.
+        Engine::FrameRoutine fadeIn = FingerMotion::Fade(_finger, 1.f, _fingerFadeDuration, easeInOut);
+        co_yield std::move(fadeIn);
+        Engine::FrameRoutine press =
+            FingerMotion::Scale(_finger, _fingerPushedScale, _fingerScaleDownDuration, easeInOut);
+        co_yield std::move(press);
         std::vector<Engine::FrameRoutine> swipe;
         swipe.push_back(FingerMotion::MoveBy(_finger, NextOffset(), _swipeDuration, Configs::Curves::FastIn()));
         swipe.push_back(
             FingerLoop::AfterDelay(_disappearDelay, FingerMotion::Scale(_finger, 1.f, _disappearDuration, easeInOut)));
         swipe.push_back(
             FingerLoop::AfterDelay(_disappearDelay, FingerMotion::Fade(_finger, 0.f, _disappearDuration, easeInOut)));
-        co_yield FingerLoop::Together(*this, std::move(swipe));
+        Engine::FrameRoutine together = FingerLoop::Together(*this, std::move(swipe));
+        co_yield std::move(together);
         _finger.SetAlpha(0.f);
         co_yield Bramblekit::Utilities::CorCol::Delay(LOOP_PAUSE, Engine::TimeScaleType::UNSCALED);
     }

@@ -341,15 +341,17 @@ void MInput::BindJoystickInput() {
 void MInput::BindDragDirectionalInput() {
     DynamicJoystickInputActive.SetValue(false);
 
+    // The pointer is also remembered at the press and the drag's begin, so the first frame of a
+    // drag does not pull the anchor toward where an earlier press ended.
     Bind(_pointerDown, [this](const PointerEventData& eventData) {
-        _dynamicAnchor = eventData.position;
+        _dynamicAnchor = _dynamicPointer = eventData.position;
         DynamicJoystickInputStartPoint.SetValue(_dynamicAnchor);
     });
     Bind(_drag, [this](const PointerEventData& eventData) {
         _dynamicPointer = eventData.position;
         const glm::vec2 fromPointer = _dynamicAnchor - _dynamicPointer;
         if (!_useSmoothAnchorMovement && glm::length(fromPointer) > _anchorPointMaxDistance) {
-            _dynamicAnchor = _dynamicPointer + Unit(fromPointer) * (glm::length(fromPointer) * 0.5f);
+            _dynamicAnchor = _dynamicPointer + Unit(fromPointer) * (_anchorPointMaxDistance * 0.5f);
         }
         DynamicJoystickInputStartPoint.SetValue(_dynamicAnchor);
         CurrentDynamicJoystickInput.SetValue(JoystickValue(_dynamicPointer - _dynamicAnchor,
@@ -361,7 +363,10 @@ void MInput::BindDragDirectionalInput() {
             .Subscribe([this](int64_t) { PullDynamicAnchor(); })
             .AddTo(LifetimeDisposables);
     }
-    Bind(_beginDrag, [this](const PointerEventData&) { DynamicJoystickInputActive.SetValue(true); });
+    Bind(_beginDrag, [this](const PointerEventData& eventData) {
+        _dynamicPointer = eventData.position;
+        DynamicJoystickInputActive.SetValue(true);
+    });
     Bind(_endDrag, [this](const PointerEventData&) {
         CurrentDynamicJoystickInput.SetValue(glm::vec2(0.f));
         DynamicJoystickInputActive.SetValue(false);

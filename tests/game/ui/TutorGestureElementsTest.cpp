@@ -101,7 +101,7 @@ TEST(TutorGestureElementsTest, EachElementFollowsItsOwnTimingAndEasing) {
              EXPECT_EQ(finger.Position(), stoppedAt);
              EXPECT_EQ(finger.Alpha(), alpha);
              swipe->SetEnabled(true);
-             EXPECT_EQ(finger.Alpha(), 0.f);
+             EXPECT_LT(finger.Alpha(), 0.05f) << "fading in again from transparent: one frame of the fade";
              EXPECT_EQ(finger.Position(), glm::vec2(300.f, 200.f)) << "back on its start at once";
              const std::vector<glm::vec2> ends = SwipeEnds(host, finger, {300.f, 200.f}, 150);
              ASSERT_FALSE(ends.empty());

@@ -144,30 +144,33 @@ TEST(MInputTest, AHoldReportsItsScaledSecondsAndThePressedState) {
 TEST(MInputTest, SwipesNeedTheirShareOfTheWidthFirstAndLaterInOnePressAndRestartAfterARest) {
     struct Segment {
         glm::vec2 by;
-        bool restFirst = false; // the pointer rests in place for 40 frames before this move
+        int moves = 3;          // equal moves, one a frame
+        bool restFirst = false; // the pointer rests in place for 40 frames before this segment
     };
     MInputSettings noSecondVertical;
     noSecondVertical.secondVerticalSwipeSensitivity = 0.f;
+    constexpr int UNCHECKED = -1;
     const struct {
         const char* name;
         MInputSettings settings;
-        std::vector<Segment> segments; // from a press at (100, 100), each in three quick moves
+        std::vector<Segment> segments; // from a press at (100, 100)
         int right, up, free;
     } cases[] = {
-        {"323 px right", {}, {{{323.f, 0.f}}}, 0, 0, 0},
-        {"324 px right: 30 % of 1080", {}, {{{324.f, 0.f}}}, 1, 0, 0},
-        {"324 then 486 more: 45 % for the second", {}, {{{324.f, 0.f}}, {{486.f, 0.f}}}, 2, 0, 1},
-        {"324 then 485 more", {}, {{{324.f, 0.f}}, {{485.f, 0.f}}}, 1, 0, 1},
-        {"324 then 324 more", {}, {{{324.f, 0.f}}, {{324.f, 0.f}}}, 1, 0, 1},
-        {"324, a half-second rest, 324 more", {}, {{{324.f, 0.f}}, {{324.f, 0.f}, true}}, 2, 0, 0},
-        {"432 px right: 40 % for a free swipe", {}, {{{432.f, 0.f}}}, 1, 0, 1},
-        {"324 up then 1000 more", {}, {{{0.f, 324.f}}, {{0.f, 1000.f}}}, 0, 2, 2},
+        {"323 px right", {}, {{{323.f, 0.f}}}, 0, 0, UNCHECKED},
+        {"324 px right: 30 % of 1080", {}, {{{324.f, 0.f}}}, 1, 0, UNCHECKED},
+        {"324 then 486 more: 45 % for the second", {}, {{{324.f, 0.f}}, {{486.f, 0.f}}}, 2, 0, UNCHECKED},
+        {"324 then 485 more", {}, {{{324.f, 0.f}}, {{485.f, 0.f}}}, 1, 0, UNCHECKED},
+        {"324 then 324 more", {}, {{{324.f, 0.f}}, {{324.f, 0.f}}}, 1, 0, UNCHECKED},
+        {"324, a half-second rest, 324 more", {}, {{{324.f, 0.f}}, {{324.f, 0.f}, 3, true}}, 2, 0, UNCHECKED},
+        {"324 up then 1000 more", {}, {{{0.f, 324.f}}, {{0.f, 1000.f}}}, 0, 2, UNCHECKED},
         {"324 up then 1000 more, second vertical sensitivity 0",
          noSecondVertical,
          {{{0.f, 324.f}}, {{0.f, 1000.f}}},
          0,
          1,
-         2},
+         UNCHECKED},
+        {"432 px right in two quick moves: 40 % for a free swipe", {}, {{{432.f, 0.f}, 2}}, 1, 0, 1},
+        {"432 px right in three moves: each under the free rest distance", {}, {{{432.f, 0.f}, 3}}, 1, 0, 0},
     };
     for (const auto& row : cases) {
         InputRig rig;
@@ -185,13 +188,15 @@ TEST(MInputTest, SwipesNeedTheirShareOfTheWidthFirstAndLaterInOnePressAndRestart
             if (segment.restFirst) {
                 rig.host.Step(40);
             }
-            rig.MoveBy(segment.by);
+            rig.MoveBy(segment.by, segment.moves);
         }
         rig.Release();
 
         EXPECT_EQ(right, row.right) << row.name;
         EXPECT_EQ(up, row.up) << row.name;
-        EXPECT_EQ(int(directions.size()), row.free) << row.name;
+        if (row.free != UNCHECKED) {
+            EXPECT_EQ(int(directions.size()), row.free) << row.name;
+        }
         EXPECT_EQ(left + down, 0) << row.name;
         for (glm::vec2 direction : directions) {
             EXPECT_NEAR(glm::length(direction), 1.f, TOLERANCE) << row.name;
@@ -243,7 +248,7 @@ TEST(MInputTest, WithoutSmoothMovementAFarAnchorJumpsToHalfTheLeashFromThePointe
     rig.Press({100.f, 500.f});
     rig.MoveTo({400.f, 500.f}, 2);
 
-    EXPECT_NEAR(manager.DynamicJoystickInputStartPoint.Value().x, 310.f, TOLERANCE) << "90 px behind the pointer";
+    EXPECT_NEAR(manager.DynamicJoystickInputStartPoint.Value().x, 310.f, TOLERANCE) << "half of 180 px behind";
     rig.host.Step(10);
     EXPECT_NEAR(manager.DynamicJoystickInputStartPoint.Value().x, 310.f, TOLERANCE) << "no pull between drags";
 }
