@@ -18,6 +18,7 @@
 #include "game/app_core/AppLoader.h"
 #include "game/app_core/AppParameters.h"
 #include "game/app_core/GameplayScene.h"
+#include "game/app_core/InputScene.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MDynamicDifficulty.h"
@@ -66,6 +67,7 @@ void GameScenes::BuildMainScene() {
     BuildOperations();
     BuildManagers();
     BuildUIManager();
+    InputScene::Build();
     GameplayScene::Build();
 }
 
