@@ -28,6 +28,7 @@
 #include "game/app_operations/PreloadOperation.h"
 #include "game/configs/Curves.h"
 #include "game/configs/DynamicDifficultyConfig.h"
+#include "game/systems/STutor.h"
 
 namespace Quillmoor::AppCore {
 
@@ -69,6 +70,7 @@ void GameScenes::BuildMainScene() {
     BuildUIManager();
     InputScene::Build();
     GameplayScene::Build();
+    Engine::SceneObject::Create("STutor")->AddComponent<Systems::STutor>();
 }
 
 void GameScenes::BuildUIManager() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
+#include "engine/core/TimeScaleType.h"
 #include "engine/reactive/FrameRoutineRunner.h"
 
 #include "framework/utilities/CorCol.h"
@@ -17,6 +19,13 @@ Engine::FrameRoutine FingerLoop::AfterDelay(float delay, Engine::FrameRoutine ro
         co_yield Bramblekit::Utilities::CorCol::Delay(delay, Engine::TimeScaleType::UNSCALED);
     }
     co_yield std::move(routine);
+}
+
+Engine::FrameRoutine FingerLoop::WaitRealTime(float seconds) {
+    const double finish = Engine::Time::RealtimeSinceStartup() + seconds;
+    do {
+        co_yield Engine::RoutineWait::NextFrame();
+    } while (Engine::Time::RealtimeSinceStartup() + Engine::TIME_TOLERANCE < finish);
 }
 
 Engine::FrameRoutine FingerLoop::Together(Engine::Component& owner, std::vector<Engine::FrameRoutine> routines) {

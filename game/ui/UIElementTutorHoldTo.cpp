@@ -29,13 +29,13 @@ Engine::FrameRoutine UIElementTutorHoldTo::Loop() {
         co_yield std::move(fadeIn);
         Engine::FrameRoutine press = Scale(_fingerPushedScale, _fingerScaleDownDuration);
         co_yield std::move(press);
-        co_yield WaitRealTime(_fingerPushedTime);
+        co_yield FingerLoop::WaitRealTime(_fingerPushedTime);
         Engine::FrameRoutine release = Scale(1.f, _fingerScaleUpDuration);
         co_yield std::move(release);
         Engine::FrameRoutine fadeOut = Fade(0.f, _fingerFadeDuration);
         co_yield std::move(fadeOut);
         _finger.SetAlpha(0.f);
-        co_yield WaitRealTime(LOOP_PAUSE);
+        co_yield FingerLoop::WaitRealTime(LOOP_PAUSE);
     }
 }
 
@@ -65,13 +65,6 @@ Engine::FrameRoutine UIElementTutorHoldTo::Scale(float targetScale, float durati
     Engine::FrameRoutine scale =
         LinearRealTime(duration, [=](float t) { finger.SetScale(from + (targetScale - from) * t); });
     co_yield std::move(scale);
-}
-
-Engine::FrameRoutine UIElementTutorHoldTo::WaitRealTime(float seconds) {
-    const double finish = Engine::Time::RealtimeSinceStartup() + seconds;
-    do {
-        co_yield Engine::RoutineWait::NextFrame();
-    } while (Engine::Time::RealtimeSinceStartup() + Engine::TIME_TOLERANCE < finish);
 }
 
 } // namespace Quillmoor::UI

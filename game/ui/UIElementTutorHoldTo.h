@@ -31,8 +31,6 @@ private:
     static Engine::FrameRoutine LinearRealTime(float duration, std::function<void(float)> apply);
     Engine::FrameRoutine Fade(float targetAlpha, float duration) const;
     Engine::FrameRoutine Scale(float targetScale, float duration) const;
-    /// Ends on the first frame, at least one frame on, at which `seconds` of real time have passed.
-    static Engine::FrameRoutine WaitRealTime(float seconds);
 
     FingerParts _finger;
     float _fingerPushedScale;
