@@ -16,6 +16,8 @@ public:
     /// Wall-clock seconds the last Render phase took (0 when nothing was drawn).
     double LastDrawSeconds() const { return _lastDrawSeconds; }
 
+    Engine::PhaseTable::Slot Slot() const override { return Engine::PhaseTable::Slot::Render; }
+
     void OnPhase(Engine::LoopPhase phase) override;
 
 private:

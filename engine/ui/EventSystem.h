@@ -48,6 +48,8 @@ public:
     /// The top-most hit under `screenPoint`; an invalid result when nothing is there.
     RaycastResult RaycastTopMost(glm::vec2 screenPoint);
 
+    PhaseTable::Slot Slot() const override { return PhaseTable::Slot::EventSystem; }
+
     void OnPhase(LoopPhase phase) override;
     void OnQuit() override;
 
