@@ -1,15 +1,11 @@
-#include "tests/support/GameplayHost.h"
+#include "tests/support/game/GameplayHost.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Camera.h"
-
-#include "game/app_core/GameScenes.h"
-#include "game/app_core/GameplayScene.h"
 #include "game/components/CharacterTemplate.h"
 #include "game/data_containers/LevelFile.h"
 
-#include "tests/support/ConfigAssetsForTests.h"
+#include "tests/support/game/ConfigAssetsForTests.h"
 
 namespace Testing {
 
@@ -17,38 +13,24 @@ using Bramblekit::Utilities::Int2;
 
 GameplayHost::GameplayHost(bool withCharacter) {
     LoadRequiredConfigAssets(false, withCharacter ? Quillmoor::Components::CharacterTemplate::NAME : "");
-    Quillmoor::AppCore::GameScenes::BuildManagers();
-    _world = Quillmoor::AppCore::GameplayScene::Build();
+    _session = std::make_unique<Quillmoor::AppCore::GameplaySession>(_host.Host());
 }
 
 void GameplayHost::Play(const std::string& levelJson) {
     std::string error;
     auto level = Quillmoor::DataContainers::LevelFile::Parse(levelJson, "test level", error);
     ASSERT_TRUE(level) << error;
-    _world->UseLevels(Quillmoor::DataContainers::LevelLibrary::Of({*level}));
-    ASSERT_TRUE(_host.RunUntil(
-        [this] { return _world->IsActiveAndEnabled() && Quillmoor::AppManagers::MWorld::Resolve(); }, 10));
-    auto load = _world->LoadLevel();
-    ASSERT_TRUE(_host.RunUntil([&] { return load.IsCompleted(); }, 10));
-    load.GetResult();
-    _host.Step(40); // the systems register the level's entities and the camera settles
-}
-
-Quillmoor::Components::CRollingCube* GameplayHost::CubeAt(Int2 cell) {
-    auto* element = Level().GetElement(cell);
-    return element ? element->GetComponent<Quillmoor::Components::CRollingCube>() : nullptr;
+    ASSERT_TRUE(_session->Load(*level));
 }
 
 glm::vec2 GameplayHost::ScreenOfCube(Int2 cell) {
-    auto* cube = CubeAt(cell);
-    EXPECT_NE(cube, nullptr) << "no cube at " << cell.x << "," << cell.y;
-    glm::vec3 world = cube ? cube->OffsetTrans->GetTransform().GetPosition() : glm::vec3(0.f);
-    return glm::vec2(Engine::Camera::Main()->WorldToScreenPoint(world));
+    const auto screen = _session->ScreenOfCube(cell);
+    EXPECT_TRUE(screen) << "no cube at " << cell.x << "," << cell.y;
+    return screen.value_or(glm::vec2(0.f));
 }
 
 void GameplayHost::FlickCube(Int2 cell, glm::vec2 screenDirection) {
-    const glm::vec2 from = ScreenOfCube(cell);
-    _host.Drag(from, from + glm::normalize(screenDirection) * FLICK_PIXELS, 4);
+    EXPECT_TRUE(_session->Flick(cell, screenDirection, FLICK_PIXELS)) << "no cube at " << cell.x << "," << cell.y;
 }
 
 void GameplayHost::TapCube(Int2 cell) {
