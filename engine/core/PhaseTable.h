@@ -38,12 +38,12 @@ public:
     // streams, so a routine or a stream subscriber sees what the tasks resumed this tick did.
     // PhysicsStep runs after FixedUpdate's ticks; Render comes last.
     static constexpr std::array ROWS = {
-        Row{LoopPhase::Input, Slot::TaskScheduler},        Row{LoopPhase::Input, Slot::EventSystem},
-        Row{LoopPhase::FixedUpdate, Slot::TaskScheduler},  Row{LoopPhase::FixedUpdate, Slot::FrameRoutines},
-        Row{LoopPhase::FixedUpdate, Slot::FrameStreams},   Row{LoopPhase::PhysicsStep, Slot::Physics},
-        Row{LoopPhase::Update, Slot::TaskScheduler},       Row{LoopPhase::Update, Slot::FrameRoutines},
-        Row{LoopPhase::Update, Slot::FrameStreams},        Row{LoopPhase::LateUpdate, Slot::TaskScheduler},
-        Row{LoopPhase::LateUpdate, Slot::FrameStreams},    Row{LoopPhase::Render, Slot::Render},
+        Row{LoopPhase::Input, Slot::TaskScheduler},       Row{LoopPhase::Input, Slot::EventSystem},
+        Row{LoopPhase::FixedUpdate, Slot::TaskScheduler}, Row{LoopPhase::FixedUpdate, Slot::FrameRoutines},
+        Row{LoopPhase::FixedUpdate, Slot::FrameStreams},  Row{LoopPhase::PhysicsStep, Slot::Physics},
+        Row{LoopPhase::Update, Slot::TaskScheduler},      Row{LoopPhase::Update, Slot::FrameRoutines},
+        Row{LoopPhase::Update, Slot::FrameStreams},       Row{LoopPhase::LateUpdate, Slot::TaskScheduler},
+        Row{LoopPhase::LateUpdate, Slot::FrameStreams},   Row{LoopPhase::Render, Slot::Render},
     };
 
     static constexpr size_t SLOT_COUNT = static_cast<size_t>(Slot::Count);

@@ -101,12 +101,11 @@ TEST_P(PhaseTableTest, UpdateResumesTasksThenRoutinesThenStreams) {
     EXPECT_EQ(journal, (Journal{"task", "routine", "stream"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCreationOrder, PhaseTableTest,
-                         ::testing::Values(CreationOrder{"TableOrder", {CreateScheduler, CreateEventSystem,
-                                                                        CreateRoutines, CreateStreams}},
-                                           CreationOrder{"Reversed", {CreateStreams, CreateRoutines,
-                                                                      CreateEventSystem, CreateScheduler}}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryCreationOrder, PhaseTableTest,
+    ::testing::Values(CreationOrder{"TableOrder", {CreateScheduler, CreateEventSystem, CreateRoutines, CreateStreams}},
+                      CreationOrder{"Reversed", {CreateStreams, CreateRoutines, CreateEventSystem, CreateScheduler}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Claims the event system's place.
 class RivalEventSystem final : public Engine::RuntimeModule {
