@@ -25,7 +25,6 @@ public:
     float BeginFrame(float delta);
     /// Moves a fixed-time clock's wall clock without a frame; the steady clock cannot be moved.
     void AdvanceWallClock(double seconds);
-    bool IsFixed() const { return _fixedFrameTime.has_value(); }
     /// When the current frame began, on the steady clock.
     std::chrono::steady_clock::time_point FrameStart() const { return _frameStart; }
     /// Sleeps until the current frame's share of the target frame rate has passed; a fixed-time
