@@ -22,6 +22,8 @@ public:
     static constexpr float FRAME_TIME = 1.f / 60.f;
     /// Longest the player waits for one move to settle.
     static constexpr int MAX_FRAMES_PER_MOVE = 60 * 30;
+    /// Frames the player waits after a move has ended, before the next flick.
+    static constexpr int SETTLE_FRAMES = 31;
 
     /// Runs a fresh headless game on the assets in `assetFolder` with `level` loaded and plays
     /// `moves`.

@@ -4,14 +4,13 @@
 #include <memory>
 #include <system_error>
 
-#include "engine/core/Application.h"
 #include "engine/core/ConsoleLogSink.h"
-#include "engine/core/FrameClock.h"
 #include "engine/core/LogCounter.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Preferences.h"
+#include "engine/host/Host.h"
 
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/LevelSandbox.h"
@@ -65,23 +64,15 @@ int GameRunner::Run() {
 RunReport GameRunner::RunFrames() {
     Engine::LogCounter counter;
     Engine::Logger::AddSink(&counter);
-    Engine::FrameClock frameClock(_options.frameTime);
 
     RunReport report;
     {
-        Engine::Runtime runtime(frameClock.Clock());
-        Boot(runtime, _options);
-        while (!_options.frames || report.frames < *_options.frames) {
-            const float dt = frameClock.BeginFrame();
-            runtime.Step(dt);
-            ++report.frames;
-            if (Engine::Application::IsQuitRequested()) {
-                break;
-            }
-            frameClock.Pace();
-        }
+        Engine::Host host(_options.frameTime);
+        host.CatchQuitSignals();
+        Boot(host.Runtime(), _options);
+        report.frames = host.Run(_options.frames);
         report.CollectGameState();
-        runtime.Quit();
+        host.Quit();
         // Settings and counters are written to memory as they change; quitting makes them last.
         Engine::Preferences::Current().Save();
     }

@@ -1,6 +1,7 @@
 // Runs the game headless from its launch options: opens the player's preference store, loads the
-// configuration assets, boots the start scene, steps frames until the frame limit or a quit
-// request, runs the quit sequence, saves the store and writes the report.
+// configuration assets, boots the start scene, steps frames on the engine's host until the frame
+// limit, a quit request, SIGINT or SIGTERM, runs the quit sequence, saves the store and writes the
+// report.
 #pragma once
 
 #include <filesystem>

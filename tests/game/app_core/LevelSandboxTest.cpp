@@ -39,9 +39,9 @@ TEST_F(LevelSandboxTest, PlaysTheChosenLevelOnAStoreOfItsOwn) {
 TEST_F(LevelSandboxTest, RResetsTheLevel) {
     int resets = 0;
     auto counter = Quillmoor::Events::LevelReset.Subscribe([&] { ++resets; });
-    Engine::Keyboard::Press(Engine::Key::R);
+    host.Host().KeyDown(Engine::Key::R);
     host.Step();
-    Engine::Keyboard::Release(Engine::Key::R);
+    host.Host().KeyUp(Engine::Key::R);
     host.Step();
     EXPECT_EQ(resets, 1);
 }

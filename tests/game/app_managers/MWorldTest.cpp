@@ -5,7 +5,7 @@
 #include "game/components/CharacterTemplate.h"
 #include "game/data_containers/LevelFile.h"
 
-#include "tests/support/GameplayHost.h"
+#include "tests/support/game/GameplayHost.h"
 
 namespace {
 

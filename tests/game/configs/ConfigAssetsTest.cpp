@@ -19,8 +19,8 @@
 #include "game/configs/LevelsConfig.h"
 #include "game/data_containers/LevelFile.h"
 
-#include "tests/support/ConfigAssetsForTests.h"
 #include "tests/support/EngineHost.h"
+#include "tests/support/game/ConfigAssetsForTests.h"
 
 namespace {
 

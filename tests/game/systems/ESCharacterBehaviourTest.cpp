@@ -6,7 +6,7 @@
 #include "game/systems/CCharacterView.h"
 #include "game/systems/ESCharacterBehaviour.h"
 
-#include "tests/support/GameplayHost.h"
+#include "tests/support/game/GameplayHost.h"
 
 namespace {
 

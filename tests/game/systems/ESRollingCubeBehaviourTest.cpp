@@ -3,7 +3,7 @@
 #include "game/Events.h"
 #include "game/systems/ESRollingCubeBehaviour.h"
 
-#include "tests/support/GameplayHost.h"
+#include "tests/support/game/GameplayHost.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/utilities/CubeOrientation.h"
 #include "game/utilities/LevelSolver.h"
 
-#include "tests/support/GameplayHost.h"
+#include "tests/support/game/GameplayHost.h"
 
 namespace {
 

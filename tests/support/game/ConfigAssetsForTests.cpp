@@ -1,4 +1,4 @@
-#include "tests/support/ConfigAssetsForTests.h"
+#include "tests/support/game/ConfigAssetsForTests.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // events on the screen points where the main camera shows the cubes.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/utilities/Int2.h"
 
-#include "game/app_managers/MWorld.h"
-#include "game/components/CRollingCube.h"
+#include "game/app_core/GameplaySession.h"
 
 #include "tests/support/EngineHost.h"
 
@@ -20,14 +20,14 @@ public:
     explicit GameplayHost(bool withCharacter = false);
 
     EngineHost& Host() { return _host; }
-    Quillmoor::AppManagers::MWorld& World() { return *_world; }
-    Quillmoor::DataContainers::LevelData& Level() { return *_world->CurrentLevel.Value().Get(); }
+    Quillmoor::AppManagers::MWorld& World() { return _session->World(); }
+    Quillmoor::DataContainers::LevelData& Level() { return *_session->Level(); }
 
     /// Loads the level `levelJson` describes (a level file's text) and waits until it is ready.
     void Play(const std::string& levelJson);
 
     /// The rolling cube standing on `cell` now, or null.
-    Quillmoor::Components::CRollingCube* CubeAt(Bramblekit::Utilities::Int2 cell);
+    Quillmoor::Components::CRollingCube* CubeAt(Bramblekit::Utilities::Int2 cell) { return _session->CubeAt(cell); }
     /// Where the main camera shows the body of the cube on `cell`, in screen pixels.
     glm::vec2 ScreenOfCube(Bramblekit::Utilities::Int2 cell);
     /// Flicks the cube on `cell` with a short drag along `screenDirection` (pixels).
@@ -40,7 +40,7 @@ public:
 
 private:
     EngineHost _host;
-    Quillmoor::AppManagers::MWorld* _world = nullptr;
+    std::unique_ptr<Quillmoor::AppCore::GameplaySession> _session;
 };
 
 } // namespace Testing
