@@ -115,7 +115,7 @@ void ESRollingCubeBehaviour::OnEntityRegistered(Entity& entity) {
                                   self->HandleFlick(e, *entityRef.Get());
                               }
                           }));
-    AddToEntityDisposable(entity, cube->UpFacingSide.Subscribe([cube, element](const DataContainers::CubeSides& side) {
+    AddToEntityDisposable(entity, cube->UpFacingSide.Subscribe([cube, element](const Components::CubeSides& side) {
         if (cube && element) {
             Engine::SceneObject* marker = cube->SideMarker(side);
             element->PlayerPassable = marker != nullptr && marker->IsActiveSelf();

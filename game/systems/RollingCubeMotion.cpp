@@ -139,7 +139,7 @@ glm::quat RollingCubeMotion::SnapRotation(glm::quat rotation) {
     return glm::normalize(glm::quat_cast(snapped));
 }
 
-DataContainers::CubeSides RollingCubeMotion::GetUpFacingSide(const CRollingCube& cube) {
+Components::CubeSides RollingCubeMotion::GetUpFacingSide(const CRollingCube& cube) {
     const float base = cube.GetTransform().GetPosition().y;
     for (const auto& [side, marker] : cube.Sides) {
         if (!marker) {
@@ -152,7 +152,7 @@ DataContainers::CubeSides RollingCubeMotion::GetUpFacingSide(const CRollingCube&
             return side;
         }
     }
-    return DataContainers::CubeSides::Top;
+    return Components::CubeSides::Top;
 }
 
 } // namespace Quillmoor::Systems

@@ -6,8 +6,8 @@
 
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/GameplayScene.h"
-#include "game/components/CharacterTemplate.h"
 #include "game/data_containers/LevelFile.h"
+#include "game/templates/CharacterTemplate.h"
 
 #include "tests/support/ConfigAssetsForTests.h"
 
@@ -16,7 +16,7 @@ namespace Testing {
 using Bramblekit::Utilities::Int2;
 
 GameplayHost::GameplayHost(bool withCharacter) {
-    LoadRequiredConfigAssets(false, withCharacter ? Quillmoor::Components::CharacterTemplate::NAME : "");
+    LoadRequiredConfigAssets(false, withCharacter ? Quillmoor::Templates::CharacterTemplate::NAME : "");
     Quillmoor::AppCore::GameScenes::BuildManagers();
     _world = Quillmoor::AppCore::GameplayScene::Build();
 }

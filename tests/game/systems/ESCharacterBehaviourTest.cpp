@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 
 #include "game/Events.h"
-#include "game/systems/CCharacterView.h"
+#include "game/components/CCharacterView.h"
 #include "game/systems/ESCharacterBehaviour.h"
 
 #include "tests/support/GameplayHost.h"
@@ -11,7 +11,7 @@
 namespace {
 
 using Bramblekit::Utilities::Int2;
-using Quillmoor::Systems::CharacterViewStates;
+using Quillmoor::Components::CharacterViewStates;
 
 const glm::vec2 RIGHT{1.f, 0.f}, UP{0.f, 1.f};
 
@@ -48,7 +48,7 @@ TEST_F(ESCharacterBehaviourTest, WalksWaypointToWaypointAndDancesAtTheLast) {
     game.Settle(2.f);
     EXPECT_EQ(events, (std::vector<std::string>{"walk", "arrived", "walk", "win"}));
     EXPECT_EQ(CharacterPosition(), OnCell({2, 2}));
-    auto* view = game.World().Player.Value()->GetComponent<Quillmoor::Systems::CCharacterView>();
+    auto* view = game.World().Player.Value()->GetComponent<Quillmoor::Components::CCharacterView>();
     EXPECT_EQ(view->CurrentState.Value(), CharacterViewStates::Dance);
 }
 

@@ -8,7 +8,7 @@
 namespace {
 
 using Bramblekit::Utilities::Int2;
-using Quillmoor::DataContainers::CubeSides;
+using Quillmoor::Components::CubeSides;
 using Quillmoor::Systems::ESRollingCubeBehaviour;
 
 const glm::vec2 RIGHT{1.f, 0.f}, LEFT{-1.f, 0.f}, UP{0.f, 1.f}, DOWN{0.f, -1.f};
