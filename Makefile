@@ -18,6 +18,7 @@ run: setup
 test: setup
 	scripts/check-format
 	scripts/check-layers
+	scripts/check-layers-test
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
