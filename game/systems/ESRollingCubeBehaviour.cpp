@@ -250,9 +250,11 @@ void ESRollingCubeBehaviour::RollCube(CGridElement& element, CRollingCube& cube,
     auto routine = wobble ? RollingCubeMotion::AnimateRollAndShakeCube(cubeRef, dir, ROLL_SECONDS, onReached)
                           : RollingCubeMotion::AnimateRollCube(cubeRef, dir, ROLL_SECONDS, onReached);
     // A roll cut short (by a reset or the next roll) finishes at once, so the cube never keeps a
-    // half-turned body.
+    // half-turned body. The end pose is taken before the routine's first step, which runs at once
+    // and turns the body by a whole frame's share of the roll.
+    Engine::Disposable finish = RollingCubeMotion::FinishOnDispose(cubeRef, dir);
     cube.RollDisposable.Add(Engine::StartRoutine(*this, std::move(routine)).AsDisposable());
-    cube.RollDisposable.Add(RollingCubeMotion::FinishOnDispose(cubeRef, dir));
+    cube.RollDisposable.Add(std::move(finish));
 }
 
 void ESRollingCubeBehaviour::ResetLevel() {

@@ -1,5 +1,6 @@
 #include "game/systems/RollingCubeMotion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -38,8 +39,11 @@ Engine::FrameRoutine RollingCubeMotion::Turn(Roll& roll, float duration, float d
             co_return;
         }
         const float step = Engine::Time::DeltaTime() / duration;
+        // The last step turns only what is left: a frame longer than a short turn (a reset's
+        // back-roll) would otherwise carry the body past the next right angle before the snap.
+        const float turned = std::min(step, 1.f - t);
         t += step;
-        cube->OffsetTrans->GetTransform().RotateAround(roll.pivot, roll.axis, degreesPerDuration * step);
+        cube->OffsetTrans->GetTransform().RotateAround(roll.pivot, roll.axis, degreesPerDuration * turned);
         Follow(*cube);
         co_yield Engine::RoutineWait::NextFrame();
     }
