@@ -19,15 +19,15 @@ using Bramblekit::Utilities::Int2;
 
 class Session {
 public:
-    explicit Session(const std::string& assetFolder) : _runtime(_clock) {
+    Session(const std::string& assetFolder, float frameTime) : _frameTime(frameTime), _runtime(_clock) {
         Configs::ConfigAssets::Load(assetFolder);
         AppCore::GameScenes::BuildManagers();
         _world = AppCore::GameplayScene::Build();
     }
 
     void Step() {
-        _clock.Advance(LevelPlayer::FRAME_TIME);
-        _runtime.Step(LevelPlayer::FRAME_TIME);
+        _clock.Advance(_frameTime);
+        _runtime.Step(_frameTime);
         ++_frames;
     }
 
@@ -80,6 +80,7 @@ public:
     long Frames() const { return _frames; }
 
 private:
+    float _frameTime;
     Engine::ManualClock _clock;
     Engine::Runtime _runtime;
     AppManagers::MWorld* _world = nullptr;
@@ -89,8 +90,8 @@ private:
 } // namespace
 
 PlayResult LevelPlayer::Play(const std::string& assetFolder, const DataContainers::LevelDescription& level,
-                             const std::vector<Utilities::LevelMove>& moves) {
-    Session session(assetFolder);
+                             const std::vector<Utilities::LevelMove>& moves, float frameTime) {
+    Session session(assetFolder, frameTime);
     PlayResult result;
     if (!session.Load(level)) {
         return result;

@@ -2,13 +2,21 @@
 //   quillmoor-levels check FILE...          "FILE ok" or the reason; a recorded par that differs
 //                                           from the solver's is an error; exit 1 if any fails
 //   quillmoor-levels solve [--json] FILE... "FILE par=N" or "FILE unsolvable"
-//   quillmoor-levels play FILE...           plays the solver's moves in the headless game through
-//                                           pointer input: "FILE won frames=N" or "FILE not-won"
+//   quillmoor-levels play [--frame-time SECONDS] FILE...
+//                                           plays the solver's moves in the headless game through
+//                                           pointer input, in frames of SECONDS (default 1/60, at
+//                                           most the engine's longest frame): "FILE won frames=N"
+//                                           or "FILE not-won"
+#include <cmath>
 #include <cstdio>
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Time.h"
 
 #include "game/data_containers/LevelFile.h"
 #include "game/utilities/LevelSolver.h"
@@ -23,7 +31,7 @@ using Quillmoor::Utilities::LevelSolver;
 int Usage() {
     std::fputs("Usage: quillmoor-levels check FILE...\n"
                "       quillmoor-levels solve [--json] FILE...\n"
-               "       quillmoor-levels play FILE...\n",
+               "       quillmoor-levels play [--frame-time SECONDS] FILE...\n",
                stderr);
     return 2;
 }
@@ -57,7 +65,22 @@ int Check(const std::vector<std::string>& files) {
     return failures == 0 ? 0 : 1;
 }
 
-int Play(const std::vector<std::string>& files) {
+/// The frame length `text` gives in seconds, when it is a number above 0 and no longer than the
+/// engine's longest frame (a longer one would be cut to that length).
+std::optional<float> ParseFrameTime(const std::string& text) {
+    try {
+        size_t used = 0;
+        const float seconds = std::stof(text, &used);
+        if (used == text.size() && std::isfinite(seconds) && seconds > 0.f &&
+            seconds <= Engine::Time::MAXIMUM_DELTA_TIME) {
+            return seconds;
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+int Play(const std::vector<std::string>& files, float frameTime) {
     int failures = 0;
     for (const std::string& file : files) {
         std::string error;
@@ -68,7 +91,8 @@ int Play(const std::vector<std::string>& files) {
             ++failures;
             continue;
         }
-        const auto result = Quillmoor::Tools::LevelPlayer::Play(QUILLMOOR_SOURCE_ASSETS, *level, solution->moves);
+        const auto result =
+            Quillmoor::Tools::LevelPlayer::Play(QUILLMOOR_SOURCE_ASSETS, *level, solution->moves, frameTime);
         if (result.won) {
             std::printf("%s won frames=%ld\n", file.c_str(), result.frames);
         } else {
@@ -124,7 +148,18 @@ int main(int argc, char** argv) {
         return Check(files);
     }
     if (args[0] == "play") {
-        return Play(files);
+        float frameTime = Quillmoor::Tools::LevelPlayer::FRAME_TIME;
+        if (files.front() == "--frame-time") {
+            const auto parsed = files.size() > 1 ? ParseFrameTime(files[1]) : std::nullopt;
+            if (!parsed) {
+                std::fprintf(stderr, "--frame-time wants seconds above 0 and at most %g\n",
+                             double(Engine::Time::MAXIMUM_DELTA_TIME));
+                return 2;
+            }
+            frameTime = *parsed;
+            files.erase(files.begin(), files.begin() + 2);
+        }
+        return files.empty() ? Usage() : Play(files, frameTime);
     }
     if (args[0] == "solve") {
         const bool json = files.front() == "--json";
