@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/async/AsyncTask.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/PointerEventData.h"
 
 #include "framework/core/ecs/OnEntitySystem.h"
@@ -51,9 +52,9 @@ private:
     DataContainers::LevelData* Level() const;
 
     Components::LevelMaterials _materials;
-    AppManagers::MCamera* _mCamera = nullptr;
-    AppManagers::MWorld* _mWorld = nullptr;
-    AppManagers::MConfig* _mConfig = nullptr;
+    Engine::Ref<AppManagers::MCamera> _mCamera;
+    Engine::Ref<AppManagers::MWorld> _mWorld;
+    Engine::Ref<AppManagers::MConfig> _mConfig;
     bool _cubeMoving = false;
     bool _playerMoving = false;
 };
