@@ -44,6 +44,11 @@ protected:
 private:
     void HandleTap(const Components::CRollingCube* cube);
     void SetSelection(Bramblekit::Core::ECS::Entity& entity, Components::CRollingCube& cube, bool selected);
+    void HoldWhileSelected(Bramblekit::Core::ECS::Entity& entity, Components::CRollingCube& cube,
+                           Engine::Disposable handle);
+    void BindSelectionInput(Bramblekit::Core::ECS::Entity& entity, Components::CRollingCube& cube);
+    void ShowSelectionLook(Components::CRollingCube& cube, bool selected) const;
+    void FadeSelectionIn(Bramblekit::Core::ECS::Entity& entity, Components::CRollingCube& cube);
     void HandleFlick(const Engine::PointerEventData& pointer, Bramblekit::Core::ECS::Entity& entity);
     void TryRollElement(Bramblekit::Core::ECS::Entity& entity, Bramblekit::Utilities::Int2 dir);
     void RollCube(Components::CGridElement& element, Components::CRollingCube& cube, Bramblekit::Utilities::Int2 dir);
