@@ -109,19 +109,22 @@ TEST(ManagersGoneTest, SystemsSkipADestroyedManagerInsteadOfUsingIt) {
         std::vector<std::string> walks;
         Engine::Disposable watch = Quillmoor::Events::PlayerMoved.Subscribe(
             [&walks](const bool& starts) { walks.push_back(starts ? "walk" : "arrived"); });
+        // Taken before the manager goes: the host reaches the level through the world manager.
+        const Engine::Ref<Quillmoor::DataContainers::LevelData> level(&game.Level());
+        const glm::vec2 cube = game.ScreenOfCube({1, 1});
         ASSERT_NE(c.find(), nullptr) << c.gone;
         Engine::Object::Destroy(c.find());
-        game.Host().Step();                  // frees it
-        game.FlickCube({1, 1}, {0.f, -1.f}); // opens A -> B
+        game.Host().Step();                                                                     // frees it
+        game.Host().Drag(cube, cube + glm::vec2(0.f, -Testing::GameplayHost::FLICK_PIXELS), 4); // opens A -> B
         game.Settle(2.f);
         const std::vector<std::string> expected =
             c.rolls ? std::vector<std::string>{"walk", "arrived"} : std::vector<std::string>{};
         EXPECT_EQ(walks, expected) << c.gone;
-        EXPECT_EQ(game.Level().PlayerTurns.size(), c.rolls ? 1u : 0u) << c.gone;
+        EXPECT_EQ(level->PlayerTurns.size(), c.rolls ? 1u : 0u) << c.gone;
         Quillmoor::Events::LevelReset.Execute();
         game.Settle(1.f);
-        EXPECT_TRUE(game.Level().PlayerTurns.empty()) << c.gone;
-        EXPECT_NE(game.CubeAt({1, 1}), nullptr) << c.gone << ": the cube stands on its first cell";
+        EXPECT_TRUE(level->PlayerTurns.empty()) << c.gone;
+        EXPECT_NE(level->GetElement({1, 1}), nullptr) << c.gone << ": the cube stands on its first cell";
     }
 }
 
