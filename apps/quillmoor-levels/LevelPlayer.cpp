@@ -4,8 +4,8 @@
 #include "engine/host/Host.h"
 
 #include "game/Events.h"
+#include "game/app_core/ConfigAssets.h"
 #include "game/app_core/GameplaySession.h"
-#include "game/configs/ConfigAssets.h"
 
 namespace Quillmoor::Tools {
 
@@ -15,9 +15,9 @@ constexpr float FLICK_PIXELS = 60.f;
 } // namespace
 
 PlayResult LevelPlayer::Play(const std::string& assetFolder, const DataContainers::LevelDescription& level,
-                             const std::vector<Utilities::LevelMove>& moves) {
-    Engine::Host host(FRAME_TIME);
-    Configs::ConfigAssets::Load(assetFolder);
+                             const std::vector<Utilities::LevelMove>& moves, float frameTime) {
+    Engine::Host host(frameTime);
+    AppCore::ConfigAssets::Load(assetFolder);
     AppCore::GameplaySession session(host);
     PlayResult result;
     if (!session.Load(level)) {

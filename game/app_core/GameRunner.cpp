@@ -12,9 +12,9 @@
 #include "engine/data/Preferences.h"
 #include "engine/host/Host.h"
 
+#include "game/app_core/ConfigAssets.h"
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/LevelSandbox.h"
-#include "game/configs/ConfigAssets.h"
 
 namespace Quillmoor::AppCore {
 
@@ -33,7 +33,7 @@ void GameRunner::Boot(Engine::Runtime& runtime, const LaunchOptions& options) {
     // The runtime has just reset the current store and asset database; fill them before the
     // first scene is built.
     Engine::Preferences::SetCurrent(Engine::Preferences::OpenPlayerStore(options.dataDir));
-    Configs::ConfigAssets::Load(AssetFolder(options));
+    ConfigAssets::Load(AssetFolder(options));
     GameScenes::Register(runtime.Scenes());
     if (options.level) {
         LevelSandbox::Register(runtime.Scenes(), *options.level);

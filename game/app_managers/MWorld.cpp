@@ -92,7 +92,8 @@ Engine::AsyncTask<> MWorld::LoadLevel() {
 }
 
 void MWorld::SpawnPlayer(DataContainers::LevelData& level) {
-    const Engine::Template* playerTemplate = Engine::TemplateLibrary::Find(_config->Core()->PlayerPrefab);
+    const Engine::Template* playerTemplate =
+        _config ? Engine::TemplateLibrary::Find(_config->Core()->PlayerPrefab) : nullptr;
     if (playerTemplate == nullptr || level.PlayerWaypoints.size() < 2) {
         return;
     }

@@ -72,11 +72,11 @@ CubeDescription ReadCube(const nlohmann::json& json, const std::string& path) {
     auto names = Engine::JsonFields::Convert<std::vector<std::string>>(Field(json, "walkable", path + ".walkable"),
                                                                        path + ".walkable");
     for (const std::string& name : names) {
-        auto side = CubeSideFromName(name);
+        auto side = Components::CubeSideFromName(name);
         if (!side) {
             throw Refusal("unknown face \"" + name + "\" in " + path + ".walkable");
         }
-        for (CubeSides taken : cube.walkable) {
+        for (Components::CubeSides taken : cube.walkable) {
             if (taken == *side) {
                 throw Refusal("face \"" + name + "\" repeated in " + path + ".walkable");
             }

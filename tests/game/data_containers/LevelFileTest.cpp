@@ -4,7 +4,7 @@
 
 namespace {
 
-using Quillmoor::DataContainers::CubeSides;
+using Quillmoor::Components::CubeSides;
 using Quillmoor::DataContainers::LevelFile;
 
 const char* GOOD = R"({

@@ -14,7 +14,7 @@
 namespace {
 
 using Bramblekit::Utilities::Int2;
-using Quillmoor::DataContainers::CubeSides;
+using Quillmoor::Components::CubeSides;
 using Quillmoor::Utilities::CubeOrientation;
 using Quillmoor::Utilities::LevelSolver;
 using Quillmoor::Utilities::SolverOptions;

@@ -4,12 +4,12 @@
 
 #include "engine/data/AssetDatabase.h"
 
-#include "game/configs/ConfigAssets.h"
+#include "game/app_core/ConfigAssets.h"
 
 namespace Testing {
 
 Engine::Asset* LoadConfigAsset(const std::string& type, const std::string& fields) {
-    Quillmoor::Configs::ConfigAssets::RegisterTypes();
+    Quillmoor::AppCore::ConfigAssets::RegisterTypes();
     const std::string text = "{\"type\": \"" + type + "\"" + (fields.empty() ? "" : ", " + fields) + "}";
     // Named as if read from the game's own configuration folder, so files the assets name (the
     // level files) are found where the game keeps them.

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/components/CharacterTemplate.h"
 #include "game/data_containers/LevelFile.h"
+#include "game/templates/CharacterTemplate.h"
 
 #include "tests/support/game/ConfigAssetsForTests.h"
 
@@ -12,7 +12,7 @@ namespace Testing {
 using Bramblekit::Utilities::Int2;
 
 GameplayHost::GameplayHost(bool withCharacter) {
-    LoadRequiredConfigAssets(false, withCharacter ? Quillmoor::Components::CharacterTemplate::NAME : "");
+    LoadRequiredConfigAssets(false, withCharacter ? Quillmoor::Templates::CharacterTemplate::NAME : "");
     _session = std::make_unique<Quillmoor::AppCore::GameplaySession>(_host.Host());
 }
 

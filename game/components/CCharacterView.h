@@ -15,9 +15,9 @@
 
 #include "framework/core/ecs/EntityComponent.h"
 
-#include "game/systems/CharacterViewStates.h"
+#include "game/components/CharacterViewStates.h"
 
-namespace Quillmoor::Systems {
+namespace Quillmoor::Components {
 
 class CCharacterView final : public Bramblekit::Core::ECS::EntityComponent<CCharacterView> {
 public:
@@ -54,4 +54,4 @@ protected:
     void OnComponentDisable() override { CurrentStateDisposables.Clear(); }
 };
 
-} // namespace Quillmoor::Systems
+} // namespace Quillmoor::Components

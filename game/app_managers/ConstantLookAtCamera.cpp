@@ -1,4 +1,4 @@
-#include "game/components/ConstantLookAtCamera.h"
+#include "game/app_managers/ConstantLookAtCamera.h"
 
 #include "engine/core/Ref.h"
 #include "engine/reactive/Observables.h"
@@ -8,7 +8,7 @@
 
 #include "game/app_managers/MCamera.h"
 
-namespace Quillmoor::Components {
+namespace Quillmoor::AppManagers {
 
 void ConstantLookAtCamera::OnDisable() {
     ++_enableCount;
@@ -31,4 +31,4 @@ Engine::AsyncTask<> ConstantLookAtCamera::FaceCameraEveryFrame() {
         .AddTo(LifetimeDisposables);
 }
 
-} // namespace Quillmoor::Components
+} // namespace Quillmoor::AppManagers

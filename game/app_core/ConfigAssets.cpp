@@ -1,4 +1,4 @@
-#include "game/configs/ConfigAssets.h"
+#include "game/app_core/ConfigAssets.h"
 
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/AssetTypes.h"
@@ -14,7 +14,9 @@
 #include "game/configs/WaypointConfig.h"
 #include "game/ui/templates/UITemplates.h"
 
-namespace Quillmoor::Configs {
+namespace Quillmoor::AppCore {
+
+using namespace Configs;
 
 void ConfigAssets::RegisterTypes() {
     Engine::AssetTypes::Register<DevConfig>(DevConfig::TYPE_NAME);
@@ -34,4 +36,4 @@ size_t ConfigAssets::Load(const std::filesystem::path& assetFolder) {
     return Engine::AssetDatabase::Current().LoadFolder(assetFolder / CONFIG_FOLDER);
 }
 
-} // namespace Quillmoor::Configs
+} // namespace Quillmoor::AppCore

@@ -9,8 +9,10 @@
 #include "game/data_containers/LevelDescription.h"
 
 namespace Quillmoor::Components {
-
 class CRollingCube;
+} // namespace Quillmoor::Components
+
+namespace Quillmoor::Templates {
 
 class RollingCubeParts {
 public:
@@ -21,11 +23,11 @@ public:
 
     /// Returns the body, the object that takes the cube's pointer events.
     static Engine::SceneObject& Build(Engine::SceneObject& element, const DataContainers::CubeDescription& cube,
-                                      const LevelMaterials& materials);
+                                      const Components::LevelMaterials& materials);
 
 private:
-    static void AddFace(Engine::SceneObject& body, CRollingCube& cube, DataContainers::CubeSides side, bool walkable,
-                        const LevelMaterials& materials);
+    static void AddFace(Engine::SceneObject& body, Components::CRollingCube& cube, Components::CubeSides side,
+                        bool walkable, const Components::LevelMaterials& materials);
 };
 
-} // namespace Quillmoor::Components
+} // namespace Quillmoor::Templates

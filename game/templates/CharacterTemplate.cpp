@@ -1,4 +1,4 @@
-#include "game/components/CharacterTemplate.h"
+#include "game/templates/CharacterTemplate.h"
 
 #include <memory>
 #include <string>
@@ -14,14 +14,14 @@
 
 #include "framework/core/ecs/Entity.h"
 
-#include "game/app_core/GameLayers.h"
+#include "game/components/CCharacterView.h"
 #include "game/components/CPlayer.h"
-#include "game/components/CharacterClips.h"
-#include "game/components/CharacterRig.h"
-#include "game/systems/CCharacterView.h"
-#include "game/systems/CharacterAnimations.h"
+#include "game/components/CharacterAnimations.h"
+#include "game/configs/GameLayers.h"
+#include "game/templates/CharacterClips.h"
+#include "game/templates/CharacterRig.h"
 
-namespace Quillmoor::Components {
+namespace Quillmoor::Templates {
 
 namespace {
 
@@ -111,12 +111,12 @@ Engine::Animator* AddAnimator(SceneObject& root, const CharacterRig& rig) {
         animator->AddState(std::move(state));
     }
     // The run states' rate reads this; it holds them still until the view system sets it.
-    animator->SetFloat(Systems::CharacterAnimations::SPEED_PARAMETER, 1.f);
+    animator->SetFloat(Components::CharacterAnimations::SPEED_PARAMETER, 1.f);
     return animator;
 }
 
 void AddBody(SceneObject& root) {
-    root.SetLayer(AppCore::GameLayers::IGNORE_POINTER);
+    root.SetLayer(Configs::GameLayers::IGNORE_POINTER);
     auto* collider = root.AddComponent<Engine::SphereCollider>();
     collider->center = {0.f, CharacterTemplate::BODY_CENTER_HEIGHT, 0.f};
     collider->radius = CharacterTemplate::BODY_RADIUS;
@@ -125,8 +125,8 @@ void AddBody(SceneObject& root) {
 
 void Build(SceneObject& root, bool withGun, const Palette& palette) {
     root.AddComponent<Bramblekit::Core::ECS::Entity>();
-    root.AddComponent<CPlayer>();
-    auto* view = root.AddComponent<Systems::CCharacterView>();
+    root.AddComponent<Components::CPlayer>();
+    auto* view = root.AddComponent<Components::CCharacterView>();
     SceneObject* bottom = SceneObject::Create(CharacterTemplate::BOTTOM_BODY, &root);
     SceneObject* upper = Joint(root, CharacterTemplate::UPPER_BODY, {0.f, 0.47f, 0.f});
     CharacterRig rig = BuildBottom(*bottom, palette);
@@ -145,4 +145,4 @@ Engine::Template CharacterTemplate::Make(bool withGun) {
     return Engine::Template(NAME, [withGun, palette](SceneObject& root) { Build(root, withGun, *palette); });
 }
 
-} // namespace Quillmoor::Components
+} // namespace Quillmoor::Templates

@@ -1,4 +1,4 @@
-#include "engine/render/FrameScene.h"
+#include "engine/frame/FrameScene.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

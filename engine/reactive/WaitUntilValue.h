@@ -20,7 +20,7 @@ AsyncTask<T> WaitUntilValue(ReadOnlyObservableValue<T> value, Predicate predicat
             matched.TrySetResult(current);
         }
     });
-    Disposable cancel = token.Register([matched]() mutable { matched.TrySetCanceled(); });
+    CancellationRegistration cancel = token.Register([matched]() mutable { matched.TrySetCanceled(); });
     co_return co_await matched.Task();
 }
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 
-namespace Quillmoor::Configs {
+namespace Quillmoor::AppCore {
 
 class ConfigAssets {
 public:
@@ -21,4 +21,4 @@ public:
     static size_t Load(const std::filesystem::path& assetFolder);
 };
 
-} // namespace Quillmoor::Configs
+} // namespace Quillmoor::AppCore

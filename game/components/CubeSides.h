@@ -9,7 +9,7 @@
 
 #include <glm/vec3.hpp>
 
-namespace Quillmoor::DataContainers {
+namespace Quillmoor::Components {
 
 enum class CubeSides : int32_t { Left = 0, Right = 1, Top = 2, Bottom = 3, Front = 4, Back = 5 };
 
@@ -22,4 +22,4 @@ std::optional<CubeSides> CubeSideFromName(std::string_view name);
 /// Unit vector from the cube's centre toward the face, in the cube's own frame.
 glm::vec3 CubeSideNormal(CubeSides side);
 
-} // namespace Quillmoor::DataContainers
+} // namespace Quillmoor::Components

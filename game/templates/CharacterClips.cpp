@@ -1,4 +1,4 @@
-#include "game/components/CharacterClips.h"
+#include "game/templates/CharacterClips.h"
 
 #include <algorithm>
 #include <array>
@@ -8,14 +8,14 @@
 #include <glm/common.hpp>
 #include <glm/gtc/constants.hpp>
 
-#include "game/systems/CharacterAnimations.h"
+#include "game/components/CharacterAnimations.h"
 
-namespace Quillmoor::Components {
+namespace Quillmoor::Templates {
 
 namespace {
 
 using Engine::AnimationPose;
-using Names = Systems::CharacterAnimations;
+using Names = Components::CharacterAnimations;
 using Rig = CharacterRig;
 
 // Angles are degrees about the joint's local axes. Arms and legs hang along -y from their
@@ -227,4 +227,4 @@ std::vector<Engine::AnimatorState> CharacterClips::States(const CharacterRig& ri
     return states;
 }
 
-} // namespace Quillmoor::Components
+} // namespace Quillmoor::Templates

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 
 #include "game/app_core/CameraRigScene.h"
-#include "game/components/ConstantLookAtCamera.h"
+#include "game/app_managers/ConstantLookAtCamera.h"
 
 #include "tests/support/EngineHost.h"
 
@@ -20,7 +20,7 @@ float Misalignment(const SceneObject& object, const Engine::Transform& camera) {
 TEST(ConstantLookAtCameraTest, FacesTheWayTheMainCameraLooksOnceTheManagerIsThereAndStopsWhenDisabled) {
     Testing::EngineHost host;
     SceneObject* label = SceneObject::Create("Label");
-    auto* facing = label->AddComponent<Quillmoor::Components::ConstantLookAtCamera>();
+    auto* facing = label->AddComponent<Quillmoor::AppManagers::ConstantLookAtCamera>();
     host.Step(); // still waiting for the camera manager
     auto* cameras = Quillmoor::AppCore::CameraRigScene::Build();
     SceneObject* level = SceneObject::Create("Level");

@@ -1,8 +1,8 @@
-#include "game/components/CharacterRig.h"
+#include "game/templates/CharacterRig.h"
 
 #include "engine/core/Transform.h"
 
-namespace Quillmoor::Components {
+namespace Quillmoor::Templates {
 
 CharacterRig::Joint CharacterRig::Joint::Of(Engine::SceneObject& object) {
     const Engine::Transform& transform = object.GetTransform();
@@ -34,4 +34,4 @@ void CharacterRig::Rest(Engine::AnimationPose& pose) const {
     }
 }
 
-} // namespace Quillmoor::Components
+} // namespace Quillmoor::Templates

@@ -1,6 +1,6 @@
-#include "game/data_containers/CubeSides.h"
+#include "game/components/CubeSides.h"
 
-namespace Quillmoor::DataContainers {
+namespace Quillmoor::Components {
 
 namespace {
 constexpr std::array<std::string_view, 6> NAMES = {"Left", "Right", "Top", "Bottom", "Front", "Back"};
@@ -37,4 +37,4 @@ glm::vec3 CubeSideNormal(CubeSides side) {
     return {0.f, 1.f, 0.f};
 }
 
-} // namespace Quillmoor::DataContainers
+} // namespace Quillmoor::Components

@@ -7,17 +7,17 @@
 
 #include "engine/animation/AnimatorState.h"
 
-#include "game/components/CharacterRig.h"
+#include "game/templates/CharacterRig.h"
 
-namespace Quillmoor::Components {
+namespace Quillmoor::Templates {
 
 class CharacterClips {
 public:
-    /// One state per name of CharacterAnimations::ALL, in that order.
+    /// One state per name of Components::CharacterAnimations::ALL, in that order.
     static std::vector<Engine::AnimatorState> States(const CharacterRig& rig);
 
     /// Seconds of one run cycle (two steps) at rate 1.
     static constexpr float RUN_CYCLE = 0.6f;
 };
 
-} // namespace Quillmoor::Components
+} // namespace Quillmoor::Templates

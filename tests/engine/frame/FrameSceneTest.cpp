@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/FrameScene.h"
+#include "engine/frame/FrameScene.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include "tests/support/EngineHost.h"

@@ -2,7 +2,7 @@
 // layer but IGNORE_POINTER, so the character's body never hides the cube it stands on.
 #pragma once
 
-namespace Quillmoor::AppCore {
+namespace Quillmoor::Configs {
 
 class GameLayers {
 public:
@@ -13,4 +13,4 @@ public:
     static constexpr int FLICK_CATCHER = 8;
 };
 
-} // namespace Quillmoor::AppCore
+} // namespace Quillmoor::Configs

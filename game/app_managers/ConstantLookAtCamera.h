@@ -10,7 +10,7 @@
 
 #include "framework/utilities/MBWithLog.h"
 
-namespace Quillmoor::Components {
+namespace Quillmoor::AppManagers {
 
 class ConstantLookAtCamera final : public Bramblekit::Utilities::MBWithLog {
 protected:
@@ -26,4 +26,4 @@ private:
     uint32_t _enableCount = 0;
 };
 
-} // namespace Quillmoor::Components
+} // namespace Quillmoor::AppManagers

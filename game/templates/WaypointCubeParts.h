@@ -7,7 +7,7 @@
 #include "game/components/LevelMaterials.h"
 #include "game/data_containers/LevelDescription.h"
 
-namespace Quillmoor::Components {
+namespace Quillmoor::Templates {
 
 class WaypointCubeParts {
 public:
@@ -16,7 +16,7 @@ public:
     static constexpr float STAR_SIZE = 0.5f;
 
     static void Build(Engine::SceneObject& element, const DataContainers::WaypointDescription& waypoint, size_t index,
-                      const LevelMaterials& materials);
+                      const Components::LevelMaterials& materials);
 };
 
-} // namespace Quillmoor::Components
+} // namespace Quillmoor::Templates

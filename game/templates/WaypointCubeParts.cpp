@@ -1,24 +1,24 @@
-#include "game/components/WaypointCubeParts.h"
+#include "game/templates/WaypointCubeParts.h"
 
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TriggerEvents.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
-#include "game/app_core/GameLayers.h"
 #include "game/components/CWaypointCube.h"
+#include "game/configs/GameLayers.h"
 
-namespace Quillmoor::Components {
+namespace Quillmoor::Templates {
 
 void WaypointCubeParts::Build(Engine::SceneObject& element, const DataContainers::WaypointDescription& waypoint,
-                              size_t index, const LevelMaterials& materials) {
+                              size_t index, const Components::LevelMaterials& materials) {
     auto* body = element.AddComponent<Engine::MeshRenderer>();
     body->mesh.shape = Engine::MeshShape::RoundedCube;
     body->SetMaterial(materials.waypoint);
 
     Engine::SceneObject* star = Engine::SceneObject::Create("Star", &element);
     // Taps go through the star to the cube below it.
-    star->SetLayer(AppCore::GameLayers::IGNORE_POINTER);
+    star->SetLayer(Configs::GameLayers::IGNORE_POINTER);
     star->GetTransform().SetLocalPosition({0.f, STAR_HEIGHT, 0.f});
     // The shape sits on a child at the star's size, so the pickup can scale the star from 1.
     Engine::SceneObject* starShape = Engine::SceneObject::Create("StarShape", star);
@@ -37,7 +37,7 @@ void WaypointCubeParts::Build(Engine::SceneObject& element, const DataContainers
     particles->color = materials.star->GetMainColor();
     particles->playOnEnable = false;
 
-    auto* cube = element.AddComponent<CWaypointCube>();
+    auto* cube = element.AddComponent<Components::CWaypointCube>();
     cube->CubeRenderer = body;
     cube->StarParent = star;
     cube->StarCollider = trigger;
@@ -47,4 +47,4 @@ void WaypointCubeParts::Build(Engine::SceneObject& element, const DataContainers
     cube->StarSpinningSpeed = waypoint.starSpinSpeed;
 }
 
-} // namespace Quillmoor::Components
+} // namespace Quillmoor::Templates

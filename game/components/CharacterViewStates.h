@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace Quillmoor::Systems {
+namespace Quillmoor::Components {
 
 enum class CharacterViewStates : int32_t {
     Showcase = 0,
@@ -14,4 +14,4 @@ enum class CharacterViewStates : int32_t {
     Dance = 4,
 };
 
-} // namespace Quillmoor::Systems
+} // namespace Quillmoor::Components

@@ -16,12 +16,12 @@
 #include "framework/core/ecs/Entity.h"
 
 #include "game/Events.h"
-#include "game/app_core/GameLayers.h"
+#include "game/components/CCharacterView.h"
 #include "game/components/CPlayer.h"
-#include "game/components/CharacterTemplate.h"
-#include "game/systems/CCharacterView.h"
-#include "game/systems/CharacterAnimations.h"
+#include "game/components/CharacterAnimations.h"
+#include "game/configs/GameLayers.h"
 #include "game/systems/ESCharacterView.h"
+#include "game/templates/CharacterTemplate.h"
 
 #include "tests/support/EngineHost.h"
 
@@ -29,9 +29,9 @@ namespace {
 
 using Engine::Animator;
 using Engine::SceneObject;
-using Quillmoor::Components::CharacterTemplate;
-using Quillmoor::Systems::CCharacterView;
-using Names = Quillmoor::Systems::CharacterAnimations;
+using Quillmoor::Components::CCharacterView;
+using Quillmoor::Templates::CharacterTemplate;
+using Names = Quillmoor::Components::CharacterAnimations;
 
 constexpr float FRAME = 1.f / 64.f;
 constexpr const char* JOINTS[] = {"Hips", "LeftHip", "RightHip", "Torso", "Head", "LeftShoulder", "RightShoulder"};
@@ -90,7 +90,7 @@ TEST_F(CharacterTemplateTest, InstantiatesTheCharacterWithAStateForEveryNameAndA
     // Solid body, moved by code: it enters triggers and takes no pointer events.
     EXPECT_FALSE(character->GetComponent<Engine::SphereCollider>()->isTrigger);
     EXPECT_TRUE(character->GetComponent<Engine::Rigidbody>()->isKinematic);
-    EXPECT_EQ(character->GetLayer(), Quillmoor::AppCore::GameLayers::IGNORE_POINTER);
+    EXPECT_EQ(character->GetLayer(), Quillmoor::Configs::GameLayers::IGNORE_POINTER);
 }
 
 TEST_F(CharacterTemplateTest, EveryClipPosesTheBodyAndTheThreeDancesDiffer) {

@@ -1,4 +1,4 @@
-#include "game/components/RollingCubeParts.h"
+#include "game/templates/RollingCubeParts.h"
 
 #include <algorithm>
 
@@ -9,9 +9,9 @@
 
 #include "game/components/CRollingCube.h"
 
-namespace Quillmoor::Components {
+namespace Quillmoor::Templates {
 
-using DataContainers::CubeSides;
+using Components::CubeSides;
 
 namespace {
 
@@ -31,15 +31,15 @@ Engine::MeshRenderer* AddRenderer(Engine::SceneObject& object, Engine::MeshShape
 } // namespace
 
 Engine::SceneObject& RollingCubeParts::Build(Engine::SceneObject& element, const DataContainers::CubeDescription& cube,
-                                             const LevelMaterials& materials) {
-    auto* rolling = element.AddComponent<CRollingCube>();
+                                             const Components::LevelMaterials& materials) {
+    auto* rolling = element.AddComponent<Components::CRollingCube>();
 
     Engine::SceneObject* body = Engine::SceneObject::Create("Body", &element);
     rolling->OffsetTrans = body;
     rolling->FrameRenderer = AddRenderer(*body, Engine::MeshShape::RoundedCube, materials.frame);
     body->AddComponent<Engine::BoxCollider>()->size = glm::vec3(1.f);
-    for (size_t i = 0; i < DataContainers::ALL_CUBE_SIDES.size(); ++i) {
-        const CubeSides side = DataContainers::ALL_CUBE_SIDES[i];
+    for (size_t i = 0; i < Components::ALL_CUBE_SIDES.size(); ++i) {
+        const Components::CubeSides side = Components::ALL_CUBE_SIDES[i];
         const bool walkable = std::find(cube.walkable.begin(), cube.walkable.end(), side) != cube.walkable.end();
         AddFace(*body, *rolling, side, walkable, materials);
     }
@@ -56,10 +56,10 @@ Engine::SceneObject& RollingCubeParts::Build(Engine::SceneObject& element, const
     return *body;
 }
 
-void RollingCubeParts::AddFace(Engine::SceneObject& body, CRollingCube& cube, CubeSides side, bool walkable,
-                               const LevelMaterials& materials) {
-    const glm::vec3 normal = DataContainers::CubeSideNormal(side);
-    const std::string name(DataContainers::ToString(side));
+void RollingCubeParts::AddFace(Engine::SceneObject& body, Components::CRollingCube& cube, Components::CubeSides side,
+                               bool walkable, const Components::LevelMaterials& materials) {
+    const glm::vec3 normal = Components::CubeSideNormal(side);
+    const std::string name(Components::ToString(side));
 
     Engine::SceneObject* face = Engine::SceneObject::Create("Face_" + name, &body);
     face->GetTransform().SetLocalPosition(normal * 0.501f);
@@ -80,4 +80,4 @@ void RollingCubeParts::AddFace(Engine::SceneObject& body, CRollingCube& cube, Cu
     cube.Sides[static_cast<size_t>(side)] = {side, marker};
 }
 
-} // namespace Quillmoor::Components
+} // namespace Quillmoor::Templates

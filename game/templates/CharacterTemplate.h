@@ -5,7 +5,7 @@
 
 #include "engine/core/Template.h"
 
-namespace Quillmoor::Components {
+namespace Quillmoor::Templates {
 
 class CharacterTemplate {
 public:
@@ -23,4 +23,4 @@ public:
     static Engine::Template Make(bool withGun = false);
 };
 
-} // namespace Quillmoor::Components
+} // namespace Quillmoor::Templates

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
-namespace Quillmoor::Components {
+namespace Quillmoor::Templates {
 
 struct CharacterRig {
     struct Joint {
@@ -41,4 +41,4 @@ struct CharacterRig {
     Joint rightShoulder; // top of the right arm
 };
 
-} // namespace Quillmoor::Components
+} // namespace Quillmoor::Templates

@@ -10,8 +10,8 @@
 
 #include "framework/core/ui/UIConfig.h"
 
+#include "game/app_core/ConfigAssets.h"
 #include "game/configs/CameraConfig.h"
-#include "game/configs/ConfigAssets.h"
 #include "game/configs/CoreConfig.h"
 #include "game/configs/CurvesConfig.h"
 #include "game/configs/DevConfig.h"
@@ -27,6 +27,7 @@ namespace {
 using namespace Quillmoor::Configs;
 using Bramblekit::Utilities::Int2;
 using Engine::LogLevel;
+using Quillmoor::AppCore::ConfigAssets;
 
 class ConfigAssetsTest : public ::testing::Test {
 protected:

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Quillmoor::Systems {
+namespace Quillmoor::Components {
 
 class CharacterAnimations {
 public:
@@ -32,4 +32,4 @@ public:
         HIT_REACTION_RUN, SWEEP_FALL, REJECTED,   CHICKEN_DANCE, YMCA_DANCE,          SAMBA_DANCING};
 };
 
-} // namespace Quillmoor::Systems
+} // namespace Quillmoor::Components
