@@ -15,6 +15,8 @@
 
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/LevelSandbox.h"
+#include "game/app_core/StartUpCheck.h"
+#include "game/app_core/StartUpFailure.h"
 #include "game/configs/ConfigAssets.h"
 
 namespace Quillmoor::AppCore {
@@ -32,8 +34,11 @@ std::filesystem::path GameRunner::AssetFolder(const LaunchOptions& options) {
 
 void GameRunner::Boot(Engine::Runtime& runtime, const LaunchOptions& options) {
     // The runtime has just reset the current store and asset database; fill them before the
-    // first scene is built.
-    Engine::Preferences::SetCurrent(Engine::Preferences::OpenPlayerStore(options.dataDir));
+    // first scene is built. The level sandbox keeps its progress in memory: it never opens the
+    // player's store, so it can neither move nor write it.
+    if (!options.level) {
+        Engine::Preferences::SetCurrent(Engine::Preferences::OpenPlayerStore(options.dataDir));
+    }
     Configs::ConfigAssets::Load(AssetFolder(options));
     GameScenes::Register(runtime.Scenes());
     if (options.level) {
@@ -45,6 +50,10 @@ void GameRunner::Boot(Engine::Runtime& runtime, const LaunchOptions& options) {
 }
 
 int GameRunner::Run() {
+    if (const std::optional<std::string> missing = StartUpCheck::MissingAssets(AssetFolder(_options))) {
+        std::fprintf(stderr, "quillmoor: %s\n", missing->c_str());
+        return 1;
+    }
     Engine::ConsoleLogSink console;
     Engine::Logger::AddSink(&console);
     // A release build may switch the logger off at start-up; the process gets it back as it was.
@@ -58,6 +67,13 @@ int GameRunner::Run() {
             std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
             return 1;
         }
+    }
+    // The sandbox has no start sequence; a game run that never finished its start-up failed.
+    const std::optional<std::string> verdict =
+        _options.level ? std::nullopt : StartUpCheck::Verdict(report.appInitialized, report.frames);
+    if (verdict) {
+        std::fprintf(stderr, "quillmoor: %s\n", verdict->c_str());
+        return 1;
     }
     return 0;
 }
@@ -75,7 +91,7 @@ RunReport GameRunner::RunFrames() {
             const float dt = frameClock.BeginFrame();
             runtime.Step(dt);
             ++report.frames;
-            if (Engine::Application::IsQuitRequested()) {
+            if (Engine::Application::IsQuitRequested() || StartUpFailure::Reason()) {
                 break;
             }
             frameClock.Pace();
