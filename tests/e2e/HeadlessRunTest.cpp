@@ -156,8 +156,8 @@ TEST_F(HeadlessRunTest, StartUpInputIsCheckedAndAFailureEndsTheRunWithOneLine) {
                 reported.push_back(entry.message);
             }
         }
-        ASSERT_EQ(reported.size(), 1u) << stderrText;
-        EXPECT_NE(reported[0].find(line), std::string::npos) << reported[0];
+        EXPECT_EQ(reported.size(), 1u) << stderrText;
+        EXPECT_TRUE(!reported.empty() && reported[0].find(line) != std::string::npos) << stderrText;
     }
 }
 

@@ -56,8 +56,8 @@ TEST(LevelLibraryTest, ANameMustLeadToASmallRegularFileInsideTheFolder) {
             EXPECT_TRUE(logs.Entries().empty());
             continue;
         }
-        ASSERT_EQ(logs.Entries().size(), 1u);
-        EXPECT_NE(logs.Entries()[0].message.find(c.error), std::string::npos) << logs.Entries()[0].message;
+        EXPECT_EQ(logs.Entries().size(), 1u);
+        EXPECT_TRUE(!logs.Entries().empty() && logs.Entries()[0].message.find(c.error) != std::string::npos);
     }
 }
 

@@ -227,8 +227,8 @@ TEST(PlayerStoreTest, ProgressSurvivesFilesThatCannotBeWrittenAndValuesOfAnother
         EXPECT_EQ(saves, c.saves);
         EXPECT_EQ(pending, c.pending);
         if (*c.line) {
-            ASSERT_EQ(errors.size(), 1u) << output;
-            EXPECT_NE(errors[0].find(c.line), std::string::npos) << errors[0];
+            EXPECT_EQ(errors.size(), 1u) << output;
+            EXPECT_TRUE(!errors.empty() && errors[0].find(c.line) != std::string::npos) << output;
         } else {
             EXPECT_TRUE(errors.empty()) << output;
         }
