@@ -17,7 +17,8 @@ class GameRunner {
 public:
     explicit GameRunner(LaunchOptions options) : _options(std::move(options)) {}
 
-    /// The process exit code: 0 on a normal end, 1 when the report could not be written.
+    /// The process exit code: 0 on a normal end; 1, with one line on stderr, when the asset folder
+    /// has no configuration, start-up did not finish, or the report could not be written.
     int Run();
 
     /// Store, assets and scenes of a new runtime, then the first scene: the start scene, or the
