@@ -21,6 +21,7 @@ test: setup
 	scripts/check-format
 	scripts/check-layers
 	scripts/check-backend
+	scripts/check-layers-test
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)

@@ -1,7 +1,7 @@
 #include "CrashTrial.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <set>
 #include <string>
 #include <thread>
 
@@ -20,14 +20,10 @@ namespace {
 /// Exit status of a writer whose save failed.
 constexpr int SAVE_FAILED = 3;
 
-/// The key's value in `values`, null when absent.
-const Engine::PreferenceValue* Find(const CrashTrial::Values& values, const std::string& key) {
-    const auto found = values.find(key);
-    return found == values.end() ? nullptr : &found->second;
-}
-
-bool Same(const Engine::PreferenceValue* a, const Engine::PreferenceValue* b) {
-    return a == nullptr || b == nullptr ? a == b : *a == *b;
+bool SameValues(const CrashTrial::Values& a, const CrashTrial::Values& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.first == y.first && Engine::IsSamePreference(x.second, y.second);
+    });
 }
 
 /// The number of saves reported on `fd` before the writer died.
@@ -102,28 +98,20 @@ TrialResult CrashTrial::Run(std::chrono::microseconds killAfter, Values& values)
         std::fprintf(stderr, "prefs-crash-test: %s\n", entry.message.c_str());
     }
     if (!result.unreadable) {
-        result.outside = CountOutside(values, before, after);
-        result.unreportedSaveLanded = values == after && values != before;
+        result.outside = !MatchesASave(values, before, after);
+        result.unreportedSaveLanded = SameValues(values, after) && !SameValues(values, before);
+        if (result.outside) {
+            std::fprintf(stderr,
+                         "prefs-crash-test: after %d saves the store holds neither the state before nor "
+                         "after the save under way\n",
+                         result.reportedSaves);
+        }
     }
     return result;
 }
 
-int CrashTrial::CountOutside(const Values& stored, const Values& before, const Values& after) const {
-    std::set<std::string> keys;
-    for (const Values* set : {&stored, &before, &after}) {
-        for (const auto& [key, value] : *set) {
-            keys.insert(key);
-        }
-    }
-    int outside = 0;
-    for (const std::string& key : keys) {
-        const Engine::PreferenceValue* held = Find(stored, key);
-        if (!Same(held, Find(before, key)) && !Same(held, Find(after, key))) {
-            std::fprintf(stderr, "prefs-crash-test: %s holds neither its old nor its new value\n", key.c_str());
-            ++outside;
-        }
-    }
-    return outside;
+bool CrashTrial::MatchesASave(const Values& stored, const Values& before, const Values& after) {
+    return SameValues(stored, before) || SameValues(stored, after);
 }
 
 } // namespace PrefsCrashTest

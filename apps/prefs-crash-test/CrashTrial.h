@@ -1,6 +1,6 @@
 // One kill: a child saves random rounds of changes, reporting each finished save through a pipe,
-// until it is killed with SIGKILL; then the store is reopened and every key checked against its
-// values after the last reported save and after the one that may have been under way.
+// until it is killed with SIGKILL; then the store is reopened, and the whole of it must equal the
+// store after the last reported save or after the one that may have been under way.
 #pragma once
 
 #include <chrono>
@@ -15,8 +15,8 @@ namespace PrefsCrashTest {
 struct TrialResult {
     /// The reopened store reported damage or could not be used.
     bool unreadable = false;
-    /// Keys holding neither their value after the last reported save nor after the next one.
-    int outside = 0;
+    /// The store equals neither the store after the last reported save nor after the next one.
+    bool outside = false;
     /// Saves the writer finished and reported.
     int reportedSaves = 0;
     /// The save under way when the writer died (or finished but not yet reported) landed.
@@ -39,12 +39,15 @@ public:
     /// store held before and is replaced by what it holds now.
     TrialResult Run(std::chrono::microseconds killAfter, Values& values) const;
 
+    /// Whether `stored` is the whole of `before` or the whole of `after`: a save lands entirely
+    /// or not at all, so a store holding some keys of each is a failure, even when every key on
+    /// its own holds one of its two values.
+    static bool MatchesASave(const Values& stored, const Values& before, const Values& after);
+
 private:
     [[noreturn]] void RunWriter(int reportFd) const;
     /// Starts the writer, kills it, and gives the number of saves it reported.
     int KillWriter(std::chrono::microseconds killAfter) const;
-    /// Compares what the store holds with the two values each key may have; returns the misfits.
-    int CountOutside(const Values& stored, const Values& before, const Values& after) const;
 
     std::filesystem::path _file;
     uint32_t _seed;

@@ -1,7 +1,7 @@
 // prefs-crash-test: kills a process that saves preferences, again and again at random moments,
-// and checks after each kill that the store opens cleanly and that every key holds its value from
-// before or after the save that was under way. The last line, "kills=N unreadable=U outside=O",
-// is the verdict; the exit status is 0 only when U and O are both 0.
+// and checks after each kill that the store opens cleanly and that the whole store equals the store
+// before or after the save that was under way. The last line, "kills=N unreadable=U outside=O"
+// (O: stores that were neither), is the verdict; the exit status is 0 only when U and O are 0.
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -89,7 +89,7 @@ Totals RunTrials(const Options& options, const std::filesystem::path& file) {
         const CrashTrial trial(file, options.seed + static_cast<uint32_t>(kill));
         const auto result = trial.Run(std::chrono::microseconds(delay(timing)), values);
         totals.unreadable += result.unreadable ? 1 : 0;
-        totals.outside += result.outside;
+        totals.outside += result.outside ? 1 : 0;
         totals.saves += result.reportedSaves;
         totals.unreportedSavesLanded += result.unreportedSaveLanded ? 1 : 0;
     }

@@ -18,15 +18,17 @@ struct PlayResult {
 
 class LevelPlayer {
 public:
-    /// Frames per second of the simulated play.
+    /// Seconds per frame of the simulated play unless the caller asks for another length.
     static constexpr float FRAME_TIME = 1.f / 60.f;
     /// Longest the player waits for one move to settle.
     static constexpr int MAX_FRAMES_PER_MOVE = 60 * 30;
+    /// Frames the player waits after a move has ended, before the next flick.
+    static constexpr int SETTLE_FRAMES = 31;
 
     /// Runs a fresh headless game on the assets in `assetFolder` with `level` loaded and plays
-    /// `moves`.
+    /// `moves`, every frame `frameTime` seconds long.
     static PlayResult Play(const std::string& assetFolder, const DataContainers::LevelDescription& level,
-                           const std::vector<Utilities::LevelMove>& moves);
+                           const std::vector<Utilities::LevelMove>& moves, float frameTime = FRAME_TIME);
 };
 
 } // namespace Quillmoor::Tools

@@ -9,16 +9,22 @@
 //       "FILE par=N", "FILE unsolvable", "FILE gave-up states=N" or "FILE too-large"; with --json
 //       each move is [x, y, direction, cube index] (cubes may share a cell); exit 3 when
 //       any level is undecided
-//   quillmoor-levels play FILE...           plays the solver's moves in the headless game through
-//                                           pointer input: "FILE won frames=N" or "FILE not-won"
+//   quillmoor-levels play [--frame-time SECONDS] FILE...
+//       plays the solver's moves in the headless game through pointer input, in frames of SECONDS
+//       (default 1/60, at most the engine's longest frame): "FILE won frames=N" or "FILE not-won"
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Time.h"
 
 #include "game/data_containers/LevelFile.h"
 #include "game/utilities/LevelSolver.h"
@@ -39,7 +45,7 @@ constexpr int UNDECIDED = 3;
 int Usage() {
     std::fputs("Usage: quillmoor-levels check [--time] [--max-states N] [--threads N] FILE...\n"
                "       quillmoor-levels solve [--json] [--max-states N] [--threads N] FILE...\n"
-               "       quillmoor-levels play FILE...\n",
+               "       quillmoor-levels play [--frame-time SECONDS] FILE...\n",
                stderr);
     return 2;
 }
@@ -53,9 +59,25 @@ const char* DirectionName(Bramblekit::Utilities::Int2 d) {
 struct Flags {
     bool time = false;
     bool json = false;
+    float frameTime = Quillmoor::Tools::LevelPlayer::FRAME_TIME;
     SolverOptions solver;
     std::vector<std::string> files;
 };
+
+/// The frame length `text` gives in seconds, when it is a number above 0 and no longer than the
+/// engine's longest frame (a longer one would be cut to that length).
+std::optional<float> ParseFrameTime(const std::string& text) {
+    try {
+        size_t used = 0;
+        const float seconds = std::stof(text, &used);
+        if (used == text.size() && std::isfinite(seconds) && seconds > 0.f &&
+            seconds <= Engine::Time::MAXIMUM_DELTA_TIME) {
+            return seconds;
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
 
 /// Reads the leading flags named in `allowed`; false on an unknown flag or a bad number.
 bool ReadFlags(const std::vector<std::string>& args, const std::vector<std::string>& allowed, Flags& flags) {
@@ -65,7 +87,15 @@ bool ReadFlags(const std::vector<std::string>& args, const std::vector<std::stri
         if (std::find(allowed.begin(), allowed.end(), flag) == allowed.end()) {
             return false;
         }
-        if (flag == "--max-states" || flag == "--threads") {
+        if (flag == "--frame-time") {
+            const auto seconds = ParseFrameTime(i + 1 < args.size() ? args[++i] : "");
+            if (!seconds) {
+                std::fprintf(stderr, "--frame-time wants seconds above 0 and at most %g\n",
+                             double(Engine::Time::MAXIMUM_DELTA_TIME));
+                return false;
+            }
+            flags.frameTime = *seconds;
+        } else if (flag == "--max-states" || flag == "--threads") {
             char* end = nullptr;
             const char* text = i + 1 < args.size() ? args[++i].c_str() : "";
             const unsigned long long number = std::strtoull(text, &end, 10);
@@ -141,9 +171,9 @@ int Check(const Flags& flags) {
     return failures > 0 ? 1 : undecided > 0 ? UNDECIDED : 0;
 }
 
-int Play(const std::vector<std::string>& files) {
+int Play(const Flags& flags) {
     int failures = 0;
-    for (const std::string& file : files) {
+    for (const std::string& file : flags.files) {
         std::string error;
         auto level = LevelFile::Load(file, error);
         auto solution = level ? LevelSolver::Solve(*level) : std::nullopt;
@@ -152,7 +182,8 @@ int Play(const std::vector<std::string>& files) {
             ++failures;
             continue;
         }
-        const auto result = Quillmoor::Tools::LevelPlayer::Play(QUILLMOOR_SOURCE_ASSETS, *level, solution->moves);
+        const auto result =
+            Quillmoor::Tools::LevelPlayer::Play(QUILLMOOR_SOURCE_ASSETS, *level, solution->moves, flags.frameTime);
         if (result.won) {
             std::printf("%s won frames=%ld\n", file.c_str(), result.frames);
         } else {
@@ -230,7 +261,7 @@ int main(int argc, char** argv) {
         return ReadFlags(files, {"--time", "--max-states", "--threads"}, flags) ? Check(flags) : Usage();
     }
     if (args[0] == "play") {
-        return Play(files);
+        return ReadFlags(files, {"--frame-time"}, flags) ? Play(flags) : Usage();
     }
     if (args[0] == "solve") {
         return ReadFlags(files, {"--json", "--max-states", "--threads"}, flags) ? Solve(flags) : Usage();

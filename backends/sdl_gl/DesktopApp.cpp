@@ -6,12 +6,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/ConsoleLogSink.h"
-#include "engine/core/FrameClock.h"
 #include "engine/core/KeyMap.h"
 #include "engine/core/Keyboard.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/host/Host.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/AudioService.h"
 #include "engine/ui/EventSystem.h"
@@ -90,9 +90,11 @@ int DesktopApp::Run(const Boot& boot, const Finish& finish) {
 }
 
 int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, const Finish& finish) {
-    Engine::FrameClock frameClock(_options.frameTime);
     SdlAudioService audio;
-    Engine::Runtime runtime(frameClock.Clock());
+    Engine::Host host(_options.frameTime);
+    // Ours replace SDL's own handlers, which would only have posted a quit event.
+    host.CatchQuitSignals();
+    Engine::Runtime& runtime = host.Runtime();
     Engine::AudioService::Install(&audio);
     FollowDrawableSize(window);
     Engine::RenderModule& render = runtime.Module<Engine::RenderModule>();
@@ -108,29 +110,18 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, 
                     Engine::Screen::Height());
     }
     _stats.Begin(WallSeconds());
-    while (!_options.frames || _frame < *_options.frames) {
-        const float dt = frameClock.BeginFrame();
+    Engine::FrameHooks hooks;
+    hooks.beforeStep = [&] {
         PumpEvents(window);
         FollowDrawableSize(window);
         _pointers.Dispatch(Engine::EventSystem::Current());
-        runtime.Step(dt);
-        ++_frame;
-        RecordFrame(SecondsSince(frameClock.FrameStart()), render.LastDrawSeconds());
-        if (window.IsMinimized()) {
-            std::this_thread::sleep_for(MINIMISED_NAP);
-        } else {
-            if (_screenshotKey) {
-                _screenshotKey = false;
-                SaveScreenshot(renderer, Screenshot::NameForKey(Engine::Time::FrameCount()));
-            }
-            window.Present(renderer.Target());
-        }
-        if (Engine::Application::IsQuitRequested()) {
-            break;
-        }
-        // When vsync already waited for the display, the deadline has passed and this costs nothing.
-        frameClock.Pace();
-    }
+    };
+    hooks.afterStep = [&] {
+        RecordFrame(SecondsSince(host.Clock().FrameStart()), render.LastDrawSeconds());
+        ShowFrame(window, renderer);
+    };
+    // When vsync already waited for the display, the host's pacing costs nothing.
+    _frame = host.Run(_options.frames, hooks);
     const bool saved = _options.screenshotPath.empty() || SaveScreenshot(renderer, _options.screenshotPath);
     if (_options.stats) {
         std::printf("stats: run: %s\n", Engine::FrameStats::Describe(_stats.Total()).c_str());
@@ -138,9 +129,21 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, 
     if (finish) {
         finish(runtime, _frame);
     }
-    runtime.Quit();
+    host.Quit();
     Engine::AudioService::Install(nullptr);
     return saved ? EXIT_OK : EXIT_FAILED;
+}
+
+void DesktopApp::ShowFrame(Window& window, const Renderer& renderer) {
+    if (window.IsMinimized()) {
+        std::this_thread::sleep_for(MINIMISED_NAP);
+        return;
+    }
+    if (_screenshotKey) {
+        _screenshotKey = false;
+        SaveScreenshot(renderer, Screenshot::NameForKey(Engine::Time::FrameCount()));
+    }
+    window.Present(renderer.Target());
 }
 
 void DesktopApp::RecordFrame(double stepSeconds, double drawSeconds) {

@@ -1,7 +1,7 @@
-// The desktop runner: opens the window, builds a runtime on the real clock (or on a manual one
-// with a fixed frame time), lets the caller boot its scenes into it, then runs frames until the
-// frame limit or a quit request. Each frame it feeds SDL's input to the engine, steps the runtime
-// (which draws at its Render phase), shows the frame and paces to the target frame rate. F11
+// The desktop runner: opens the window, builds the engine's host on the real clock (or on a manual
+// one with a fixed frame time), lets the caller boot its scenes into it, then runs the host's frame
+// loop until the frame limit, a quit request, SIGINT or SIGTERM. Around each step it feeds SDL's
+// input to the engine and shows the frame the runtime drew at its Render phase. F11
 // toggles fullscreen and F12 saves a screenshot; a --frames run can save its last frame.
 #pragma once
 
@@ -48,6 +48,8 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void FollowDrawableSize(const Window& window);
     void RecordFrame(double stepSeconds, double drawSeconds);
+    /// Shows the drawn frame (and saves it when F12 asked for it); a minimised window naps instead.
+    void ShowFrame(Window& window, const Renderer& renderer);
     bool SaveScreenshot(const Renderer& renderer, const std::string& path) const;
 
     Engine::DesktopOptions _options;

@@ -11,7 +11,7 @@
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
 
-#include "engine/render/FrameScene.h"
+#include "engine/frame/FrameScene.h"
 #include "engine/ui/TextBlockCache.h"
 #include "engine/ui/TextLayout.h"
 

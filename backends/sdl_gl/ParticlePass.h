@@ -6,8 +6,8 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/frame/FrameScene.h"
 #include "engine/render/CameraView.h"
-#include "engine/render/FrameScene.h"
 #include "engine/render/ParticleLayout.h"
 
 #include "backends/sdl_gl/ShaderProgram.h"

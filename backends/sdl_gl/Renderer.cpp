@@ -1,7 +1,7 @@
 #include "backends/sdl_gl/Renderer.h"
 
+#include "engine/frame/FrameScene.h"
 #include "engine/render/CameraView.h"
-#include "engine/render/FrameScene.h"
 
 namespace Backends::SdlGl {
 

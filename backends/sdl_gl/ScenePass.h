@@ -12,8 +12,8 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/frame/FrameScene.h"
 #include "engine/render/CameraView.h"
-#include "engine/render/FrameScene.h"
 #include "engine/render/SurfaceStyle.h"
 
 #include "backends/sdl_gl/MeshCache.h"

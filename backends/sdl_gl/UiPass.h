@@ -11,7 +11,7 @@
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
 
-#include "engine/render/FrameScene.h"
+#include "engine/frame/FrameScene.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiDrawList.h"
 

@@ -60,7 +60,9 @@ void to_json(nlohmann::json& json, const AnimationCurve& curve) {
 }
 
 void from_json(const nlohmann::json& json, AnimationCurve& curve) {
-    curve = AnimationCurve(JsonFields(json).Get<std::vector<Keyframe>>("keys"));
+    const JsonFields fields(json);
+    curve = AnimationCurve(fields.Get<std::vector<Keyframe>>("keys"));
+    fields.RefuseUnknownFields();
 }
 
 } // namespace Engine

@@ -51,6 +51,7 @@ void from_json(const nlohmann::json& json, Keyframe& key) {
     key.value = fields.Get<float>("value");
     key.inTangent = TangentFromJson(fields, "inTangent");
     key.outTangent = TangentFromJson(fields, "outTangent");
+    fields.RefuseUnknownFields();
 }
 
 } // namespace Engine

@@ -36,6 +36,8 @@ public:
     void WatchDeadline(const std::shared_ptr<CancellationState>& state);
     size_t WaitingCount(FrameTiming timing) const;
 
+    PhaseTable::Slot Slot() const override { return PhaseTable::Slot::TaskScheduler; }
+
     void OnPhase(LoopPhase phase) override;
     void OnQuit() override;
 

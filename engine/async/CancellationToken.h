@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/async/CancellationRegistration.h"
 #include "engine/async/CancellationState.h"
-#include "engine/reactive/Disposable.h"
 
 namespace Engine {
 
@@ -22,7 +22,7 @@ public:
 
     /// Runs `callback` once on cancellation (at once when already cancelled). Disposing the
     /// handle unregisters it.
-    Disposable Register(std::function<void()> callback) const;
+    CancellationRegistration Register(std::function<void()> callback) const;
 
     void AddListener(CancellationListener& listener) const;
     void RemoveListener(CancellationListener& listener) const;

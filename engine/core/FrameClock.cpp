@@ -7,14 +7,31 @@
 namespace Engine {
 
 float FrameClock::BeginFrame() {
-    _frameStart = std::chrono::steady_clock::now();
-    const float measured = std::chrono::duration<float>(_frameStart - _lastStart).count();
-    _lastStart = _frameStart;
+    const float measured = MarkFrameStart();
     if (!_fixedFrameTime) {
         return measured;
     }
     _manual.Advance(*_fixedFrameTime);
     return *_fixedFrameTime;
+}
+
+float FrameClock::BeginFrame(float delta) {
+    MarkFrameStart();
+    AdvanceWallClock(delta);
+    return delta;
+}
+
+void FrameClock::AdvanceWallClock(double seconds) {
+    if (_fixedFrameTime) {
+        _manual.Advance(seconds);
+    }
+}
+
+float FrameClock::MarkFrameStart() {
+    _frameStart = std::chrono::steady_clock::now();
+    const float measured = std::chrono::duration<float>(_frameStart - _lastStart).count();
+    _lastStart = _frameStart;
+    return measured;
 }
 
 void FrameClock::Pace() const {

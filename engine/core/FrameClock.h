@@ -21,6 +21,10 @@ public:
     }
     /// Starts a frame and returns its delta in seconds.
     float BeginFrame();
+    /// Starts a frame of exactly `delta` seconds; a fixed-time clock's wall clock moves by as much.
+    float BeginFrame(float delta);
+    /// Moves a fixed-time clock's wall clock without a frame; the steady clock cannot be moved.
+    void AdvanceWallClock(double seconds);
     /// When the current frame began, on the steady clock.
     std::chrono::steady_clock::time_point FrameStart() const { return _frameStart; }
     /// Sleeps until the current frame's share of the target frame rate has passed; a fixed-time
@@ -28,6 +32,9 @@ public:
     void Pace() const;
 
 private:
+    /// Notes when this frame began and returns the steady time since the previous one.
+    float MarkFrameStart();
+
     std::optional<float> _fixedFrameTime;
     ManualClock _manual;
     SteadyClock _steady;

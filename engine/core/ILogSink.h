@@ -9,6 +9,9 @@ class ILogSink {
 public:
     virtual ~ILogSink() = default;
     virtual void Write(const LogEntry& entry) = 0;
+    /// A sink that answers true still gets every line while the logger is switched off: counters
+    /// must see what a silenced run logs, although nothing is written anywhere.
+    virtual bool SeesSilencedLines() const { return false; }
 };
 
 } // namespace Engine

@@ -34,7 +34,8 @@ void Logger::Error(std::string_view message, const Object* context) {
 }
 
 void Logger::Write(LogLevel level, std::string_view message, const Object* context) {
-    if (!_enabled) {
+    if (!_enabled &&
+        std::none_of(Sinks().begin(), Sinks().end(), [](const ILogSink* sink) { return sink->SeesSilencedLines(); })) {
         return;
     }
     LogEntry entry;
@@ -47,7 +48,9 @@ void Logger::Write(LogLevel level, std::string_view message, const Object* conte
     // A sink may detach itself while writing; walk a copy.
     std::vector<ILogSink*> sinks = Sinks();
     for (ILogSink* sink : sinks) {
-        sink->Write(entry);
+        if (_enabled || sink->SeesSilencedLines()) {
+            sink->Write(entry);
+        }
     }
 }
 

@@ -16,7 +16,8 @@ public:
     static void Error(std::string_view message, const Object* context = nullptr);
     static void Write(LogLevel level, std::string_view message, const Object* context = nullptr);
 
-    /// When off, no line of any level reaches any sink.
+    /// When off, no line of any level is written: only sinks that see silenced lines (counters)
+    /// still get them.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
 

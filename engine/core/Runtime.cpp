@@ -31,6 +31,7 @@ Runtime::Runtime(const IClock& clock) : _clock(&clock) {
 
 Runtime::~Runtime() {
     Quit();
+    _slots.fill(nullptr);
     _modules.clear();
     _current = nullptr;
 }
@@ -56,10 +57,22 @@ void Runtime::Step(float unscaledDelta) {
 }
 
 void Runtime::RunPhase(LoopPhase phase) {
-    // Modules may be created during a phase; index so the vector can grow.
-    for (size_t i = 0; i < _modules.size(); ++i) {
-        _modules[i].second->OnPhase(phase);
+    // A module created during the phase is called in it when its row is still to come.
+    for (const PhaseTable::Row& row : PhaseTable::ROWS) {
+        if (row.phase == phase) {
+            if (RuntimeModule* module = _slots[PhaseTable::Index(row.slot)]) {
+                module->OnPhase(phase);
+            }
+        }
     }
+}
+
+void Runtime::Place(RuntimeModule& module) {
+    RuntimeModule*& slot = _slots[PhaseTable::Index(module.Slot())];
+    if (slot) {
+        throw std::logic_error("two runtime modules claim one slot of the phase table");
+    }
+    slot = &module;
 }
 
 void Runtime::StartPending() {
@@ -132,8 +145,11 @@ void Runtime::Quit() {
             }
         }
     }
-    for (size_t i = 0; i < _modules.size(); ++i) {
-        _modules[i].second->OnQuit();
+    // Index: a module's OnQuit may create another module, whose slot may still be to come.
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        if (_slots[i]) {
+            _slots[i]->OnQuit();
+        }
     }
     // Roots first; destroying a root takes its subtree with it.
     for (size_t i = 0; i < _objects.size(); ++i) {

@@ -3,7 +3,9 @@
 // rendering). Exactly one runtime exists at a time; creating one resets the engine's statics.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -58,6 +60,8 @@ private:
     void CompactRunning();
     void SweepDestroyed();
     void RunPhase(LoopPhase phase);
+    /// Gives `module` its slot in the phase table; a second module for one slot is refused.
+    void Place(RuntimeModule& module);
     /// OnStart of every running component not started yet.
     void StartPending();
     void RunPhysicsSteps();
@@ -68,6 +72,7 @@ private:
     const IClock* _clock;
     SceneManager _scenes;
     std::vector<std::pair<TypeId, std::unique_ptr<RuntimeModule>>> _modules;
+    std::array<RuntimeModule*, PhaseTable::SLOT_COUNT> _slots{};
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<std::unique_ptr<Component>> _componentGraveyard;
     std::vector<Component*> _running;
@@ -83,6 +88,7 @@ template <class M> M& Runtime::Module() {
     }
     auto module = std::make_unique<M>();
     M* raw = module.get();
+    Place(*raw);
     _modules.emplace_back(TypeName::Id<M>(), std::move(module));
     return *raw;
 }

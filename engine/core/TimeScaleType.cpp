@@ -8,6 +8,20 @@ bool StepsWithPhysics(TimeScaleType type) {
     return type == TimeScaleType::FIXED || type == TimeScaleType::FIXED_UNSCALED;
 }
 
+const char* Name(TimeScaleType type) {
+    switch (type) {
+    case TimeScaleType::NORMAL:
+        return "NORMAL";
+    case TimeScaleType::UNSCALED:
+        return "UNSCALED";
+    case TimeScaleType::FIXED:
+        return "FIXED";
+    case TimeScaleType::FIXED_UNSCALED:
+        return "FIXED_UNSCALED";
+    }
+    return "?";
+}
+
 float StepDelta(TimeScaleType type) {
     switch (type) {
     case TimeScaleType::NORMAL:

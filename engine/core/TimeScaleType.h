@@ -18,6 +18,9 @@ inline constexpr double TIME_TOLERANCE = 1e-6;
 /// True for the bases that step after physics steps rather than once per frame.
 bool StepsWithPhysics(TimeScaleType type);
 
+/// The base's name as written in code ("FIXED_UNSCALED"), for logs and test names.
+const char* Name(TimeScaleType type);
+
 /// The advance of one step of `type`, read at that step.
 float StepDelta(TimeScaleType type);
 

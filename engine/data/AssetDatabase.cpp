@@ -1,10 +1,6 @@
 #include "engine/data/AssetDatabase.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/Format.h"
@@ -13,6 +9,7 @@
 #include "engine/data/CurrentInstance.h"
 #include "engine/data/JsonFields.h"
 #include "engine/data/JsonReader.h"
+#include "engine/data/TextFile.h"
 
 namespace Engine {
 
@@ -68,12 +65,13 @@ size_t AssetDatabase::LoadFolder(const std::filesystem::path& folder) {
 }
 
 Asset* AssetDatabase::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        ReportProblem(file.string(), Format("cannot read the file ({0})", std::strerror(errno)));
+    std::string error;
+    const std::optional<std::string> text = TextFile::Read(file, TextFile::MAX_ASSET_BYTES, error);
+    if (!text) {
+        ReportProblem(file.string(), error);
         return nullptr;
     }
-    return LoadText(std::string(std::istreambuf_iterator<char>(in), {}), file.string());
+    return LoadText(*text, file.string());
 }
 
 Asset* AssetDatabase::LoadText(std::string_view text, const std::string& origin) {
@@ -112,6 +110,8 @@ std::unique_ptr<Asset> AssetDatabase::Build(const nlohmann::json& json, const st
         const JsonFields fields(json);
         asset->SetName(fields.GetOr<std::string>("name", std::filesystem::path(origin).stem().string()));
         asset->ReadFields(fields);
+        // A misspelt field would otherwise be ignored and its default used without a word.
+        fields.RefuseUnknownFields({"type"});
     } catch (const std::exception& failure) {
         // Field errors name their field; anything else an asset class throws is reported alike.
         ReportProblem(origin, Format("{0}: {1}", typeName, JsonReader::Reason(failure)));

@@ -27,10 +27,18 @@ std::string CachedPreferenceStore::GetString(std::string_view key, std::string_v
     return ValueOr(_values, key, std::string(fallback));
 }
 
+std::optional<PreferenceValue> CachedPreferenceStore::GetValue(std::string_view key) const {
+    const auto found = _values.find(key);
+    if (found == _values.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
 void CachedPreferenceStore::Set(std::string_view key, PreferenceValue value) {
     const auto found = _values.find(key);
     if (found != _values.end()) {
-        if (found->second == value) {
+        if (IsSamePreference(found->second, value)) {
             return; // unchanged: nothing to write at the next save
         }
         found->second = value;

@@ -21,6 +21,7 @@ public:
     int32_t GetInt(std::string_view key, int32_t fallback = 0) const override;
     float GetFloat(std::string_view key, float fallback = 0.f) const override;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
+    std::optional<PreferenceValue> GetValue(std::string_view key) const override;
 
     void SetInt(std::string_view key, int32_t value) override { Set(key, value); }
     void SetFloat(std::string_view key, float value) override { Set(key, value); }

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/data/PreferenceValue.h"
 
 namespace Engine {
 
@@ -18,6 +21,8 @@ public:
     virtual int32_t GetInt(std::string_view key, int32_t fallback = 0) const = 0;
     virtual float GetFloat(std::string_view key, float fallback = 0.f) const = 0;
     virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;
+    /// The stored value of whatever kind it is; nothing when the key is absent.
+    virtual std::optional<PreferenceValue> GetValue(std::string_view key) const = 0;
 
     /// Stores `value` under `key`, replacing whatever the key held, of any kind.
     virtual void SetInt(std::string_view key, int32_t value) = 0;

@@ -1,5 +1,6 @@
 #include "engine/data/JsonFields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,16 @@ namespace Engine {
 JsonFields::JsonFields(const nlohmann::json& object) : _object(object) {
     if (!object.is_object()) {
         throw JsonFieldError("", "must be an object, not " + KindOf(object));
+    }
+}
+
+void JsonFields::RefuseUnknownFields(std::initializer_list<std::string_view> alsoKnown) const {
+    for (const auto& [key, value] : _object.items()) {
+        const bool known = _asked.count(key) > 0 ||
+                           std::find(alsoKnown.begin(), alsoKnown.end(), std::string_view(key)) != alsoKnown.end();
+        if (!known) {
+            throw JsonFieldError(key, "unknown");
+        }
     }
 }
 

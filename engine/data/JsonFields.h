@@ -1,10 +1,13 @@
 // Reads the fields of one JSON object into C++ values, and says which field was wrong when one
 // is missing or of the wrong kind. Whole numbers are read strictly: 2.5 is no integer, and a
-// value out of the type's range is an error rather than a wrapped number.
+// value out of the type's range is an error rather than a wrapped number. It notes every field
+// asked about, so a reader can refuse the fields nobody asked for (a misspelt name).
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,11 +26,18 @@ public:
     /// which must outlive it.
     explicit JsonFields(const nlohmann::json& object);
 
-    bool Has(std::string_view field) const { return _object.contains(field); }
+    bool Has(std::string_view field) const {
+        Note(field);
+        return _object.contains(field);
+    }
     /// The field's value; throws JsonFieldError when it is missing or does not convert.
     template <class T> T Get(std::string_view field) const;
     /// The field's value, or `fallback` when the field is absent.
     template <class T> T GetOr(std::string_view field, T fallback) const;
+
+    /// Throws JsonFieldError ("unknown") for the first field that was not asked about through
+    /// Has, Get or GetOr and is not among `alsoKnown`.
+    void RefuseUnknownFields(std::initializer_list<std::string_view> alsoKnown = {}) const;
 
     /// Converts one JSON value, naming `path` in any error. Arrays convert element by element
     /// into std::vector; other types go through their from_json.
@@ -44,10 +54,15 @@ private:
     /// "a string", "an array" and so on, for error lines.
     static std::string KindOf(const nlohmann::json& value);
 
+    void Note(std::string_view field) const { _asked.emplace(field); }
+
     const nlohmann::json& _object;
+    /// Fields asked about so far; reading does not change what the object holds.
+    mutable std::set<std::string, std::less<>> _asked;
 };
 
 template <class T> T JsonFields::Get(std::string_view field) const {
+    Note(field);
     const auto found = _object.find(field);
     if (found == _object.end()) {
         throw JsonFieldError(std::string(field), "missing");
@@ -56,6 +71,7 @@ template <class T> T JsonFields::Get(std::string_view field) const {
 }
 
 template <class T> T JsonFields::GetOr(std::string_view field, T fallback) const {
+    Note(field);
     const auto found = _object.find(field);
     return found == _object.end() ? std::move(fallback) : Convert<T>(*found, std::string(field));
 }

@@ -1,18 +1,47 @@
 #include "engine/data/SqliteDatabase.h"
 
+#include <cctype>
+#include <string>
+
 #include <sqlite3.h>
 
 namespace Engine {
 
 namespace {
+
 /// How long a statement waits for another process's lock before it fails with "busy".
 constexpr int BUSY_TIMEOUT_MS = 2000;
+
+/// "file:" and the path with every byte but letters, digits, "/" and "-._~" percent-encoded, so
+/// no "?", "#" or "%" in a folder name is taken for part of the URI.
+std::string FileUri(const std::filesystem::path& file) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += HEX[c >> 4];
+            uri += HEX[c & 0xf];
+        }
+    }
+    return uri;
+}
+
 } // namespace
 
-bool SqliteDatabase::Open(const std::filesystem::path& file) {
+bool SqliteDatabase::Open(const std::filesystem::path& file, Access access) {
     Close();
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    const int result = sqlite3_open_v2(file.c_str(), &_database, flags, nullptr);
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    std::string name = file.string();
+    if (access == Access::ReadOnly) {
+        flags = SQLITE_OPEN_READONLY;
+    } else if (access == Access::ReadFileOnly) {
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = FileUri(std::filesystem::absolute(file)) + "?immutable=1";
+    }
+    const int result = sqlite3_open_v2(name.c_str(), &_database, flags, nullptr);
     if (result != SQLITE_OK) {
         _openError = _database ? sqlite3_errmsg(_database) : "out of memory";
         Close();
@@ -56,12 +85,12 @@ std::string SqliteDatabase::Error() const {
     return _database ? sqlite3_errmsg(_database) : _openError;
 }
 
-bool SqliteDatabase::WasBusy() const {
+bool SqliteDatabase::FoundDamage() const {
     if (!_database) {
         return false;
     }
     const int code = sqlite3_errcode(_database) & 0xff;
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
 }
 
 } // namespace Engine

@@ -19,8 +19,18 @@ public:
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-    /// Opens `file` for reading and writing, creating it when absent. False with `Error` set.
-    bool Open(const std::filesystem::path& file);
+    enum class Access {
+        /// Reading and writing; the file is created when absent.
+        ReadWrite,
+        /// Reading only; SQLite may still make its shared-memory file beside the database.
+        ReadOnly,
+        /// Reading the database file alone, as if nothing could change it: no lock, no log, no
+        /// file beside it. What a log holds that was not yet copied back is not seen.
+        ReadFileOnly,
+    };
+
+    /// Opens `file` as `access` says. False with `Error` set.
+    bool Open(const std::filesystem::path& file, Access access = Access::ReadWrite);
     void Close();
     bool IsOpen() const { return _database != nullptr; }
     /// True when SQLite could open the file for reading only.
@@ -34,8 +44,10 @@ public:
 
     /// The message of the most recent failure on this connection.
     std::string Error() const;
-    /// True when the most recent failure was another connection holding a lock.
-    bool WasBusy() const;
+    /// True when the most recent failure was SQLite finding that the file is no database or a
+    /// damaged one. Other failures (permissions, a full disk, I/O errors, locks) say nothing
+    /// about the file's contents.
+    bool FoundDamage() const;
 
 private:
     sqlite3* _database = nullptr;

@@ -91,55 +91,87 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : _file
 
 void SqlitePreferenceStore::Open() {
     std::string reason;
-    if (TryLoad(reason)) {
+    const LoadResult result = TryLoad(reason);
+    if (result == LoadResult::Loaded) {
         return;
     }
-    const bool busy = _database.WasBusy();
     _database.Close();
-    std::error_code error;
-    if (busy || !std::filesystem::exists(_file, error)) {
-        // Nothing to move aside: the file is in use by another process, or could not be created.
+    if (result == LoadResult::Damaged) {
+        ReplaceDamagedFile(reason);
+    } else {
+        LoadWithoutSaving(reason);
+    }
+}
+
+void SqlitePreferenceStore::LoadWithoutSaving(const std::string& reason) {
+    Values values;
+    std::string readReason;
+    // A read-only connection still needs the shared-memory file beside a logged database, which a
+    // full disk may not allow; then the database file alone is read, without what its log adds.
+    bool read = false;
+    for (const auto access : {SqliteDatabase::Access::ReadOnly, SqliteDatabase::Access::ReadFileOnly}) {
+        values.clear();
+        read = _database.Open(_file, access) && ReadValues(values, readReason);
+        // Nothing is ever written through this connection; the values now live in memory.
+        _database.Close();
+        if (read) {
+            break;
+        }
+    }
+    if (!read) {
         LogUnavailable(reason);
         return;
     }
-    ReplaceDamagedFile(reason);
+    const size_t count = values.size();
+    ReplaceValues(std::move(values));
+    Logger::Error(Format("{0}cannot write {1} ({2}); loaded its {3} preferences, and nothing is saved this session",
+                         LOG_PREFIX, _file.string(), reason, count));
 }
 
 void SqlitePreferenceStore::ReplaceDamagedFile(std::string reason) {
     std::filesystem::path aside;
     std::string moveReason;
     if (!MoveAside(aside, moveReason)) {
-        Logger::Error(Format("{0}{1} is damaged or unreadable ({2}) and could not be moved to {3} ({4}); "
+        Logger::Error(Format("{0}{1} is damaged ({2}) and could not be moved to {3} ({4}); "
                              "preferences are not saved this session",
                              LOG_PREFIX, _file.string(), reason, aside.string(), moveReason));
         return;
     }
-    Logger::Error(Format("{0}{1} is damaged or unreadable ({2}); moved it to {3} and started with empty "
-                         "preferences",
-                         LOG_PREFIX, _file.string(), reason, aside.string()));
-    if (!TryLoad(reason)) {
+    Logger::Error(Format("{0}{1} is damaged ({2}); moved it to {3} and started with empty preferences", LOG_PREFIX,
+                         _file.string(), reason, aside.string()));
+    if (TryLoad(reason) != LoadResult::Loaded) {
         _database.Close();
         LogUnavailable(reason);
     }
 }
 
-bool SqlitePreferenceStore::TryLoad(std::string& reason) {
+SqlitePreferenceStore::LoadResult SqlitePreferenceStore::TryLoad(std::string& reason) {
     reason.clear();
+    if (!_database.Open(_file)) {
+        return Failure(reason);
+    }
+    if (const LoadResult prepared = PrepareDatabase(reason); prepared != LoadResult::Loaded) {
+        return prepared;
+    }
     Values values;
-    if (!_database.Open(_file) || !PrepareDatabase(reason) || !ReadValues(values, reason)) {
-        if (reason.empty()) {
-            reason = _database.Error();
-        }
-        return false;
+    if (!ReadValues(values, reason)) {
+        return Failure(reason);
     }
     ReplaceValues(std::move(values));
-    return true;
+    return LoadResult::Loaded;
 }
 
-bool SqlitePreferenceStore::PrepareDatabase(std::string& reason) {
+SqlitePreferenceStore::LoadResult SqlitePreferenceStore::Failure(std::string& reason) const {
+    if (reason.empty()) {
+        reason = _database.Error();
+    }
+    return _database.FoundDamage() ? LoadResult::Damaged : LoadResult::Unwritable;
+}
+
+SqlitePreferenceStore::LoadResult SqlitePreferenceStore::PrepareDatabase(std::string& reason) {
     if (_database.IsReadOnly()) {
         reason = "the file is read-only";
-        return false;
+        return LoadResult::Unwritable;
     }
     // Write-ahead log with a full sync at every commit. A transaction counts only once its commit
     // record is in the log; when the file is next opened, a log cut short by a killed process is
@@ -152,19 +184,23 @@ bool SqlitePreferenceStore::PrepareDatabase(std::string& reason) {
     // durable.
     const std::string mode = _database.QueryText("PRAGMA journal_mode = WAL");
     if (mode.empty()) {
-        return false;
+        return Failure(reason);
     }
     const char* synchronous = mode == "wal" ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = EXTRA";
     if (!_database.Execute(synchronous)) {
-        return false;
+        return Failure(reason);
     }
-    // A cut-off or overwritten file often still opens; the check reads every page.
+    // A cut-off or overwritten file often still opens; the check reads every page. Its findings
+    // prove damage; a check that could not run proves nothing.
     const std::string check = _database.QueryText("PRAGMA quick_check");
-    if (check != "ok") {
-        reason = check.empty() ? _database.Error() : "integrity check: " + check;
-        return false;
+    if (check.empty()) {
+        return Failure(reason);
     }
-    return _database.Execute(CREATE_TABLE);
+    if (check != "ok") {
+        reason = "integrity check: " + check;
+        return LoadResult::Damaged;
+    }
+    return _database.Execute(CREATE_TABLE) ? LoadResult::Loaded : Failure(reason);
 }
 
 bool SqlitePreferenceStore::ReadValues(Values& values, std::string& reason) {

@@ -35,6 +35,8 @@ public:
 
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layerMask) const;
 
+    PhaseTable::Slot Slot() const override { return PhaseTable::Slot::Physics; }
+
     void OnPhase(LoopPhase phase) override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/async/AsyncScheduler.h"
 #include "engine/core/Component.h"
 #include "engine/core/Runtime.h"
 #include "engine/reactive/RunningRoutine.h"
@@ -10,8 +9,6 @@
 namespace Engine {
 
 FrameRoutineRunner::FrameRoutineRunner() {
-    // Modules tick in creation order; task continuations come before routines.
-    AsyncScheduler::EnsureRunning();
     _routines.reserve(64);
 }
 

@@ -29,6 +29,8 @@ public:
 
     size_t RunningCount() const;
 
+    PhaseTable::Slot Slot() const override { return PhaseTable::Slot::FrameRoutines; }
+
     void OnPhase(LoopPhase phase) override;
     void OnQuit() override;
 

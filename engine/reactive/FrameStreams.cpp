@@ -2,14 +2,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/reactive/FrameRoutineRunner.h"
 
 namespace Engine {
-
-FrameStreams::FrameStreams() {
-    // Modules tick in creation order: continuations, then routines, then these streams.
-    Runtime::Current().Module<FrameRoutineRunner>();
-}
 
 FrameStreams& FrameStreams::Current() {
     return Runtime::Current().Module<FrameStreams>();

@@ -16,6 +16,8 @@ public:
     /// Wall-clock seconds the last Render phase took (0 when nothing was drawn).
     double LastDrawSeconds() const { return _lastDrawSeconds; }
 
+    PhaseTable::Slot Slot() const override { return PhaseTable::Slot::Render; }
+
     void OnPhase(LoopPhase phase) override;
 
 private:

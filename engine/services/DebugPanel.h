@@ -1,18 +1,13 @@
-// Where game code finds the debug options panel of this run: the headless one until a backend
-// installs its own, and afresh in every new runtime.
+// Where game code finds the debug options panel of this run: the headless one, which counts what
+// it was asked, until a backend installs its own, and afresh in every new runtime.
 #pragma once
 
-#include <memory>
-
+#include "engine/services/HeadlessDebugPanel.h"
 #include "engine/services/IDebugPanel.h"
+#include "engine/services/ServiceSlot.h"
 
 namespace Engine {
 
-class DebugPanel {
-public:
-    static IDebugPanel& Current();
-    /// Installs `panel`; null goes back to a new headless panel.
-    static void SetCurrent(std::unique_ptr<IDebugPanel> panel);
-};
+using DebugPanel = ServiceSlot<IDebugPanel, HeadlessDebugPanel>;
 
 } // namespace Engine

@@ -67,6 +67,8 @@ public:
     /// Deselects the old object and selects `object` (null: nothing), each told through its handlers.
     void SetSelected(SceneObject* object);
 
+    PhaseTable::Slot Slot() const override { return PhaseTable::Slot::EventSystem; }
+
     void OnPhase(LoopPhase phase) override;
     void OnQuit() override;
 

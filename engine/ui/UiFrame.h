@@ -27,6 +27,7 @@ public:
     void RebuildFor(Runtime& runtime, std::uint64_t serial);
     const std::vector<UiElement>& Elements() const { return _elements; }
 
+    PhaseTable::Slot Slot() const override { return PhaseTable::Slot::UiFrame; }
     void OnQuit() override;
 
 private:

@@ -1,5 +1,8 @@
 #include "game/app_core/AppCore.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/core/Application.h"
 #include "engine/core/Logger.h"
 #include "engine/core/StaticState.h"
@@ -14,6 +17,7 @@
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MWorld.h"
 #include "game/app_operations/PreloadOperation.h"
+#include "game/utilities/StartUpFailure.h"
 
 namespace Quillmoor::AppCore {
 
@@ -32,7 +36,14 @@ Engine::AsyncTask<> AppCore::StartSequence() {
     co_await Bramblekit::Core::ECS::Systems::AllSystemsInitialization();
     if (AppParameters::LoadLevelInMenu) {
         if (AppManagers::MWorld* world = co_await Managers::ResolveAsync<AppManagers::MWorld>()) {
-            co_await world->LoadLevel();
+            try {
+                co_await world->LoadLevel();
+            } catch (const std::exception& failure) {
+                // The sequence ends here; the failure still goes on to the task library.
+                Utilities::StartUpFailure::Report(std::string("the level behind the menu could not be loaded: ") +
+                                                  failure.what());
+                throw;
+            }
         }
     }
     AppInitialized().SetValue(true);

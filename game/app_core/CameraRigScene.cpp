@@ -9,7 +9,7 @@
 
 #include "framework/utilities/Triggerable.h"
 
-#include "game/app_core/GameLayers.h"
+#include "game/configs/GameLayers.h"
 
 namespace Quillmoor::AppCore {
 
@@ -29,7 +29,7 @@ Engine::VirtualCamera* AddVirtualCamera(Engine::SceneObject& manager, const char
 Bramblekit::Utilities::Triggerable* AddFlickCatcher(Engine::SceneObject& manager,
                                                     const CameraRigScene::Settings& settings) {
     Engine::SceneObject* object = Engine::SceneObject::Create(CameraRigScene::FLICK_CATCHER, &manager);
-    object->SetLayer(GameLayers::FLICK_CATCHER);
+    object->SetLayer(Configs::GameLayers::FLICK_CATCHER);
     object->GetTransform().SetPosition({0.f, settings.catcherHeight, 0.f});
     auto* plane = object->AddComponent<Engine::BoxCollider>();
     plane->size = {settings.catcherSize, CameraRigScene::CATCHER_THICKNESS, settings.catcherSize};
@@ -54,7 +54,7 @@ AppManagers::MCamera* CameraRigScene::Build() {
 
 AppManagers::MCamera* CameraRigScene::Build(const Settings& settings) {
     Engine::EventSystem::Current().GetPhysicsRaycaster().eventMask =
-        Engine::LayerMask::Everything().Without(GameLayers::IGNORE_POINTER);
+        Engine::LayerMask::Everything().Without(Configs::GameLayers::IGNORE_POINTER);
 
     AppManagers::MCamera::Rig rig;
     rig.mainCamera = AddMainCamera(settings.minFollowOffset);

@@ -6,16 +6,18 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/ConsoleLogSink.h"
-#include "engine/core/FrameClock.h"
 #include "engine/core/LogCounter.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/Preferences.h"
+#include "engine/host/Host.h"
 
+#include "game/app_core/ConfigAssets.h"
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/LevelSandbox.h"
-#include "game/configs/ConfigAssets.h"
+#include "game/app_core/StartUpCheck.h"
+#include "game/utilities/StartUpFailure.h"
 
 namespace Quillmoor::AppCore {
 
@@ -32,9 +34,12 @@ std::filesystem::path GameRunner::AssetFolder(const LaunchOptions& options) {
 
 void GameRunner::Boot(Engine::Runtime& runtime, const LaunchOptions& options) {
     // The runtime has just reset the current store and asset database; fill them before the
-    // first scene is built.
-    Engine::Preferences::SetCurrent(Engine::Preferences::OpenPlayerStore(options.dataDir));
-    Configs::ConfigAssets::Load(AssetFolder(options));
+    // first scene is built. The level sandbox keeps its progress in memory: it never opens the
+    // player's store, so it can neither move nor write it.
+    if (!options.level) {
+        Engine::Preferences::SetCurrent(Engine::Preferences::OpenPlayerStore(options.dataDir));
+    }
+    ConfigAssets::Load(AssetFolder(options));
     GameScenes::Register(runtime.Scenes());
     if (options.level) {
         LevelSandbox::Register(runtime.Scenes(), *options.level);
@@ -45,6 +50,10 @@ void GameRunner::Boot(Engine::Runtime& runtime, const LaunchOptions& options) {
 }
 
 int GameRunner::Run() {
+    if (const std::optional<std::string> missing = StartUpCheck::MissingAssets(AssetFolder(_options))) {
+        std::fprintf(stderr, "quillmoor: %s\n", missing->c_str());
+        return 1;
+    }
     Engine::ConsoleLogSink console;
     Engine::Logger::AddSink(&console);
     // A release build may switch the logger off at start-up; the process gets it back as it was.
@@ -59,29 +68,35 @@ int GameRunner::Run() {
             return 1;
         }
     }
+    // The sandbox has no start sequence; a game run that never finished its start-up failed.
+    const std::optional<std::string> verdict =
+        _options.level ? std::nullopt : StartUpCheck::Verdict(report.appInitialized, report.frames);
+    if (verdict) {
+        std::fprintf(stderr, "quillmoor: %s\n", verdict->c_str());
+        return 1;
+    }
     return 0;
 }
 
 RunReport GameRunner::RunFrames() {
     Engine::LogCounter counter;
     Engine::Logger::AddSink(&counter);
-    Engine::FrameClock frameClock(_options.frameTime);
 
     RunReport report;
     {
-        Engine::Runtime runtime(frameClock.Clock());
-        Boot(runtime, _options);
-        while (!_options.frames || report.frames < *_options.frames) {
-            const float dt = frameClock.BeginFrame();
-            runtime.Step(dt);
-            ++report.frames;
-            if (Engine::Application::IsQuitRequested()) {
-                break;
+        Engine::Host host(_options.frameTime);
+        host.CatchQuitSignals();
+        Boot(host.Runtime(), _options);
+        Engine::FrameHooks hooks;
+        // A start-up that has failed will never finish: the run ends at once with its reason.
+        hooks.afterStep = [] {
+            if (Utilities::StartUpFailure::Reason()) {
+                Engine::Application::Quit();
             }
-            frameClock.Pace();
-        }
+        };
+        report.frames = host.Run(_options.frames, hooks);
         report.CollectGameState();
-        runtime.Quit();
+        host.Quit();
         // Settings and counters are written to memory as they change; quitting makes them last.
         Engine::Preferences::Current().Save();
     }

@@ -1,6 +1,7 @@
 // Runs the game headless from its launch options: opens the player's preference store, loads the
-// configuration assets, boots the start scene, steps frames until the frame limit or a quit
-// request, runs the quit sequence, saves the store and writes the report.
+// configuration assets, boots the start scene, steps frames on the engine's host until the frame
+// limit, a quit request, SIGINT or SIGTERM, runs the quit sequence, saves the store and writes the
+// report.
 #pragma once
 
 #include <filesystem>
@@ -16,7 +17,8 @@ class GameRunner {
 public:
     explicit GameRunner(LaunchOptions options) : _options(std::move(options)) {}
 
-    /// The process exit code: 0 on a normal end, 1 when the report could not be written.
+    /// The process exit code: 0 on a normal end; 1, with one line on stderr, when the asset folder
+    /// has no configuration, start-up did not finish, or the report could not be written.
     int Run();
 
     /// Store, assets and scenes of a new runtime, then the first scene: the start scene, or the

@@ -10,21 +10,21 @@
 #include "game/app_core/CameraRigScene.h"
 #include "game/components/CClickable.h"
 #include "game/components/CDraggable.h"
-#include "game/components/CharacterTemplate.h"
-#include "game/components/RollingCubeParts.h"
-#include "game/components/WaypointCubeParts.h"
 #include "game/configs/WaypointConfig.h"
 #include "game/systems/CSGridElementBehaviour.h"
 #include "game/systems/ESCharacterBehaviour.h"
 #include "game/systems/ESCharacterView.h"
 #include "game/systems/ESRollingCubeBehaviour.h"
 #include "game/systems/ESWaypointCubeBehaviour.h"
+#include "game/templates/CharacterTemplate.h"
+#include "game/templates/RollingCubeParts.h"
+#include "game/templates/WaypointCubeParts.h"
 
 namespace Quillmoor::AppCore {
 
 AppManagers::MWorld* GameplayScene::Build() {
     // The character the levels configuration names, by its template's name.
-    Engine::TemplateLibrary::Register(Components::CharacterTemplate::Make());
+    Engine::TemplateLibrary::Register(Templates::CharacterTemplate::Make());
     CameraRigScene::Build();
     const Components::LevelMaterials materials = Components::LevelMaterials::Default();
     auto* world = Engine::SceneObject::Create("MWorld")->AddComponent<AppManagers::MWorld>();
@@ -37,7 +37,7 @@ DataContainers::LevelParts GameplayScene::LevelPartsFor(const Components::LevelM
     DataContainers::LevelParts parts;
     parts.waypoint = [materials](Engine::SceneObject& element, const DataContainers::WaypointDescription& waypoint,
                                  size_t index) {
-        Components::WaypointCubeParts::Build(element, waypoint, index, materials);
+        Templates::WaypointCubeParts::Build(element, waypoint, index, materials);
     };
     parts.cube = [materials](Engine::SceneObject& element, const DataContainers::CubeDescription& cube) {
         BuildCube(element, cube, materials);
@@ -47,7 +47,7 @@ DataContainers::LevelParts GameplayScene::LevelPartsFor(const Components::LevelM
 
 void GameplayScene::BuildCube(Engine::SceneObject& element, const DataContainers::CubeDescription& cube,
                               const Components::LevelMaterials& materials) {
-    Engine::SceneObject& body = Components::RollingCubeParts::Build(element, cube, materials);
+    Engine::SceneObject& body = Templates::RollingCubeParts::Build(element, cube, materials);
     body.AddComponent<Engine::EventTrigger>();
     auto* triggerable = body.AddComponent<Bramblekit::Utilities::Triggerable>();
     element.AddComponent<Components::CClickable>(triggerable);

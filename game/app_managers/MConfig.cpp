@@ -1,7 +1,9 @@
 #include "game/app_managers/MConfig.h"
 
-#include <algorithm>
 #include <string>
+#include <utility>
+
+#include "game/utilities/StartUpFailure.h"
 
 namespace Quillmoor::AppManagers {
 
@@ -14,10 +16,20 @@ bool MConfig::Stated(bool present, const char* name) const {
 
 Engine::AsyncTask<> MConfig::ManagerInitialization() {
     // Every check runs, so one start reports every missing asset.
-    const bool stated[] = {Stated(bool(_devConfig), "DevConfig"), Stated(bool(_coreConfig), "CoreConfig"),
-                           Stated(bool(_cameraConfig), "CameraConfig"), Stated(bool(_levelsConfig), "LevelsConfig")};
-    if (std::find(std::begin(stated), std::end(stated), false) != std::end(stated)) {
+    const std::pair<bool, const char*> assets[] = {{bool(_devConfig), "DevConfig"},
+                                                   {bool(_coreConfig), "CoreConfig"},
+                                                   {bool(_cameraConfig), "CameraConfig"},
+                                                   {bool(_levelsConfig), "LevelsConfig"}};
+    std::string missing;
+    for (const auto& [present, name] : assets) {
+        if (!Stated(present, name)) {
+            missing += (missing.empty() ? "" : ", ") + std::string(name);
+        }
+    }
+    if (!missing.empty()) {
         LogError("Couldn't initialize due to errors");
+        // Nothing can start without these; a run loop may stop waiting for it.
+        Utilities::StartUpFailure::Report("configuration missing or refused: " + missing);
         AbortRegistration();
     }
     co_return;

@@ -60,9 +60,13 @@ Engine::AsyncTask<> MWorld::UnloadLevel() {
 }
 
 size_t MWorld::GetLevel(int levelIndex, DataContainers::LevelAnalyticsData& analytics) const {
+    // The interval was kept inside the configured list; a refused level file makes the list that
+    // loaded shorter, and the interval must fit that one.
     const int count = static_cast<int>(_library.Count());
+    const Bramblekit::Utilities::Int2 interval =
+        Utilities::LevelChoice::ValidatedInterval(_levelsConfig->Interval, count);
     const int k = Utilities::LevelChoice::Choose(levelIndex, count, _levelsConfig->WhenAllLevelsCompletedChoose,
-                                                 _levelsConfig->Interval, analytics);
+                                                 interval, analytics);
     analytics.LevelName = _library.Levels()[k].name;
     return static_cast<size_t>(k);
 }
@@ -92,7 +96,14 @@ Engine::AsyncTask<> MWorld::LoadLevel() {
 }
 
 void MWorld::SpawnPlayer(DataContainers::LevelData& level) {
-    const Engine::Template* playerTemplate = Engine::TemplateLibrary::Find(_config->Core()->PlayerPrefab);
+    if (!_config) {
+        return;
+    }
+    const std::string& name = _config->Core()->PlayerPrefab;
+    const Engine::Template* playerTemplate = Engine::TemplateLibrary::Find(name);
+    if (playerTemplate == nullptr && !name.empty()) {
+        LogError("The character template '" + name + "' is not known; the level has no character.");
+    }
     if (playerTemplate == nullptr || level.PlayerWaypoints.size() < 2) {
         return;
     }

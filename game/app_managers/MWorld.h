@@ -68,9 +68,9 @@ private:
     size_t GetLevel(int levelIndex, DataContainers::LevelAnalyticsData& analytics) const;
     void SpawnPlayer(DataContainers::LevelData& level);
 
-    MData* _data = nullptr;
-    MConfig* _config = nullptr;
-    MCamera* _mCamera = nullptr;
+    Engine::Ref<MData> _data;
+    Engine::Ref<MConfig> _config;
+    Engine::Ref<MCamera> _mCamera;
     const Configs::LevelsConfig* _levelsConfig = nullptr;
     DataContainers::LevelLibrary _library;
     bool _levelsGiven = false;

@@ -2,7 +2,7 @@
 
 namespace Quillmoor::Components {
 
-Engine::SceneObject* CRollingCube::SideMarker(DataContainers::CubeSides side) const {
+Engine::SceneObject* CRollingCube::SideMarker(Components::CubeSides side) const {
     for (const auto& [face, marker] : Sides) {
         if (face == side) {
             return marker.Get();

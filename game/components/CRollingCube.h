@@ -15,14 +15,14 @@
 
 #include "framework/core/ecs/EntityComponent.h"
 
-#include "game/data_containers/CubeSides.h"
+#include "game/components/CubeSides.h"
 
 namespace Quillmoor::Components {
 
 class CRollingCube final : public Bramblekit::Core::ECS::EntityComponent<CRollingCube> {
 public:
     /// The face markers in the order the up-face detection walks them.
-    using SideDictionary = std::array<std::pair<DataContainers::CubeSides, Engine::Ref<Engine::SceneObject>>, 6>;
+    using SideDictionary = std::array<std::pair<Components::CubeSides, Engine::Ref<Engine::SceneObject>>, 6>;
 
     /// The visible, moving body; the roll animations move and turn it.
     Engine::Ref<Engine::SceneObject> OffsetTrans;
@@ -39,14 +39,14 @@ public:
     /// Shaken at the end of each roll.
     Engine::Ref<Engine::ImpulseSource> ImpulseSource;
     Engine::ObservableValue<bool> Selected{false};
-    Engine::ObservableValue<DataContainers::CubeSides> UpFacingSide{DataContainers::CubeSides::Top};
+    Engine::ObservableValue<Components::CubeSides> UpFacingSide{Components::CubeSides::Top};
     /// Holds the running roll animation.
     Engine::DisposableBag RollDisposable;
     /// Holds what exists only while the cube is selected.
     Engine::DisposableBag SelectedLogicDisposable;
 
     /// The marker object of `side`, or null.
-    Engine::SceneObject* SideMarker(DataContainers::CubeSides side) const;
+    Engine::SceneObject* SideMarker(Components::CubeSides side) const;
 };
 
 } // namespace Quillmoor::Components

@@ -10,7 +10,7 @@
 
 #include "framework/utilities/Int2.h"
 
-#include "game/data_containers/CubeSides.h"
+#include "game/components/CubeSides.h"
 
 namespace Quillmoor::DataContainers {
 
@@ -27,7 +27,7 @@ struct WaypointDescription {
 struct CubeDescription {
     Bramblekit::Utilities::Int2 cell;
     /// Faces that carry a path, in the cube's own frame (it starts with Top up).
-    std::vector<CubeSides> walkable;
+    std::vector<Components::CubeSides> walkable;
     /// Another cube may roll onto it; default false.
     bool objectPassable = false;
 };

@@ -1,13 +1,12 @@
 #include "game/data_containers/LevelFile.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Format.h"
 #include "engine/data/JsonFields.h"
 #include "engine/data/JsonReader.h"
+#include "engine/data/TextFile.h"
 
 namespace Quillmoor::DataContainers {
 
@@ -72,11 +71,11 @@ CubeDescription ReadCube(const nlohmann::json& json, const std::string& path) {
     auto names = Engine::JsonFields::Convert<std::vector<std::string>>(Field(json, "walkable", path + ".walkable"),
                                                                        path + ".walkable");
     for (const std::string& name : names) {
-        auto side = CubeSideFromName(name);
+        auto side = Components::CubeSideFromName(name);
         if (!side) {
             throw Refusal("unknown face \"" + name + "\" in " + path + ".walkable");
         }
-        for (CubeSides taken : cube.walkable) {
+        for (Components::CubeSides taken : cube.walkable) {
             if (taken == *side) {
                 throw Refusal("face \"" + name + "\" repeated in " + path + ".walkable");
             }
@@ -171,14 +170,12 @@ std::optional<LevelDescription> LevelFile::Parse(std::string_view text, const st
 }
 
 std::optional<LevelDescription> LevelFile::Load(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": couldn't open the file";
+    const std::optional<std::string> text = Engine::TextFile::Read(path, Engine::TextFile::MAX_ASSET_BYTES, error);
+    if (!text) {
+        error = path.string() + ": " + error;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string(), error);
+    return Parse(*text, path.string(), error);
 }
 
 } // namespace Quillmoor::DataContainers

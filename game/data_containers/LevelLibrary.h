@@ -1,9 +1,11 @@
 // The playable levels of a run: the level files a LevelsConfig lists, read from the levels folder
-// in playing order. A file that is refused is reported with its reason and left out; the game goes
-// on with the others.
+// in playing order. A file that is refused (a name that leads outside the folder, no regular file,
+// too large, bad content) is reported with its reason and left out; the game goes on with the
+// others.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,10 @@ class LevelLibrary {
 public:
     /// Reads each of `files` from `folder`; logs one error per refused file.
     static LevelLibrary Load(const std::filesystem::path& folder, const std::vector<std::string>& files);
+    /// Where the level `name` lies in `folder`; nothing when the name is absolute, climbs out with
+    /// "..", or leads out of the folder through a link.
+    static std::optional<std::filesystem::path> PathInFolder(const std::filesystem::path& folder,
+                                                             const std::string& name);
     /// A library of levels already read (tools and tests).
     static LevelLibrary Of(std::vector<LevelDescription> levels);
 

@@ -62,7 +62,7 @@ void LevelTemplate::Build(Engine::SceneObject& root, const LevelDescription& lev
         element->ObjectPassable = cube.objectPassable;
         // Cubes start upright: the top face decides until the first roll.
         element->PlayerPassable =
-            std::find(cube.walkable.begin(), cube.walkable.end(), CubeSides::Top) != cube.walkable.end();
+            std::find(cube.walkable.begin(), cube.walkable.end(), Components::CubeSides::Top) != cube.walkable.end();
         if (parts.cube) {
             parts.cube(element->GetSceneObject(), cube);
         }

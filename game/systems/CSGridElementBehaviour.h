@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/async/AsyncTask.h"
+#include "engine/core/Ref.h"
 
 #include "framework/core/ecs/OnComponentSystem.h"
 
@@ -27,7 +28,7 @@ protected:
 private:
     void OnMoved(Components::CGridElement& element, Bramblekit::Utilities::Int2 cell);
 
-    AppManagers::MWorld* _mWorld = nullptr;
+    Engine::Ref<AppManagers::MWorld> _mWorld;
 };
 
 } // namespace Quillmoor::Systems

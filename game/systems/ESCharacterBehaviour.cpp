@@ -13,7 +13,7 @@
 #include "game/app_managers/MCamera.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MWorld.h"
-#include "game/systems/CCharacterView.h"
+#include "game/components/CCharacterView.h"
 
 namespace Quillmoor::Systems {
 
@@ -36,7 +36,7 @@ void Face(Engine::SceneObject& character, glm::vec3 direction) {
 
 void ESCharacterBehaviour::Declare(Bramblekit::Core::ECS::SystemDeclarations& declare) const {
     OnEntitySystem::Declare(declare);
-    declare.Add(Bramblekit::Core::ECS::OnEntitiesWithComponents::Of<CPlayer, CCharacterView>());
+    declare.Add(Bramblekit::Core::ECS::OnEntitiesWithComponents::Of<CPlayer, Components::CCharacterView>());
 }
 
 Engine::AsyncTask<> ESCharacterBehaviour::OnSystemEnable() {
@@ -117,8 +117,8 @@ void ESCharacterBehaviour::Arrive(Entity& entity) {
         return;
     }
     Events::WinConditionReached.Execute();
-    if (auto* view = entity.EComponent<CCharacterView>()) {
-        view->CurrentState.SetValue(CharacterViewStates::Dance);
+    if (auto* view = entity.EComponent<Components::CCharacterView>()) {
+        view->CurrentState.SetValue(Components::CharacterViewStates::Dance);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/async/AsyncTask.h"
+#include "engine/core/Ref.h"
 #include "engine/reactive/FrameRoutine.h"
 
 #include "framework/core/ecs/OnEntitySystem.h"
@@ -45,9 +46,9 @@ private:
     float TimePerTileRun() const;
 
     Engine::Ref<DataContainers::LevelData> _curLevel;
-    AppManagers::MWorld* _mWorld = nullptr;
-    AppManagers::MConfig* _mConfig = nullptr;
-    AppManagers::MCamera* _mCamera = nullptr;
+    Engine::Ref<AppManagers::MWorld> _mWorld;
+    Engine::Ref<AppManagers::MConfig> _mConfig;
+    Engine::Ref<AppManagers::MCamera> _mCamera;
     Utilities::GridPathFinder _pathFinder;
 };
 

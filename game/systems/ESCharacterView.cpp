@@ -23,7 +23,7 @@
 namespace Quillmoor::Systems {
 
 using Bramblekit::Utilities::VectorMath;
-using Names = CharacterAnimations;
+using Names = Components::CharacterAnimations;
 
 namespace {
 constexpr int BASE_LAYER = Engine::Animator::BASE_LAYER;
@@ -40,14 +40,14 @@ struct ESCharacterView::Motion {
 
 void ESCharacterView::Declare(Bramblekit::Core::ECS::SystemDeclarations& declare) const {
     OnEntitySystem::Declare(declare);
-    declare.Add(Bramblekit::Core::ECS::OnEntitiesWithComponents::Of<CCharacterView>());
+    declare.Add(Bramblekit::Core::ECS::OnEntitiesWithComponents::Of<Components::CCharacterView>());
 }
 
 void ESCharacterView::OnEntityRegistered(Bramblekit::Core::ECS::Entity& entity) {
-    const Engine::Ref<CCharacterView> view(entity.EComponent<CCharacterView>());
+    const Engine::Ref<Components::CCharacterView> view(entity.EComponent<Components::CCharacterView>());
     WatchTransitions(entity, view);
     AddToEntityDisposable(entity, view->CurrentState.AsObservable().DistinctUntilChanged().Subscribe(
-                                      [view](const CharacterViewStates& state) {
+                                      [view](const Components::CharacterViewStates& state) {
                                           if (view) {
                                               view->CurrentStateDisposables.Clear();
                                               Activate(*view, state);
@@ -55,7 +55,7 @@ void ESCharacterView::OnEntityRegistered(Bramblekit::Core::ECS::Entity& entity) 
                                       }));
     AddToEntityDisposable(entity, Events::RoundStarted.AsObservable().First().Subscribe([view] {
         if (view) {
-            view->CurrentState.SetValue(CharacterViewStates::Gameplay);
+            view->CurrentState.SetValue(Components::CharacterViewStates::Gameplay);
         }
     }));
     // What the state runs stops with the system's watch over the entity.
@@ -66,7 +66,8 @@ void ESCharacterView::OnEntityRegistered(Bramblekit::Core::ECS::Entity& entity) 
                           }));
 }
 
-void ESCharacterView::WatchTransitions(Bramblekit::Core::ECS::Entity& entity, const Engine::Ref<CCharacterView>& view) {
+void ESCharacterView::WatchTransitions(Bramblekit::Core::ECS::Entity& entity,
+                                       const Engine::Ref<Components::CCharacterView>& view) {
     AddToEntityDisposable(entity,
                           Engine::Observables::EveryUpdate().Subscribe([view, lastReported = std::string()]() mutable {
                               const Engine::Animator* anim = view ? view->Anim.Get() : nullptr;
@@ -81,28 +82,28 @@ void ESCharacterView::WatchTransitions(Bramblekit::Core::ECS::Entity& entity, co
                           }));
 }
 
-void ESCharacterView::Activate(CCharacterView& view, CharacterViewStates state) {
+void ESCharacterView::Activate(Components::CCharacterView& view, Components::CharacterViewStates state) {
     switch (state) {
-    case CharacterViewStates::Showcase:
+    case Components::CharacterViewStates::Showcase:
         CrossFade(view, view.WithGun ? Names::RIFLE_IDLE : Names::BREATHING_IDLE, STATE_FADE);
         return;
-    case CharacterViewStates::Gameplay:
+    case Components::CharacterViewStates::Gameplay:
         StartGameplay(view);
         return;
-    case CharacterViewStates::Dead:
+    case Components::CharacterViewStates::Dead:
         CrossFade(view, Names::SWEEP_FALL, STATE_FADE);
         return;
-    case CharacterViewStates::Disappointed:
+    case Components::CharacterViewStates::Disappointed:
         CrossFade(view, Names::REJECTED, STATE_FADE);
         return;
-    case CharacterViewStates::Dance:
+    case Components::CharacterViewStates::Dance:
         CrossFade(view, Names::DANCES[size_t(Engine::Random::Range(0, int(Names::DANCES.size())))], STATE_FADE);
         return;
     }
     throw std::out_of_range("CharacterViewStates has no value " + std::to_string(int(state)));
 }
 
-void ESCharacterView::StartGameplay(CCharacterView& view) {
+void ESCharacterView::StartGameplay(Components::CCharacterView& view) {
     auto motion = std::make_shared<Motion>();
     motion->lastPosition = view.GetTransform().GetPosition();
     Engine::DisposableBag& bag = view.CurrentStateDisposables;
@@ -123,7 +124,7 @@ void ESCharacterView::StartGameplay(CCharacterView& view) {
 
 // A dynamic body knows its velocity; a kinematic one (or none) is moved by code, so the motion
 // is measured from the position.
-void ESCharacterView::MeasureVelocity(CCharacterView& view, Motion& motion) {
+void ESCharacterView::MeasureVelocity(Components::CCharacterView& view, Motion& motion) {
     const glm::vec3 position = view.GetTransform().GetPosition();
     const auto* body = view.GetComponent<Engine::Rigidbody>();
     if (body != nullptr && body->IsActiveAndEnabled() && !body->isKinematic) {
@@ -134,7 +135,7 @@ void ESCharacterView::MeasureVelocity(CCharacterView& view, Motion& motion) {
     motion.lastPosition = position;
 }
 
-void ESCharacterView::FollowRunning(CCharacterView& view, Motion& motion) {
+void ESCharacterView::FollowRunning(Components::CCharacterView& view, Motion& motion) {
     const float speed = glm::length(view.CurrentVelocity);
     const bool running = speed >= view.RunThreshold;
     if (Engine::Animator* anim = view.Anim.Get()) {
@@ -148,7 +149,7 @@ void ESCharacterView::FollowRunning(CCharacterView& view, Motion& motion) {
 }
 
 // The way back is timed from the hit clip's length, learned from the transition into it.
-void ESCharacterView::PlayHit(CCharacterView& view, const std::shared_ptr<Motion>& motion) {
+void ESCharacterView::PlayHit(Components::CCharacterView& view, const std::shared_ptr<Motion>& motion) {
     Engine::DisposableBag& bag = view.CurrentStateDisposables;
     view.AnimatorTransition.AsObservable()
         .First()
@@ -164,7 +165,7 @@ void ESCharacterView::PlayHit(CCharacterView& view, const std::shared_ptr<Motion
     CrossFade(view, hit, STATE_FADE);
 }
 
-void ESCharacterView::Aim(CCharacterView& view, Motion& motion) {
+void ESCharacterView::Aim(Components::CCharacterView& view, Motion& motion) {
     motion.reverseBottom = false;
     const Engine::SceneObject* upper = view.UpperBodyTransform.Get();
     if (const Engine::SceneObject* target = view.AimTargetT.Get(); target != nullptr && upper != nullptr) {
@@ -202,14 +203,14 @@ void ESCharacterView::FaceAlong(Engine::SceneObject* half, glm::vec3 direction) 
     transform.SetEulerAngles(euler);
 }
 
-const char* ESCharacterView::RunOrIdle(const CCharacterView& view, bool running) {
+const char* ESCharacterView::RunOrIdle(const Components::CCharacterView& view, bool running) {
     if (view.WithGun) {
         return running ? Names::RIFLE_RUN : Names::RIFLE_IDLE;
     }
     return running ? Names::RUNNING : Names::BREATHING_IDLE;
 }
 
-void ESCharacterView::CrossFade(const CCharacterView& view, std::string_view state, float seconds) {
+void ESCharacterView::CrossFade(const Components::CCharacterView& view, std::string_view state, float seconds) {
     if (Engine::Animator* anim = view.Anim.Get()) {
         anim->CrossFadeInFixedTime(state, seconds);
     }

@@ -11,15 +11,15 @@
 
 #include "framework/core/ecs/OnEntitySystem.h"
 
-#include "game/systems/CCharacterView.h"
-#include "game/systems/CharacterAnimations.h"
+#include "game/components/CCharacterView.h"
+#include "game/components/CharacterAnimations.h"
 
 namespace Quillmoor::Systems {
 
 class ESCharacterView : public Bramblekit::Core::ECS::OnEntitySystem {
 public:
     /// The animator's id of the "speed" parameter.
-    static inline const int SPEED_ID = Engine::Animator::StringToHash(CharacterAnimations::SPEED_PARAMETER);
+    static inline const int SPEED_ID = Engine::Animator::StringToHash(Components::CharacterAnimations::SPEED_PARAMETER);
 
     static constexpr float STATE_FADE = 0.1f;    // seconds; cross-fade into a state's animation
     static constexpr float RUN_IDLE_FADE = 0.2f; // seconds; between run and idle, and out of a hit
@@ -31,17 +31,17 @@ protected:
 private:
     struct Motion;
 
-    void WatchTransitions(Bramblekit::Core::ECS::Entity& entity, const Engine::Ref<CCharacterView>& view);
+    void WatchTransitions(Bramblekit::Core::ECS::Entity& entity, const Engine::Ref<Components::CCharacterView>& view);
 
-    static void Activate(CCharacterView& view, CharacterViewStates state);
-    static void StartGameplay(CCharacterView& view);
-    static void MeasureVelocity(CCharacterView& view, Motion& motion);
-    static void FollowRunning(CCharacterView& view, Motion& motion);
-    static void PlayHit(CCharacterView& view, const std::shared_ptr<Motion>& motion);
-    static void Aim(CCharacterView& view, Motion& motion);
+    static void Activate(Components::CCharacterView& view, Components::CharacterViewStates state);
+    static void StartGameplay(Components::CCharacterView& view);
+    static void MeasureVelocity(Components::CCharacterView& view, Motion& motion);
+    static void FollowRunning(Components::CCharacterView& view, Motion& motion);
+    static void PlayHit(Components::CCharacterView& view, const std::shared_ptr<Motion>& motion);
+    static void Aim(Components::CCharacterView& view, Motion& motion);
     static void FaceAlong(Engine::SceneObject* half, glm::vec3 direction);
-    static const char* RunOrIdle(const CCharacterView& view, bool running);
-    static void CrossFade(const CCharacterView& view, std::string_view state, float seconds);
+    static const char* RunOrIdle(const Components::CCharacterView& view, bool running);
+    static void CrossFade(const Components::CCharacterView& view, std::string_view state, float seconds);
 };
 
 } // namespace Quillmoor::Systems

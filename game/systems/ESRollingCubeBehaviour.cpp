@@ -115,7 +115,7 @@ void ESRollingCubeBehaviour::OnEntityRegistered(Entity& entity) {
                                   self->HandleFlick(e, *entityRef.Get());
                               }
                           }));
-    AddToEntityDisposable(entity, cube->UpFacingSide.Subscribe([cube, element](const DataContainers::CubeSides& side) {
+    AddToEntityDisposable(entity, cube->UpFacingSide.Subscribe([cube, element](const Components::CubeSides& side) {
         if (cube && element) {
             Engine::SceneObject* marker = cube->SideMarker(side);
             element->PlayerPassable = marker != nullptr && marker->IsActiveSelf();
@@ -145,56 +145,67 @@ void ESRollingCubeBehaviour::HandleTap(const CRollingCube* tapped) {
 
 void ESRollingCubeBehaviour::SetSelection(Entity& entity, CRollingCube& cube, bool selected) {
     cube.SelectedLogicDisposable.Clear();
-    if (!selected) {
-        if (cube.FrameRenderer) {
-            cube.FrameRenderer->materials = {_materials.frame};
-        }
-        for (const auto& side : cube.SideRenderers) {
-            if (side) {
-                side->materials = {_materials.side};
-            }
-        }
-        if (cube.SelectionCubeParent) {
-            cube.SelectionCubeParent->SetActive(false);
-        }
+    if (selected) {
+        BindSelectionInput(entity, cube);
+    }
+    ShowSelectionLook(cube, selected);
+    if (selected) {
+        FadeSelectionIn(entity, cube);
+    }
+}
+
+void ESRollingCubeBehaviour::HoldWhileSelected(Entity& entity, CRollingCube& cube, Engine::Disposable handle) {
+    // Ends with the selection or when the entity leaves the system, whichever comes first.
+    AddToEntityDisposable(entity, cube.SelectedLogicDisposable, std::move(handle));
+}
+
+void ESRollingCubeBehaviour::BindSelectionInput(Entity& entity, CRollingCube& cube) {
+    if (!_mCamera) {
         return;
     }
+    // While selected, a flick anywhere on the catcher rolls this cube and a tap there deselects it.
     Engine::Ref<ESRollingCubeBehaviour> self(this);
     Engine::Ref<Entity> entityRef(&entity);
     Engine::Ref<CRollingCube> cubeRef(&cube);
-    auto hold = [&](Engine::Disposable handle) {
-        // Ends with the selection or when the entity leaves the system, whichever comes first.
-        AddToEntityDisposable(entity, cube.SelectedLogicDisposable, std::move(handle));
+    HoldWhileSelected(entity, cube,
+                      _mCamera->OnCaughtFlick.Subscribe([self, entityRef](const Engine::PointerEventData& e) {
+                          if (self && entityRef) {
+                              self->HandleFlick(e, *entityRef.Get());
+                          }
+                      }));
+    HoldWhileSelected(entity, cube, _mCamera->OnCaughtTap.Subscribe([cubeRef](const Engine::PointerEventData&) {
+        if (cubeRef) {
+            cubeRef->Selected.SetValue(false);
+        }
+    }));
+}
+
+void ESRollingCubeBehaviour::ShowSelectionLook(CRollingCube& cube, bool selected) const {
+    // A selected cube draws its frame and faces a second time with the masking pass.
+    auto passes = [&](const std::shared_ptr<Engine::Material>& base) {
+        return selected ? std::vector{base, _materials.masking} : std::vector{base};
     };
-    if (_mCamera) {
-        hold(_mCamera->OnCaughtFlick.Subscribe([self, entityRef](const Engine::PointerEventData& e) {
-            if (self && entityRef) {
-                self->HandleFlick(e, *entityRef.Get());
-            }
-        }));
-        hold(_mCamera->OnCaughtTap.Subscribe([cubeRef](const Engine::PointerEventData&) {
-            if (cubeRef) {
-                cubeRef->Selected.SetValue(false);
-            }
-        }));
-    }
     if (cube.FrameRenderer) {
-        cube.FrameRenderer->materials = {_materials.frame, _materials.masking};
+        cube.FrameRenderer->materials = passes(_materials.frame);
     }
     for (const auto& side : cube.SideRenderers) {
         if (side) {
-            side->materials = {_materials.side, _materials.masking};
+            side->materials = passes(_materials.side);
         }
     }
     if (cube.SelectionCubeParent) {
-        cube.SelectionCubeParent->SetActive(true);
+        cube.SelectionCubeParent->SetActive(selected);
     }
+}
+
+void ESRollingCubeBehaviour::FadeSelectionIn(Entity& entity, CRollingCube& cube) {
+    // The selection cube grows a little while its material fades from clear to the selection colour.
     const Engine::Color color =
         _mConfig && _mConfig->Core() ? _mConfig->Core()->SelectionColor : Engine::Color::White();
     const Engine::AnimationCurve* ease = Configs::Curves::EaseInOut();
-    auto selectionMaterial = _materials.selection;
+    Engine::Ref<CRollingCube> cubeRef(&cube);
     auto routine = Bramblekit::Utilities::CorCol::LerpValue01(
-        SELECTION_SECONDS, [cubeRef, ease, color, selectionMaterial](float t) {
+        SELECTION_SECONDS, [cubeRef, ease, color, selectionMaterial = _materials.selection](float t) {
             const float e = std::clamp(ease ? ease->Evaluate(t) : t, 0.f, 1.f);
             if (cubeRef && cubeRef->SelectionCube) {
                 cubeRef->SelectionCube->GetTransform().SetLocalScale(glm::vec3(1.f + SELECTION_GROWTH * e));
@@ -203,7 +214,7 @@ void ESRollingCubeBehaviour::SetSelection(Entity& entity, CRollingCube& cube, bo
             clear.a = 0.f;
             selectionMaterial->SetMainColor(Engine::Color::Lerp(clear, color, e));
         });
-    hold(Engine::StartRoutine(*this, std::move(routine)).AsDisposable());
+    HoldWhileSelected(entity, cube, Engine::StartRoutine(*this, std::move(routine)).AsDisposable());
 }
 
 void ESRollingCubeBehaviour::HandleFlick(const Engine::PointerEventData& pointer, Entity& entity) {
@@ -250,9 +261,11 @@ void ESRollingCubeBehaviour::RollCube(CGridElement& element, CRollingCube& cube,
     auto routine = wobble ? RollingCubeMotion::AnimateRollAndShakeCube(cubeRef, dir, ROLL_SECONDS, onReached)
                           : RollingCubeMotion::AnimateRollCube(cubeRef, dir, ROLL_SECONDS, onReached);
     // A roll cut short (by a reset or the next roll) finishes at once, so the cube never keeps a
-    // half-turned body.
+    // half-turned body. The end pose is taken before the routine's first step, which runs at once
+    // and turns the body by a whole frame's share of the roll.
+    Engine::Disposable finish = RollingCubeMotion::FinishOnDispose(cubeRef, dir);
     cube.RollDisposable.Add(Engine::StartRoutine(*this, std::move(routine)).AsDisposable());
-    cube.RollDisposable.Add(RollingCubeMotion::FinishOnDispose(cubeRef, dir));
+    cube.RollDisposable.Add(std::move(finish));
 }
 
 void ESRollingCubeBehaviour::ResetLevel() {

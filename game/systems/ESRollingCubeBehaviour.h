@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/async/AsyncTask.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/PointerEventData.h"
 
 #include "framework/core/ecs/OnEntitySystem.h"
@@ -43,6 +44,11 @@ protected:
 private:
     void HandleTap(const Components::CRollingCube* cube);
     void SetSelection(Bramblekit::Core::ECS::Entity& entity, Components::CRollingCube& cube, bool selected);
+    void HoldWhileSelected(Bramblekit::Core::ECS::Entity& entity, Components::CRollingCube& cube,
+                           Engine::Disposable handle);
+    void BindSelectionInput(Bramblekit::Core::ECS::Entity& entity, Components::CRollingCube& cube);
+    void ShowSelectionLook(Components::CRollingCube& cube, bool selected) const;
+    void FadeSelectionIn(Bramblekit::Core::ECS::Entity& entity, Components::CRollingCube& cube);
     void HandleFlick(const Engine::PointerEventData& pointer, Bramblekit::Core::ECS::Entity& entity);
     void TryRollElement(Bramblekit::Core::ECS::Entity& entity, Bramblekit::Utilities::Int2 dir);
     void RollCube(Components::CGridElement& element, Components::CRollingCube& cube, Bramblekit::Utilities::Int2 dir);
@@ -51,9 +57,9 @@ private:
     DataContainers::LevelData* Level() const;
 
     Components::LevelMaterials _materials;
-    AppManagers::MCamera* _mCamera = nullptr;
-    AppManagers::MWorld* _mWorld = nullptr;
-    AppManagers::MConfig* _mConfig = nullptr;
+    Engine::Ref<AppManagers::MCamera> _mCamera;
+    Engine::Ref<AppManagers::MWorld> _mWorld;
+    Engine::Ref<AppManagers::MConfig> _mConfig;
     bool _cubeMoving = false;
     bool _playerMoving = false;
 };

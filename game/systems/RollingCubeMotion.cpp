@@ -1,5 +1,6 @@
 #include "game/systems/RollingCubeMotion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -38,8 +39,11 @@ Engine::FrameRoutine RollingCubeMotion::Turn(Roll& roll, float duration, float d
             co_return;
         }
         const float step = Engine::Time::DeltaTime() / duration;
+        // The last step turns only what is left: a frame longer than a short turn (a reset's
+        // back-roll) would otherwise carry the body past the next right angle before the snap.
+        const float turned = std::min(step, 1.f - t);
         t += step;
-        cube->OffsetTrans->GetTransform().RotateAround(roll.pivot, roll.axis, degreesPerDuration * step);
+        cube->OffsetTrans->GetTransform().RotateAround(roll.pivot, roll.axis, degreesPerDuration * turned);
         Follow(*cube);
         co_yield Engine::RoutineWait::NextFrame();
     }
@@ -139,7 +143,7 @@ glm::quat RollingCubeMotion::SnapRotation(glm::quat rotation) {
     return glm::normalize(glm::quat_cast(snapped));
 }
 
-DataContainers::CubeSides RollingCubeMotion::GetUpFacingSide(const CRollingCube& cube) {
+Components::CubeSides RollingCubeMotion::GetUpFacingSide(const CRollingCube& cube) {
     const float base = cube.GetTransform().GetPosition().y;
     for (const auto& [side, marker] : cube.Sides) {
         if (!marker) {
@@ -152,7 +156,7 @@ DataContainers::CubeSides RollingCubeMotion::GetUpFacingSide(const CRollingCube&
             return side;
         }
     }
-    return DataContainers::CubeSides::Top;
+    return Components::CubeSides::Top;
 }
 
 } // namespace Quillmoor::Systems

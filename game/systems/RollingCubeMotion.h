@@ -31,7 +31,7 @@ public:
     static Engine::Disposable FinishOnDispose(Engine::Ref<Components::CRollingCube> cube,
                                               Bramblekit::Utilities::Int2 dir);
     /// The face whose marker stands 0.45 above the cube entity's centre; Top when none does.
-    static DataContainers::CubeSides GetUpFacingSide(const Components::CRollingCube& cube);
+    static Components::CubeSides GetUpFacingSide(const Components::CRollingCube& cube);
     /// The right-angle rotation nearest to `rotation`.
     static glm::quat SnapRotation(glm::quat rotation);
 

@@ -45,9 +45,9 @@ CubeOrientation CubeOrientation::Rolled(Bramblekit::Utilities::Int2 direction) c
     return next;
 }
 
-DataContainers::CubeSides CubeOrientation::UpFace() const {
+Components::CubeSides CubeOrientation::UpFace() const {
     // Row y of the matrix says which local axis now points along world +y, and which way.
-    using DataContainers::CubeSides;
+    using Components::CubeSides;
     if (_m[3] != 0) {
         return _m[3] > 0 ? CubeSides::Right : CubeSides::Left;
     }

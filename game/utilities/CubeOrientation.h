@@ -7,7 +7,7 @@
 
 #include "framework/utilities/Int2.h"
 
-#include "game/data_containers/CubeSides.h"
+#include "game/components/CubeSides.h"
 
 namespace Quillmoor::Utilities {
 
@@ -19,7 +19,7 @@ public:
     /// The orientation after one roll toward `direction` (a unit grid step).
     CubeOrientation Rolled(Bramblekit::Utilities::Int2 direction) const;
     /// The face that points up (+y).
-    DataContainers::CubeSides UpFace() const;
+    Components::CubeSides UpFace() const;
 
     bool operator==(const CubeOrientation&) const = default;
     /// A number 0..(3^9-1) that identifies the orientation, for hashing search states.

@@ -8,7 +8,7 @@
 
 #include "framework/utilities/Int2.h"
 
-#include "game/data_containers/CubeSides.h"
+#include "game/components/CubeSides.h"
 
 namespace Quillmoor::Utilities {
 
@@ -25,13 +25,13 @@ public:
 
     /// The orientation after rolling orientation `orientation` toward DIRECTIONS[direction].
     uint8_t Rolled(int orientation, int direction) const { return _rolled[orientation][direction]; }
-    DataContainers::CubeSides UpFace(int orientation) const { return _upFace[orientation]; }
+    Components::CubeSides UpFace(int orientation) const { return _upFace[orientation]; }
 
 private:
     CubeRollTable();
 
     std::array<std::array<uint8_t, 4>, ORIENTATIONS> _rolled{};
-    std::array<DataContainers::CubeSides, ORIENTATIONS> _upFace{};
+    std::array<Components::CubeSides, ORIENTATIONS> _upFace{};
 };
 
 } // namespace Quillmoor::Utilities

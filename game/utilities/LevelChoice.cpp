@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Format.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Random.h"
 
@@ -24,8 +25,9 @@ void RequireInterval(Int2 interval, int count) {
 int LevelChoice::Choose(int levelIndex, int count, OnAllCompletedChoose policy, Int2 interval,
                         DataContainers::LevelAnalyticsData& analytics) {
     if (levelIndex < 0) {
-        Engine::Logger::Error("level index is less than 0!");
-        throw std::out_of_range("levelIndex");
+        // Damaged progress must not stop the game from starting: it plays from the first level.
+        Engine::Logger::Warning(Engine::Format("level index {0} is less than 0; level 0 is played", levelIndex));
+        levelIndex = 0;
     }
     if (count <= 0) {
         throw std::out_of_range("the level list is empty");

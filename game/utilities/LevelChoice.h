@@ -12,9 +12,9 @@ namespace Quillmoor::Utilities {
 
 class LevelChoice {
 public:
-    /// The list index for `levelIndex` among `count` levels. Throws std::out_of_range for a
-    /// negative index (after logging "level index is less than 0!") or an empty list, and
-    /// std::invalid_argument for an interval outside the list or an unknown policy.
+    /// The list index for `levelIndex` among `count` levels; a negative index is taken as 0, with
+    /// a warning. Throws std::out_of_range for an empty list, and std::invalid_argument for an
+    /// interval outside the list or an unknown policy.
     static int Choose(int levelIndex, int count, DataContainers::OnAllCompletedChoose policy,
                       Bramblekit::Utilities::Int2 interval, DataContainers::LevelAnalyticsData& analytics);
 

@@ -1,12 +1,16 @@
 // Whole runs of the headless game: it boots to initialised with its managers, keeps the player's
-// data in the folder it was given, and without its configuration it reports the failure.
+// data in the folder it was given, and ends a start-up that cannot finish with exit code 1 and one
+// line saying why; damaged input it can play around is reported in one line and the run goes on.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/LogCapture.h"
 #include "engine/data/SqlitePreferenceStore.h"
 
 #include "game/app_core/GameRunner.h"
@@ -77,15 +81,120 @@ TEST_F(HeadlessRunTest, ThePlayersDataIsSavedInTheDataFolderAtQuit) {
     EXPECT_EQ(store.GetInt("SoundEnabled", -1), 1);
 }
 
-TEST_F(HeadlessRunTest, WithoutItsConfigurationTheRunNeverFinishesStartingAndSaysWhy) {
-    const Testing::TempDirectory emptyAssets;
-    const nlohmann::json report = Run({"--assets", emptyAssets.Path().string()});
-    EXPECT_EQ(report.at("appInitialized"), false);
-    // The missing folder, the missing curves, five missing assets, the refusal to start, and the
-    // UI manager's two lines on its missing configuration before it destroys itself.
-    EXPECT_EQ(report.at("errors"), 10);
-    // The camera needs no configuration; the world manager still waits for it.
-    EXPECT_EQ(report.at("registeredManagers"), nlohmann::json({"MCamera", "MData"}));
+/// Rewrites the JSON file `name` under `assets` through `edit`.
+void EditJson(const std::filesystem::path& file, const std::function<void(nlohmann::json&)>& edit) {
+    nlohmann::json json;
+    std::ifstream(file) >> json;
+    edit(json);
+    std::ofstream(file, std::ios::trunc) << json.dump(2);
+}
+
+/// The last line of `text`.
+std::string LastLine(const std::string& text) {
+    std::istringstream lines(text);
+    std::string last;
+    for (std::string line; std::getline(lines, line);) {
+        last = line;
+    }
+    return last;
+}
+
+TEST_F(HeadlessRunTest, StartUpInputIsCheckedAndAFailureEndsTheRunWithOneLine) {
+    using Assets = const std::filesystem::path&;
+    const struct {
+        const char* what;
+        std::function<void(Assets)> edit;
+        std::optional<int> storedLevel;
+        int code;
+        // Exit code 1: the last line on stderr. Exit code 0: the one error or warning logged.
+        std::string line;
+    } cases[] = {
+        {"an asset folder without configuration", [](Assets a) { std::filesystem::remove_all(a / "config"); },
+         std::nullopt, 1, "quillmoor: {assets}/config: no configuration folder; the asset folder must hold \"config\""},
+        {"a missing configuration asset", [](Assets a) { std::filesystem::remove(a / "config/CoreConfig.json"); },
+         std::nullopt, 1, "quillmoor: start-up failed: configuration missing or refused: CoreConfig"},
+        {"a misspelt configuration field",
+         [](Assets a) {
+             EditJson(a / "config/CoreConfig.json",
+                      [](nlohmann::json& j) { j["TimePerTileRn"] = j["TimePerTileRun"]; });
+         },
+         std::nullopt, 1, "quillmoor: start-up failed: configuration missing or refused: CoreConfig"},
+        {"a configuration field given twice",
+         [](Assets a) {
+             const auto file = a / "config/DevConfig.json";
+             std::stringstream text;
+             text << std::ifstream(file).rdbuf();
+             std::string json = text.str();
+             json.insert(json.find('{') + 1, "\"EnableDevPanel\": true,");
+             std::ofstream(file, std::ios::trunc) << json;
+         },
+         std::nullopt, 1, "quillmoor: start-up failed: configuration missing or refused: DevConfig"},
+        {"every level file refused", [](Assets a) { std::filesystem::remove_all(a / "levels"); }, std::nullopt, 1,
+         "quillmoor: start-up failed: the level behind the menu could not be loaded: the level list is empty"},
+        {"the last level refused with the player past the end",
+         [](Assets a) { std::filesystem::remove(a / "levels/Level_30.json"); }, 45, 0,
+         "{assets}/levels/Level_30.json: couldn't open the file (No such file or directory)"},
+        {"a negative stored Level", [](Assets) {}, -4, 0, "level index -4 is less than 0; level 0 is played"},
+        {"an unknown character template",
+         [](Assets a) {
+             EditJson(a / "config/CoreConfig.json", [](nlohmann::json& j) { j["PlayerPrefab"] = "Nobody"; });
+         },
+         std::nullopt, 0, "The character template 'Nobody' is not known; the level has no character."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Testing::TempDirectory run;
+        const std::filesystem::path assets = run / "assets";
+        std::filesystem::copy(QUILLMOOR_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+        c.edit(assets);
+        if (c.storedLevel) {
+            Engine::SqlitePreferenceStore store(run / Engine::SqlitePreferenceStore::FILE_NAME);
+            store.SetInt("Level", *c.storedLevel);
+            ASSERT_TRUE(store.Save());
+        }
+        std::string error;
+        const auto options = LaunchOptions::Parse({"--headless", "--frames", "300", "--frame-time", "0.0166",
+                                                   "--data-dir", run.Path().string(), "--assets", assets.string()},
+                                                  error);
+        ASSERT_TRUE(options) << error;
+        std::string line = c.line;
+        if (const size_t at = line.find("{assets}"); at != std::string::npos) {
+            line.replace(at, 8, assets.string());
+        }
+
+        Engine::LogCapture logs;
+        testing::internal::CaptureStderr();
+        const int code = GameRunner(*options).Run();
+        const std::string stderrText = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(code, c.code) << stderrText;
+        if (c.code != 0) {
+            EXPECT_EQ(LastLine(stderrText), line);
+            continue;
+        }
+        std::vector<std::string> reported;
+        for (const Engine::LogEntry& entry : logs.Entries()) {
+            if (entry.level != Engine::LogLevel::Info) {
+                reported.push_back(entry.message);
+            }
+        }
+        EXPECT_EQ(reported.size(), 1u) << stderrText;
+        EXPECT_TRUE(!reported.empty() && reported[0].find(line) != std::string::npos) << stderrText;
+    }
+}
+
+TEST_F(HeadlessRunTest, TheLevelSandboxLeavesThePlayersStoreAlone) {
+    const std::string damaged(2000, 'z');
+    const std::filesystem::path store = folder.Write(Engine::SqlitePreferenceStore::FILE_NAME, damaged);
+    Run({"--level", "2"});
+    std::stringstream text;
+    text << std::ifstream(store).rdbuf();
+    EXPECT_EQ(text.str(), damaged) << "neither moved aside nor written";
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        files += entry.path().filename() == "report.json" ? 0 : 1;
+    }
+    EXPECT_EQ(files, 1u);
 }
 
 TEST(HeadlessRunOptionsTest, BadArgumentsAreRefusedWithAReason) {

@@ -9,8 +9,8 @@
 #include "engine/data/AssetDatabase.h"
 #include "engine/data/JsonSerializer.h"
 
+#include "game/app_core/ConfigAssets.h"
 #include "game/configs/CameraConfig.h"
-#include "game/configs/ConfigAssets.h"
 #include "game/configs/CurvesConfig.h"
 #include "game/configs/LevelsConfig.h"
 
@@ -70,7 +70,7 @@ std::string CheckAsset(const Engine::Asset& asset) {
 } // namespace
 
 FuzzOutcome FuzzEntryPoints::LoadAsset(std::string_view text) {
-    Quillmoor::Configs::ConfigAssets::RegisterTypes();
+    Quillmoor::AppCore::ConfigAssets::RegisterTypes();
     Engine::AssetDatabase database;
     Engine::LogCapture logs;
     const Engine::Asset* asset = database.LoadText(text, ORIGIN);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/async/AsyncCompletionSource.h"
+#include "engine/async/CancellationRegistration.h"
 #include "engine/reactive/FrameRoutineRunner.h"
 
 namespace Bramblekit::Core::Extensions {
@@ -35,7 +36,7 @@ Engine::AsyncTask<> AsyncTaskExtension::AwaitRoutine(Engine::Component& owner, E
     token.ThrowIfCancellationRequested();
     Engine::AsyncCompletionSource<> ended;
     Engine::RoutineHandle handle = Engine::StartRoutine(owner, ReportingEnd(std::move(routine), ended));
-    Engine::Disposable onCancel = token.Register([handle, ended]() mutable {
+    Engine::CancellationRegistration onCancel = token.Register([handle, ended]() mutable {
         handle.Stop();
         ended.TrySetCanceled();
     });

@@ -4,7 +4,7 @@
 
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/OperationCanceled.h"
-#include "engine/async/WaitUntilValue.h"
+#include "engine/reactive/WaitUntilValue.h"
 
 namespace Bramblekit::Core::ManagersCore {
 

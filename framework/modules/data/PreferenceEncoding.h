@@ -3,6 +3,7 @@
 // serialisable objects as JSON text. Existing players' files depend on these forms.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,15 +18,23 @@ public:
     /// The text a date-time key holds when it has no value; an absent key reads the same.
     static constexpr const char* NO_DATE_TIME = "-1";
 
-    /// True for any stored integer but 0; `noKeyValue` when the key holds no integer.
-    static bool GetBool(const Engine::IPreferenceStore& store, std::string_view key, bool noKeyValue);
+    // Reads of one key: `noKeyValue` when the key is absent, the stored value when it converts
+    // exactly to the kind asked for (PreferenceConversion), and otherwise nothing, after one
+    // error line naming the key; the caller then uses its default and leaves the key alone.
+    static std::optional<int32_t> ReadInt(const Engine::IPreferenceStore& store, std::string_view key,
+                                          int32_t noKeyValue);
+    static std::optional<float> ReadFloat(const Engine::IPreferenceStore& store, std::string_view key,
+                                          float noKeyValue);
+    static std::optional<std::string> ReadString(const Engine::IPreferenceStore& store, std::string_view key,
+                                                 std::string_view noKeyValue);
+    /// True for any stored integer but 0.
+    static std::optional<bool> ReadBool(const Engine::IPreferenceStore& store, std::string_view key, bool noKeyValue);
+    /// `noKeyValue` also for NO_DATE_TIME; text that is no binary form is unreadable.
+    static std::optional<Engine::DateTime> ReadDateTime(const Engine::IPreferenceStore& store, std::string_view key,
+                                                        const Engine::DateTime& noKeyValue);
+
     /// Stores 1 or 0.
     static void SetBool(Engine::IPreferenceStore& store, std::string_view key, bool value);
-
-    /// `noKeyValue` for an absent key or NO_DATE_TIME; text that is not a binary form is
-    /// reported and gives `noKeyValue` too.
-    static Engine::DateTime GetDateTime(const Engine::IPreferenceStore& store, std::string_view key,
-                                        const Engine::DateTime& noKeyValue);
     static void SetDateTime(Engine::IPreferenceStore& store, std::string_view key, const Engine::DateTime& value);
 
     /// The date-time whose binary form `text` spells in signed decimal; nothing for other text.

@@ -106,8 +106,8 @@ TEST_F(CancellationTest, LinkingToACancelledParentCancelsAtOnce) {
 TEST_F(CancellationTest, RegisteredCallbackRunsOnceUnlessDisposed) {
     int kept = 0;
     int dropped = 0;
-    Engine::Disposable keep = source.Token().Register([&] { ++kept; });
-    Engine::Disposable drop = source.Token().Register([&] { ++dropped; });
+    Engine::CancellationRegistration keep = source.Token().Register([&] { ++kept; });
+    Engine::CancellationRegistration drop = source.Token().Register([&] { ++dropped; });
     drop.Dispose();
 
     source.Cancel();
@@ -116,7 +116,7 @@ TEST_F(CancellationTest, RegisteredCallbackRunsOnceUnlessDisposed) {
     EXPECT_EQ(kept, 1);
     EXPECT_EQ(dropped, 0);
     int late = 0;
-    Engine::Disposable afterwards = source.Token().Register([&] { ++late; });
+    Engine::CancellationRegistration afterwards = source.Token().Register([&] { ++late; });
     EXPECT_EQ(late, 1);
 }
 

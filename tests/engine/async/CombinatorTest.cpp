@@ -1,4 +1,4 @@
-// Completion sources, WhenAll, WhenAny, waiting for an observable value, and scene loading.
+// Completion sources, WhenAll, WhenAny and scene loading.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,12 +9,10 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/DelayFrame.h"
 #include "engine/async/LoadSceneAsync.h"
-#include "engine/async/WaitUntilValue.h"
 #include "engine/async/WhenAll.h"
 #include "engine/async/WhenAny.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/reactive/ObservableValue.h"
 
 #include "tests/support/EngineHost.h"
 
@@ -122,32 +120,6 @@ TEST_F(CombinatorTest, WhenAnyOfVoidTasksGivesThePosition) {
     host.Step(2);
     ASSERT_TRUE(any.IsCompleted());
     EXPECT_EQ(any.GetResult(), 0u);
-}
-
-TEST_F(CombinatorTest, WaitUntilValueCompletesAtOnceOrInsideTheChange) {
-    Engine::ObservableValue<int> level(1);
-
-    EXPECT_TRUE(Engine::WaitUntilValue(level.AsReadOnly(), 1).IsCompleted());
-
-    AsyncTask<int> atLeastThree = Engine::WaitUntilValue(level.AsReadOnly(), [](int v) { return v >= 3; });
-    level.SetValue(2);
-    EXPECT_FALSE(atLeastThree.IsCompleted());
-    level.SetValue(4);
-    ASSERT_TRUE(atLeastThree.IsCompleted());
-    EXPECT_EQ(atLeastThree.GetResult(), 4);
-    EXPECT_EQ(level.SubscriberCount(), 0u);
-}
-
-TEST_F(CombinatorTest, WaitUntilValueEndsWhenItsTokenFires) {
-    Engine::ObservableValue<bool> ready(false);
-    Engine::CancellationTokenSource source;
-    AsyncTask<> wait = Engine::WaitUntilValue(ready.AsReadOnly(), true, source.Token());
-
-    source.Cancel();
-
-    ASSERT_TRUE(wait.IsCompleted());
-    EXPECT_THROW(wait.GetResult(), Engine::OperationCanceled);
-    EXPECT_EQ(ready.SubscriberCount(), 0u);
 }
 
 TEST_F(CombinatorTest, LoadSceneAsyncLoadsOnTheNextFrameAndCompletesAfter) {

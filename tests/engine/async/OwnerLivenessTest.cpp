@@ -7,9 +7,9 @@
 #include "engine/async/Delay.h"
 #include "engine/async/DelayFrame.h"
 #include "engine/async/OperationCanceled.h"
-#include "engine/async/WaitUntilValue.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reactive/ObservableValue.h"
+#include "engine/reactive/WaitUntilValue.h"
 
 #include "tests/support/EngineHost.h"
 

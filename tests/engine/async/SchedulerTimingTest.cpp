@@ -11,6 +11,7 @@
 #include "engine/async/Yield.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScaleType.h"
 
 #include "tests/support/EngineHost.h"
 
@@ -84,6 +85,11 @@ struct DelayCase {
     float frameTime;
     int expectedFrames; // 100: never within the test's budget
 };
+
+void PrintTo(const DelayCase& c, std::ostream* out) {
+    *out << Engine::Name(c.type) << " " << c.seconds << " s at scale " << c.timeScale << " in frames of " << c.frameTime
+         << " s";
+}
 
 class DelayTimingTest : public SchedulerTimingTest, public ::testing::WithParamInterface<DelayCase> {};
 

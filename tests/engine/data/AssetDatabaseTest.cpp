@@ -129,6 +129,12 @@ TEST_F(AssetDatabaseTest, AnUnusableFileIsReportedOnceWithItsPathAndTheOthersLoa
          "TestPalette: field \"name\": type must be string, but is number"},
         {"a base field of a subclass", R"({"type": "TestNightPalette", "darkness": 1})",
          "TestNightPalette: field \"colours\": missing"},
+        {"a misspelt field", R"({"type": "TestTuning", "speed": 1, "lives": 3, "hrad": true})",
+         "TestTuning: field \"hrad\": unknown"},
+        {"a field given twice", R"({"type": "TestTuning", "speed": 1, "speed": 2, "lives": 3})",
+         "malformed JSON at byte 42: duplicate key \"speed\""},
+        {"more than the size cap", R"({"type": "TestPalette", "colours": [")" + std::string(1 << 20, 'x') + "\"]}",
+         "the file is larger than 1048576 bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,6 +15,13 @@ std::string Nested(size_t depth, std::string_view inner = "") {
     return std::string(depth, '[') + std::string(inner) + std::string(depth, ']');
 }
 
+TEST(JsonReaderTest, AKeyMayRepeatOnlyInAnotherObject) {
+    JsonParseError error;
+    const auto json = JsonReader::Parse(R"({"a": {"a": 1}, "b": [{"a": 2}, {"a": 3}]})", error);
+    ASSERT_TRUE(json) << error.reason;
+    EXPECT_EQ(json->at("b").at(1).at("a"), 3);
+}
+
 TEST(JsonReaderTest, MalformedTextGivesTheBytePositionAndTheParsersReason) {
     const struct {
         const char* text;
@@ -29,6 +36,9 @@ TEST(JsonReaderTest, MalformedTextGivesTheBytePositionAndTheParsersReason) {
         {"\"\xff\"", 2, "ill-formed UTF-8"},
         // Reported by the library as out of range rather than as a parse error.
         {"[1, 1e400]", 9, "number overflow parsing '1e400'"},
+        // A repeated key, at its closing quote: the library itself would keep the last one.
+        {"{\"a\": 1, \"a\": 2}", 12, "duplicate key \"a\""},
+        {"{\"o\": {\"k\": 1, \"k\": 2}}", 18, "duplicate key \"k\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

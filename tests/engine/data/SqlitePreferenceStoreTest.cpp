@@ -1,5 +1,5 @@
-// The on-disk preference store: what a save writes is what the next run reads, and a damaged
-// file is moved aside, reported once, and replaced by a working empty store.
+// The on-disk preference store: what a save writes is what the next run reads, and a file SQLite
+// finds damaged is moved aside, reported once, and replaced by a working empty store.
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -167,25 +167,27 @@ TEST_F(SqlitePreferenceStoreTest, AnEmptyFileIsANewDatabaseNotADamagedOne) {
     EXPECT_TRUE(store->Save());
 }
 
-TEST_F(SqlitePreferenceStoreTest, ALogNextToAnUnreadableFileMovesWithIt) {
-    // SQLite cannot open a folder as a database, so it never touches the log beside it; left
-    // there, that log would be replayed into the new database.
-    std::filesystem::create_directory(_file);
+TEST_F(SqlitePreferenceStoreTest, ALogLeftBesideADamagedFileIsNotReplayedIntoTheNewOne) {
+    const std::string garbage(3000, 'z');
+    _folder.Write(SqlitePreferenceStore::FILE_NAME, garbage);
     std::filesystem::path wal = _file;
     wal += "-wal";
     _folder.Write(wal.filename().string(), "stale log");
 
-    auto store = Open();
-
-    const auto aside = AsideFiles(_folder.Path());
-    ASSERT_EQ(aside.size(), 2u); // the file, then its log
-    EXPECT_TRUE(std::filesystem::is_directory(aside[0]));
-    EXPECT_EQ(aside[1].string(), aside[0].string() + "-wal");
-    EXPECT_EQ(ReadFile(aside[1]), "stale log");
-    EXPECT_EQ(_logs.Count(LogLevel::Error, aside[0].string()), 1u);
-    EXPECT_TRUE(store->IsPersistent());
-    store->SetInt("a", 1);
-    EXPECT_TRUE(store->Save());
+    {
+        auto store = Open();
+        const auto aside = AsideFiles(_folder.Path());
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(ReadFile(aside[0]), garbage);
+        EXPECT_TRUE(store->IsPersistent());
+        store->SetInt("a", 1);
+        EXPECT_TRUE(store->Save());
+    }
+    _logs.Clear();
+    auto reopened = Open();
+    EXPECT_EQ(_logs.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(reopened->AllValues().size(), 1u);
+    EXPECT_EQ(reopened->GetInt("a"), 1);
 }
 
 TEST_F(SqlitePreferenceStoreTest, AnUnusableFolderLeavesAWorkingInMemoryStore) {

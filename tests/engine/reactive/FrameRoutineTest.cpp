@@ -97,6 +97,10 @@ struct WaitCase {
     std::vector<int64_t> expected; // frame numbers of the steps over frames 1..5 (start in 1)
 };
 
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RoutineWaitTest : public FrameRoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(RoutineWaitTest, StepsWhenItsWaitIsOver) {

@@ -37,6 +37,10 @@ struct OperatorCase {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const OperatorCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class OperatorTest : public ::testing::TestWithParam<OperatorCase> {};
 
 TEST_P(OperatorTest, PassesTheExpectedValues) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScaleType.h"
 #include "engine/reactive/FrameRoutineRunner.h"
 
 #include "framework/utilities/CorCol.h"
@@ -52,6 +53,10 @@ struct LerpCase {
     float frameTime;
     std::vector<float> expected;
 };
+
+void PrintTo(const LerpCase& c, std::ostream* out) {
+    *out << "frames of " << c.frameTime << " s";
+}
 
 class LerpTableTest : public CorColTest, public ::testing::WithParamInterface<LerpCase> {
 protected:
@@ -159,6 +164,10 @@ struct DelayCase {
     float timeScale;
     int endsOnResume; // 0: still running after 6 frames
 };
+
+void PrintTo(const DelayCase& c, std::ostream* out) {
+    *out << Engine::Name(c.type) << " " << c.delay << " s at scale " << c.timeScale;
+}
 
 class DelayTableTest : public CorColTest, public ::testing::WithParamInterface<DelayCase> {
 protected:

@@ -6,9 +6,9 @@
 #include "framework/core/managers/Managers.h"
 
 #include "game/Events.h"
+#include "game/app_core/ConfigAssets.h"
 #include "game/app_core/LevelSandbox.h"
 #include "game/app_managers/MWorld.h"
-#include "game/configs/ConfigAssets.h"
 
 #include "tests/support/EngineHost.h"
 
@@ -19,7 +19,7 @@ using Quillmoor::AppManagers::MWorld;
 class LevelSandboxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Quillmoor::Configs::ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS);
+        Quillmoor::AppCore::ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS);
         playerStore = &Engine::Preferences::Current();
         Quillmoor::AppCore::LevelSandbox::Register(host.Runtime().Scenes(), 3);
         host.Runtime().Scenes().LoadScene(Quillmoor::AppCore::LevelSandbox::SCENE);
@@ -39,9 +39,9 @@ TEST_F(LevelSandboxTest, PlaysTheChosenLevelOnAStoreOfItsOwn) {
 TEST_F(LevelSandboxTest, RResetsTheLevel) {
     int resets = 0;
     auto counter = Quillmoor::Events::LevelReset.Subscribe([&] { ++resets; });
-    Engine::Keyboard::Press(Engine::Key::R);
+    host.Host().KeyDown(Engine::Key::R);
     host.Step();
-    Engine::Keyboard::Release(Engine::Key::R);
+    host.Host().KeyUp(Engine::Key::R);
     host.Step();
     EXPECT_EQ(resets, 1);
 }

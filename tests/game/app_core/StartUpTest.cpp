@@ -18,8 +18,8 @@
 #include "game/app_core/AppParameters.h"
 #include "game/app_core/GameScenes.h"
 
-#include "tests/support/ConfigAssetsForTests.h"
 #include "tests/support/EngineHost.h"
+#include "tests/support/game/ConfigAssetsForTests.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void BootScenes(::Testing::EngineHost& host, bool mainScene = true) {
 }
 
 int PanelInitializations() {
-    return dynamic_cast<Engine::HeadlessDebugPanel&>(Engine::DebugPanel::Current()).InitializeCount();
+    return Engine::DebugPanel::Headless().InitializeCount();
 }
 
 class StartUpTest : public ::testing::Test {

@@ -13,8 +13,8 @@
 #include "framework/core/managers/Managers.h"
 
 #include "game/app_core/CameraRigScene.h"
-#include "game/app_core/GameLayers.h"
 #include "game/app_managers/MCamera.h"
+#include "game/configs/GameLayers.h"
 
 #include "tests/support/EngineHost.h"
 
@@ -24,8 +24,8 @@ using Bramblekit::Core::ManagersCore::Managers;
 using Engine::SceneObject;
 using Engine::VirtualCamera;
 using Quillmoor::AppCore::CameraRigScene;
-using Quillmoor::AppCore::GameLayers;
 using Quillmoor::AppManagers::MCamera;
+using Quillmoor::Configs::GameLayers;
 
 constexpr float TOLERANCE = 1e-4f;
 const glm::vec3 MIN_OFFSET{0.f, 8.f, -4.f};

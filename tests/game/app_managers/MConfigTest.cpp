@@ -13,8 +13,8 @@
 
 #include "game/app_managers/MConfig.h"
 
-#include "tests/support/ConfigAssetsForTests.h"
 #include "tests/support/EngineHost.h"
+#include "tests/support/game/ConfigAssetsForTests.h"
 
 namespace {
 

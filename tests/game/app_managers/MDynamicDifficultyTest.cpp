@@ -16,9 +16,9 @@
 #include "game/app_managers/MDynamicDifficulty.h"
 #include "game/configs/DynamicDifficultyConfig.h"
 
-#include "tests/support/ConfigAssetsForTests.h"
 #include "tests/support/EngineHost.h"
 #include "tests/support/MemoryPreferences.h"
+#include "tests/support/game/ConfigAssetsForTests.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "game/app_managers/MWorld.h"
 #include "game/components/CGridElement.h"
-#include "game/components/CharacterTemplate.h"
 #include "game/data_containers/LevelFile.h"
+#include "game/templates/CharacterTemplate.h"
 
-#include "tests/support/GameplayHost.h"
+#include "tests/support/game/GameplayHost.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST_F(MWorldTest, LoadSpawnsLevelAndCharacterAndUnloadLeavesNothingBehind) {
     EXPECT_EQ(game.Level().GridNodes.size(), 6u);
     EXPECT_EQ(game.Level().GridNodes[4].Coords, Int2(1, 1));
     EXPECT_EQ(ObjectsNamed(game.Host(), "Level_Test"), 1u);
-    EXPECT_EQ(ObjectsNamed(game.Host(), Quillmoor::Components::CharacterTemplate::NAME), 1u);
+    EXPECT_EQ(ObjectsNamed(game.Host(), Quillmoor::Templates::CharacterTemplate::NAME), 1u);
 
     game.World().UnloadLevel();
     EXPECT_FALSE(game.World().LevelLoaded.Value());
@@ -58,7 +58,7 @@ TEST_F(MWorldTest, LoadSpawnsLevelAndCharacterAndUnloadLeavesNothingBehind) {
     EXPECT_FALSE(game.World().Player.Value());
     game.Host().Step();
     EXPECT_EQ(ObjectsNamed(game.Host(), "Level_Test"), 0u);
-    EXPECT_EQ(ObjectsNamed(game.Host(), Quillmoor::Components::CharacterTemplate::NAME), 0u);
+    EXPECT_EQ(ObjectsNamed(game.Host(), Quillmoor::Templates::CharacterTemplate::NAME), 0u);
     EXPECT_EQ(ObjectsNamed(game.Host(), "Cube_0"), 0u);
 }
 

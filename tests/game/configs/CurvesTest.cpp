@@ -9,8 +9,8 @@
 
 #include "game/configs/Curves.h"
 
-#include "tests/support/ConfigAssetsForTests.h"
 #include "tests/support/EngineHost.h"
+#include "tests/support/game/ConfigAssetsForTests.h"
 
 namespace {
 

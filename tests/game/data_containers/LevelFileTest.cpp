@@ -4,7 +4,7 @@
 
 namespace {
 
-using Quillmoor::DataContainers::CubeSides;
+using Quillmoor::Components::CubeSides;
 using Quillmoor::DataContainers::LevelFile;
 
 const char* GOOD = R"({
@@ -85,7 +85,7 @@ TEST(LevelFileTest, RefusesABadFileWithOneExactReason) {
 TEST(LevelFileTest, MissingFileIsReported) {
     std::string error;
     EXPECT_FALSE(LevelFile::Load("/nonexistent/level.json", error));
-    EXPECT_EQ(error, "/nonexistent/level.json: couldn't open the file");
+    EXPECT_EQ(error, "/nonexistent/level.json: couldn't open the file (No such file or directory)");
 }
 
 } // namespace

@@ -3,15 +3,18 @@
 #include "engine/core/Time.h"
 
 #include "game/Events.h"
-#include "game/systems/CCharacterView.h"
+#include "game/app_managers/MCamera.h"
+#include "game/app_managers/MConfig.h"
+#include "game/app_managers/MWorld.h"
+#include "game/components/CCharacterView.h"
 #include "game/systems/ESCharacterBehaviour.h"
 
-#include "tests/support/GameplayHost.h"
+#include "tests/support/game/GameplayHost.h"
 
 namespace {
 
 using Bramblekit::Utilities::Int2;
-using Quillmoor::Systems::CharacterViewStates;
+using Quillmoor::Components::CharacterViewStates;
 
 const glm::vec2 RIGHT{1.f, 0.f}, UP{0.f, 1.f};
 
@@ -48,7 +51,7 @@ TEST_F(ESCharacterBehaviourTest, WalksWaypointToWaypointAndDancesAtTheLast) {
     game.Settle(2.f);
     EXPECT_EQ(events, (std::vector<std::string>{"walk", "arrived", "walk", "win"}));
     EXPECT_EQ(CharacterPosition(), OnCell({2, 2}));
-    auto* view = game.World().Player.Value()->GetComponent<Quillmoor::Systems::CCharacterView>();
+    auto* view = game.World().Player.Value()->GetComponent<Quillmoor::Components::CCharacterView>();
     EXPECT_EQ(view->CurrentState.Value(), CharacterViewStates::Dance);
 }
 
@@ -84,6 +87,45 @@ TEST_F(ESCharacterBehaviourTest, AnOpenPathIsOnlyWalkedAfterARoll) {
     game.Settle(2.f);
     EXPECT_EQ(events.size(), 2u) << "standing at B with B -> C open, nothing happens without a roll";
     EXPECT_EQ(CharacterPosition(), OnCell({2, 0}));
+}
+
+TEST(ManagersGoneTest, SystemsSkipADestroyedManagerInsteadOfUsingIt) {
+    // The rolling-cube, character and grid systems and the world manager keep the managers they
+    // resolved; once one is destroyed, selection, rolls, walks and the reset go on without it, or
+    // stop where the level can no longer be reached.
+    using namespace Quillmoor::AppManagers;
+    const struct {
+        const char* gone;
+        Engine::Object* (*find)();
+        bool rolls;
+    } cases[] = {
+        {"MCamera", []() -> Engine::Object* { return MCamera::Resolve(); }, true},
+        {"MConfig", []() -> Engine::Object* { return MConfig::Resolve(); }, true},
+        {"MWorld", []() -> Engine::Object* { return MWorld::Resolve(); }, false},
+    };
+    for (const auto& c : cases) {
+        Testing::GameplayHost game{true};
+        game.Play(LEVEL);
+        std::vector<std::string> walks;
+        Engine::Disposable watch = Quillmoor::Events::PlayerMoved.Subscribe(
+            [&walks](const bool& starts) { walks.push_back(starts ? "walk" : "arrived"); });
+        // Taken before the manager goes: the host reaches the level through the world manager.
+        const Engine::Ref<Quillmoor::DataContainers::LevelData> level(&game.Level());
+        const glm::vec2 cube = game.ScreenOfCube({1, 1});
+        ASSERT_NE(c.find(), nullptr) << c.gone;
+        Engine::Object::Destroy(c.find());
+        game.Host().Step();                                                                     // frees it
+        game.Host().Drag(cube, cube + glm::vec2(0.f, -Testing::GameplayHost::FLICK_PIXELS), 4); // opens A -> B
+        game.Settle(2.f);
+        const std::vector<std::string> expected =
+            c.rolls ? std::vector<std::string>{"walk", "arrived"} : std::vector<std::string>{};
+        EXPECT_EQ(walks, expected) << c.gone;
+        EXPECT_EQ(level->PlayerTurns.size(), c.rolls ? 1u : 0u) << c.gone;
+        Quillmoor::Events::LevelReset.Execute();
+        game.Settle(1.f);
+        EXPECT_TRUE(level->PlayerTurns.empty()) << c.gone;
+        EXPECT_NE(level->GetElement({1, 1}), nullptr) << c.gone << ": the cube stands on its first cell";
+    }
 }
 
 } // namespace

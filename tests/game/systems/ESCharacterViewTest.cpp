@@ -17,8 +17,8 @@
 #include "framework/core/ecs/Entity.h"
 
 #include "game/Events.h"
-#include "game/systems/CCharacterView.h"
-#include "game/systems/CharacterAnimations.h"
+#include "game/components/CCharacterView.h"
+#include "game/components/CharacterAnimations.h"
 #include "game/systems/ESCharacterView.h"
 
 #include "tests/support/EngineHost.h"
@@ -28,10 +28,10 @@ namespace {
 using Engine::Animator;
 using Engine::SceneObject;
 using Quillmoor::Events;
-using Quillmoor::Systems::CCharacterView;
-using Quillmoor::Systems::CharacterViewStates;
+using Quillmoor::Components::CCharacterView;
+using Quillmoor::Components::CharacterViewStates;
 using Quillmoor::Systems::ESCharacterView;
-using Names = Quillmoor::Systems::CharacterAnimations;
+using Names = Quillmoor::Components::CharacterAnimations;
 
 // 1/64 s frames: speeds times the frame time are exact, so threshold cases land exactly.
 constexpr float FRAME = 1.f / 64.f;

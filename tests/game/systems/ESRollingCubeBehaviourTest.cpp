@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
+
 #include "game/Events.h"
 #include "game/systems/ESRollingCubeBehaviour.h"
 
-#include "tests/support/GameplayHost.h"
+#include "tests/support/game/GameplayHost.h"
 
 namespace {
 
 using Bramblekit::Utilities::Int2;
-using Quillmoor::DataContainers::CubeSides;
+using Quillmoor::Components::CubeSides;
 using Quillmoor::Systems::ESRollingCubeBehaviour;
 
 const glm::vec2 RIGHT{1.f, 0.f}, LEFT{-1.f, 0.f}, UP{0.f, 1.f}, DOWN{0.f, -1.f};
@@ -134,6 +136,29 @@ TEST_F(ESRollingCubeBehaviourTest, ResetRollsEveryTurnBackNewestFirst) {
     EXPECT_EQ(cubeMoved, 3) << "back-rolls fire no CubeMoved";
     game.FlickCube({1, 1}, UP); // rolling is unlocked again
     EXPECT_EQ(game.Level().PlayerTurns.size(), 1u);
+}
+
+TEST(ESRollingCubeFrameLengthTest, RollsAndTheResetLandOnTheSameCellsAndFacesAtAnyFrameLength) {
+    // Game time per frame: the test rate, and 0.3 s, where the first step of a roll turns the
+    // body more than 45 degrees at once.
+    for (float frameSeconds : {Testing::EngineHost::DEFAULT_FRAME_TIME, 0.3f}) {
+        Testing::GameplayHost fresh;
+        fresh.Play(LEVEL);
+        Engine::Time::SetTimeScale(frameSeconds / Testing::EngineHost::DEFAULT_FRAME_TIME);
+        fresh.FlickCube({1, 1}, UP);
+        fresh.Settle();
+        fresh.FlickCube({1, 2}, RIGHT);
+        fresh.Settle();
+        auto* cube = fresh.CubeAt({2, 2});
+        ASSERT_NE(cube, nullptr) << frameSeconds;
+        EXPECT_EQ(cube->OffsetTrans->GetTransform().GetPosition(), glm::vec3(2.5f, 0.5f, 2.5f)) << frameSeconds;
+        EXPECT_EQ(cube->UpFacingSide.Value(), CubeSides::Left) << frameSeconds;
+
+        Quillmoor::Events::LevelReset.Execute();
+        fresh.Settle();
+        EXPECT_EQ(cube->OffsetTrans->GetTransform().GetPosition(), glm::vec3(1.5f, 0.5f, 1.5f)) << frameSeconds;
+        EXPECT_EQ(cube->UpFacingSide.Value(), CubeSides::Top) << frameSeconds;
+    }
 }
 
 TEST_F(ESRollingCubeBehaviourTest, TapSelectsACubeAndATapOnTheCatcherDeselects) {

@@ -5,10 +5,10 @@
 
 #include "game/Events.h"
 #include "game/components/CWaypointCube.h"
-#include "game/components/WaypointCubeParts.h"
 #include "game/data_containers/LevelFile.h"
 #include "game/data_containers/LevelTemplate.h"
 #include "game/systems/ESWaypointCubeBehaviour.h"
+#include "game/templates/WaypointCubeParts.h"
 
 #include "tests/support/EngineHost.h"
 
@@ -30,7 +30,7 @@ protected:
         const auto materials = Quillmoor::Components::LevelMaterials::Default();
         Quillmoor::DataContainers::LevelParts parts;
         parts.waypoint = [materials](Engine::SceneObject& element, const auto& waypoint, size_t index) {
-            Quillmoor::Components::WaypointCubeParts::Build(element, waypoint, index, materials);
+            Quillmoor::Templates::WaypointCubeParts::Build(element, waypoint, index, materials);
         };
         Quillmoor::DataContainers::LevelTemplate::Make(*level, parts).Instantiate();
         host.Step(); // systems initialise and the cubes register

@@ -4,9 +4,9 @@
 #include "engine/reactive/FrameRoutineRunner.h"
 
 #include "game/components/CRollingCube.h"
-#include "game/components/RollingCubeParts.h"
 #include "game/data_containers/LevelTemplate.h"
 #include "game/systems/RollingCubeMotion.h"
+#include "game/templates/RollingCubeParts.h"
 
 #include "tests/support/EngineHost.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using Bramblekit::Utilities::Int2;
 using Quillmoor::Components::CRollingCube;
-using Quillmoor::DataContainers::CubeSides;
+using Quillmoor::Components::CubeSides;
 using Quillmoor::Systems::RollingCubeMotion;
 
 class RollingCubeMotionTest : public ::testing::Test {
@@ -23,8 +23,8 @@ protected:
         auto* element = Engine::SceneObject::Create("Cube");
         element->GetTransform().SetPosition(Quillmoor::DataContainers::LevelTemplate::CellCenter({1, 1}));
         Quillmoor::DataContainers::CubeDescription description{{1, 1}, {CubeSides::Left}, false};
-        Quillmoor::Components::RollingCubeParts::Build(*element, description,
-                                                       Quillmoor::Components::LevelMaterials::Default());
+        Quillmoor::Templates::RollingCubeParts::Build(*element, description,
+                                                      Quillmoor::Components::LevelMaterials::Default());
         cube = element->GetComponent<CRollingCube>();
     }
     glm::vec3 BodyPosition() const { return cube->OffsetTrans->GetTransform().GetPosition(); }

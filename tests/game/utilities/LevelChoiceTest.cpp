@@ -52,11 +52,18 @@ TEST(LevelChoiceTest, RandomFromAllStaysInTheList) {
     }
 }
 
+TEST(LevelChoiceTest, ANegativeIndexPlaysTheFirstLevelWithAWarning) {
+    Testing::EngineHost host;
+    LevelAnalyticsData analytics;
+    EXPECT_EQ(LevelChoice::Choose(-3, 10, OnAllCompletedChoose::LoopAll, {}, analytics), 0);
+    EXPECT_EQ(analytics.LevelNumber, 1);
+    ASSERT_EQ(host.Logs().Entries().size(), 1u);
+    EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Warning, "level index -3 is less than 0; level 0 is played"), 1u);
+}
+
 TEST(LevelChoiceTest, BadInputFails) {
     Testing::EngineHost host;
     LevelAnalyticsData analytics;
-    EXPECT_THROW(LevelChoice::Choose(-1, 10, OnAllCompletedChoose::LoopAll, {}, analytics), std::out_of_range);
-    EXPECT_EQ(host.Logs().CountExact("level index is less than 0!"), 1u);
     EXPECT_THROW(LevelChoice::Choose(0, 0, OnAllCompletedChoose::LoopAll, {}, analytics), std::out_of_range);
     EXPECT_THROW(LevelChoice::Choose(12, 10, OnAllCompletedChoose::LoopInterval, {4, 10}, analytics),
                  std::invalid_argument);

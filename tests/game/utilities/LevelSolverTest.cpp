@@ -9,12 +9,12 @@
 #include "game/utilities/CubeOrientation.h"
 #include "game/utilities/LevelSolver.h"
 
-#include "tests/support/GameplayHost.h"
+#include "tests/support/game/GameplayHost.h"
 
 namespace {
 
 using Bramblekit::Utilities::Int2;
-using Quillmoor::DataContainers::CubeSides;
+using Quillmoor::Components::CubeSides;
 using Quillmoor::Utilities::CubeOrientation;
 using Quillmoor::Utilities::LevelSolver;
 using Quillmoor::Utilities::SolverOptions;

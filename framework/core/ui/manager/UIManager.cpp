@@ -5,12 +5,12 @@
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Delay.h"
 #include "engine/async/OperationCanceled.h"
-#include "engine/async/WaitUntilValue.h"
 #include "engine/async/Yield.h"
 #include "engine/core/Format.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/FrameRoutineRunner.h"
+#include "engine/reactive/WaitUntilValue.h"
 
 #include "framework/core/extensions/AsyncTaskExtension.h"
 #include "framework/core/managers/ManagersContainer.h"

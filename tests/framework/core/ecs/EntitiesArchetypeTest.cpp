@@ -184,6 +184,10 @@ struct CapacityCase {
     int pool;
 };
 
+void PrintTo(const CapacityCase& c, std::ostream* out) {
+    *out << c.members << " members";
+}
+
 class ArchetypeCapacityTest : public EntitiesArchetypeTest, public ::testing::WithParamInterface<CapacityCase> {};
 
 TEST_P(ArchetypeCapacityTest, MemberListAndPoolDoubleTogether) {

@@ -82,8 +82,11 @@ TEST_F(DataManagerTest, AStoredBooleanIsTrueForAnyIntegerButZero) {
     for (bool fallback : {true, false}) {
         EXPECT_EQ(data->GetBoolFromPrefs("absent", fallback), fallback);
         store->SetString("text", "1");
-        EXPECT_EQ(data->GetBoolFromPrefs("text", fallback), fallback) << "a key of another kind reads as absent";
+        EXPECT_TRUE(data->GetBoolFromPrefs("text", fallback)) << "the text of an integer converts";
+        store->SetString("text", "yes");
+        EXPECT_EQ(data->GetBoolFromPrefs("text", fallback), fallback) << "other text does not";
     }
+    EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error, "couldn't read key \"text\" as a boolean"), 2u);
     data->SetBoolToPrefs("on", true);
     data->SetBoolToPrefs("off", false);
     EXPECT_EQ(store->GetInt("on", -5), 1);

@@ -1,0 +1,117 @@
+// The game's executable stopped by SIGTERM (a service manager, `kill`) or SIGINT (Ctrl-C), headless
+// and in a window: it quits the way its own quit does, with the quit sequence run, the player's
+// data saved and the report written, and exits 0.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/data/SqlitePreferenceStore.h"
+
+#include "tests/support/TempDirectory.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct SignalCase {
+    const char* name;
+    int signal;
+    bool headless;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The window's exit code when no display or no OpenGL context can be had.
+constexpr int NO_DISPLAY = 2;
+
+class QuitSignalTest : public ::testing::TestWithParam<SignalCase> {
+protected:
+    /// Starts the game on unpaced frames of a fixed time with its data and report in the test's
+    /// folder.
+    pid_t Start() const {
+        std::vector<std::string> args = {QUILLMOOR_EXECUTABLE,   "--frame-time", "0.0166", "--data-dir",
+                                         folder.Path().string(), "--report",     Report()};
+        if (GetParam().headless) {
+            args.emplace_back("--headless");
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            std::vector<char*> argv;
+            for (auto& arg : args) {
+                argv.push_back(arg.data());
+            }
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        return pid;
+    }
+
+    /// Waits until the run has opened the player's store (it boots after catching the signals),
+    /// then gives it a second of frames to finish starting.
+    bool WaitForBoot(pid_t pid) const {
+        for (auto waited = 0ms; waited < 20s; waited += 10ms) {
+            if (std::filesystem::exists(folder / Engine::SqlitePreferenceStore::FILE_NAME)) {
+                std::this_thread::sleep_for(1s);
+                return true;
+            }
+            // Ended already: left to be reaped by the caller.
+            siginfo_t info{};
+            if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) {
+                return false;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+
+    std::string Report() const { return (folder / "report.json").string(); }
+
+    ::Testing::TempDirectory folder;
+};
+
+TEST_P(QuitSignalTest, QuitsCleanlyWithTheStoreSaved) {
+    const pid_t pid = Start();
+    ASSERT_GT(pid, 0);
+    const bool booted = WaitForBoot(pid);
+    if (booted) {
+        kill(pid, GetParam().signal);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    if (!GetParam().headless && WEXITSTATUS(status) == NO_DISPLAY) {
+        GTEST_SKIP() << "no OpenGL 3.3 context can be created on this machine";
+    }
+    ASSERT_TRUE(booted) << "the run ended before it was signalled";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    std::ifstream in(Report());
+    const nlohmann::json report = nlohmann::json::parse(in);
+    EXPECT_EQ(report.at("appInitialized"), true);
+    EXPECT_GT(report.at("frames"), 1);
+    // The counters are written only by the save at quit.
+    const Engine::SqlitePreferenceStore store(folder / Engine::SqlitePreferenceStore::FILE_NAME);
+    EXPECT_EQ(store.AllValues().size(), 9u);
+    EXPECT_EQ(store.GetInt("LosesInARow", -1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadlessAndWindowed, QuitSignalTest,
+                         ::testing::Values(SignalCase{"HeadlessTerminated", SIGTERM, true},
+                                           SignalCase{"HeadlessInterrupted", SIGINT, true},
+                                           SignalCase{"WindowTerminated", SIGTERM, false},
+                                           SignalCase{"WindowInterrupted", SIGINT, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "tests/support/game/GameplayHost.h"
+
+#include <gtest/gtest.h>
+
+#include "game/data_containers/LevelFile.h"
+#include "game/templates/CharacterTemplate.h"
+
+#include "tests/support/game/ConfigAssetsForTests.h"
+
+namespace Testing {
+
+using Bramblekit::Utilities::Int2;
+
+GameplayHost::GameplayHost(bool withCharacter) {
+    LoadRequiredConfigAssets(false, withCharacter ? Quillmoor::Templates::CharacterTemplate::NAME : "");
+    _session = std::make_unique<Quillmoor::AppCore::GameplaySession>(_host.Host());
+}
+
+void GameplayHost::Play(const std::string& levelJson) {
+    std::string error;
+    auto level = Quillmoor::DataContainers::LevelFile::Parse(levelJson, "test level", error);
+    ASSERT_TRUE(level) << error;
+    ASSERT_TRUE(_session->Load(*level));
+}
+
+glm::vec2 GameplayHost::ScreenOfCube(Int2 cell) {
+    const auto screen = _session->ScreenOfCube(cell);
+    EXPECT_TRUE(screen) << "no cube at " << cell.x << "," << cell.y;
+    return screen.value_or(glm::vec2(0.f));
+}
+
+void GameplayHost::FlickCube(Int2 cell, glm::vec2 screenDirection) {
+    EXPECT_TRUE(_session->Flick(cell, screenDirection, FLICK_PIXELS)) << "no cube at " << cell.x << "," << cell.y;
+}
+
+void GameplayHost::TapCube(Int2 cell) {
+    _host.Tap(ScreenOfCube(cell));
+}
+
+void GameplayHost::Settle(float seconds) {
+    _host.Step(int(seconds * 60.f));
+}
+
+} // namespace Testing

@@ -1,0 +1,46 @@
+// A headless game with the gameplay scene (camera rig, world manager, gameplay systems) built on
+// the game's configuration, playing a level given as text. Tests drive it through real pointer
+// events on the screen points where the main camera shows the cubes.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/utilities/Int2.h"
+
+#include "game/app_core/GameplaySession.h"
+
+#include "tests/support/EngineHost.h"
+
+namespace Testing {
+
+class GameplayHost {
+public:
+    /// Frames of 1/60 s. With `withCharacter` the levels spawn the game's character.
+    explicit GameplayHost(bool withCharacter = false);
+
+    EngineHost& Host() { return _host; }
+    Quillmoor::AppManagers::MWorld& World() { return _session->World(); }
+    Quillmoor::DataContainers::LevelData& Level() { return *_session->Level(); }
+
+    /// Loads the level `levelJson` describes (a level file's text) and waits until it is ready.
+    void Play(const std::string& levelJson);
+
+    /// The rolling cube standing on `cell` now, or null.
+    Quillmoor::Components::CRollingCube* CubeAt(Bramblekit::Utilities::Int2 cell) { return _session->CubeAt(cell); }
+    /// Where the main camera shows the body of the cube on `cell`, in screen pixels.
+    glm::vec2 ScreenOfCube(Bramblekit::Utilities::Int2 cell);
+    /// Flicks the cube on `cell` with a short drag along `screenDirection` (pixels).
+    void FlickCube(Bramblekit::Utilities::Int2 cell, glm::vec2 screenDirection);
+    void TapCube(Bramblekit::Utilities::Int2 cell);
+    /// Steps until no roll is playing (at most `seconds` of game time).
+    void Settle(float seconds = 2.f);
+
+    static constexpr float FLICK_PIXELS = 60.f;
+
+private:
+    EngineHost _host;
+    std::unique_ptr<Quillmoor::AppCore::GameplaySession> _session;
+};
+
+} // namespace Testing
