@@ -6,8 +6,8 @@
 #include "game/Events.h"
 #include "game/app_core/InputScene.h"
 
-#include "tests/support/GameplayHost.h"
 #include "tests/support/UiCanvas.h"
+#include "tests/support/game/GameplayHost.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "game/systems/STutor.h"
 #include "game/ui/UIPTutorFinger.h"
 
-#include "tests/support/ConfigAssetsForTests.h"
 #include "tests/support/EngineHost.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/game/ConfigAssetsForTests.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "game/ui/UIElementTutorHoldTo.h"
 #include "game/ui/UIElementTutorSwipeTo.h"
 
-#include "tests/support/ConfigAssetsForTests.h"
 #include "tests/support/EngineHost.h"
+#include "tests/support/game/ConfigAssetsForTests.h"
 
 namespace {
 
