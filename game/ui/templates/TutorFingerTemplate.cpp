@@ -3,10 +3,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 
-#include "game/ui/FingerParts.h"
 #include "game/ui/FingerSprites.h"
 #include "game/ui/UIPTutorFinger.h"
-#include "game/ui/templates/UINode.h"
 
 namespace Quillmoor::UI::Templates {
 
@@ -24,21 +22,25 @@ Engine::Image* Picture(const UINode& parent, const char* name, const std::shared
 
 } // namespace
 
+FingerParts TutorFingerTemplate::BuildFinger(const UINode& parent) {
+    UINode finger = parent.Child("FingerRT");
+    Engine::RectTransform& rect = *finger.Object().GetRectTransform();
+    rect.SetAnchorMin(glm::vec2(0.f));
+    rect.SetAnchorMax(glm::vec2(0.f));
+    rect.SetSizeDelta(glm::vec2(RING_SIZE));
+    auto* ring = Picture(finger, "FingerImage2", FingerSprites::PressRing(), RING_SIZE, {0.f, 0.f});
+    const glm::vec2 tipFromCentre = (glm::vec2(0.5f) - FingerSprites::HAND_TIP) * HAND_SIZE;
+    auto* hand = Picture(finger, "FingerImage1", FingerSprites::Hand(), HAND_SIZE, tipFromCentre);
+    return FingerParts{Engine::Ref<Engine::SceneObject>(&finger.Object()), Engine::Ref<Engine::Image>(hand),
+                       Engine::Ref<Engine::Image>(ring)};
+}
+
 Engine::Template TutorFingerTemplate::Make() {
     return Engine::Template(
         NAME,
         [](Engine::SceneObject& root) {
             const UINode screen = UINode::Screen(root);
-            UINode finger = screen.Child("FingerRT");
-            Engine::RectTransform& rect = *finger.Object().GetRectTransform();
-            rect.SetAnchorMin(glm::vec2(0.f));
-            rect.SetAnchorMax(glm::vec2(0.f));
-            rect.SetSizeDelta(glm::vec2(RING_SIZE));
-            auto* ring = Picture(finger, "FingerImage2", FingerSprites::PressRing(), RING_SIZE, {0.f, 0.f});
-            const glm::vec2 tipFromCentre = (glm::vec2(0.5f) - FingerSprites::HAND_TIP) * HAND_SIZE;
-            auto* hand = Picture(finger, "FingerImage1", FingerSprites::Hand(), HAND_SIZE, tipFromCentre);
-            screen.Add<UIPTutorFinger>(FingerParts{Engine::Ref<Engine::SceneObject>(&finger.Object()),
-                                                   Engine::Ref<Engine::Image>(hand), Engine::Ref<Engine::Image>(ring)});
+            screen.Add<UIPTutorFinger>(BuildFinger(screen));
         },
         true);
 }

@@ -5,6 +5,9 @@
 
 #include "engine/core/Template.h"
 
+#include "game/ui/FingerParts.h"
+#include "game/ui/templates/UINode.h"
+
 namespace Quillmoor::UI::Templates {
 
 class TutorFingerTemplate {
@@ -15,6 +18,9 @@ public:
     static constexpr float RING_SIZE = 150.f;
 
     static Engine::Template Make();
+    /// A finger ("FingerRT") in `parent`, pinned to its lower-left corner: the press ring and
+    /// the hand over it, the fingertip on the finger's centre. Gesture hints use the same one.
+    static FingerParts BuildFinger(const UINode& parent);
 };
 
 } // namespace Quillmoor::UI::Templates
