@@ -8,8 +8,10 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/data/AssetDatabase.h"
 #include "engine/ui/Image.h"
 
+#include "game/configs/Curves.h"
 #include "game/ui/FingerParts.h"
 #include "game/ui/UIElementJoystick.h"
 #include "game/ui/UIElementTutor8.h"
@@ -106,6 +108,37 @@ TEST(TutorGestureElementsTest, EachElementFollowsItsOwnTimingAndEasing) {
              const std::vector<glm::vec2> ends = SwipeEnds(host, finger, {300.f, 200.f}, 150);
              ASSERT_FALSE(ends.empty());
              ExpectNear(ends[0], {300.f, 0.f}, "first swipe after enabling");
+         }},
+        {"swipe: the fade and the press ease in and out, the swipe itself eases fast in, all in real time", 0.05f,
+         [](Testing::EngineHost& host) {
+             Engine::AssetDatabase::Current().LoadFile(std::string(QUILLMOOR_SOURCE_ASSETS) +
+                                                       "/config/CurvesConfig.json");
+             const Engine::AnimationCurve* easeInOut = Quillmoor::Configs::Curves::EaseInOut();
+             const Engine::AnimationCurve* fastIn = Quillmoor::Configs::Curves::FastIn();
+             ASSERT_TRUE(easeInOut && fastIn);
+             const FingerParts finger = MakeFinger();
+             SceneObject::Create("Swipe")->AddComponent<Quillmoor::UI::UIElementTutorSwipeTo>(finger,
+                                                                                              ThreeDirections());
+             Engine::Time::SetTimeScale(0.f);
+             // Frames of 0.05 s: the fade of 0.5 s, the press of 0.2 s, then the swipe of 0.5 s.
+             std::vector<float> fade, press, swipe;
+             for (int frame = 0; frame < 25; ++frame) {
+                 host.Step();
+                 fade.push_back(finger.Alpha());
+                 press.push_back(finger.Scale());
+                 swipe.push_back((finger.Position().x - 300.f) / 300.f);
+             }
+             for (int k = 1; k < 10; ++k) {
+                 EXPECT_NEAR(fade[k - 1], easeInOut->Evaluate(0.1f * float(k)), TOLERANCE) << "fade, step " << k;
+             }
+             for (int k = 1; k < 4; ++k) {
+                 EXPECT_NEAR(press[9 + k], 1.f - 0.3f * easeInOut->Evaluate(0.25f * float(k)), TOLERANCE)
+                     << "press, step " << k;
+             }
+             for (int k = 1; k < 10; ++k) {
+                 EXPECT_NEAR(swipe[13 + k], fastIn->Evaluate(0.1f * float(k)), TOLERANCE) << "swipe, step " << k;
+             }
+             EXPECT_GT(swipe[13 + 3], 0.3f + 0.1f) << "fast in: well ahead of a linear swipe";
          }},
         {"hold: linear in real time, each fade and scale stopping short of its target", 0.1f,
          [](Testing::EngineHost& host) {
