@@ -60,29 +60,22 @@ float FingerSprites::RingDistance(glm::vec2 p) {
 template <class Distance, class Crease>
 std::shared_ptr<Engine::Sprite> FingerSprites::Draw(const char* name, Distance distance, Crease crease) {
     std::vector<std::uint8_t> rgba(size_t(SIZE) * SIZE * 4, 0);
-    constexpr float SAMPLES[] = {0.25f, 0.75f}; // 2 x 2 samples a pixel
+    // One sample at each pixel's centre: the distance gives the edges their anti-aliasing.
     for (int y = 0; y < SIZE; ++y) {
         for (int x = 0; x < SIZE; ++x) {
-            glm::vec3 colour(0.f);
-            float alpha = 0.f;
-            for (float sx : SAMPLES) {
-                for (float sy : SAMPLES) {
-                    const glm::vec2 p(float(x) + sx, float(y) + sy);
-                    const float d = distance(p);
-                    const float covered = Coverage(d - STROKE);
-                    const float fill = covered > 0.f ? Coverage(d) / covered * (1.f - Coverage(crease(p))) : 0.f;
-                    colour += (FILL * fill + OUTLINE * (1.f - fill)) * covered;
-                    alpha += covered;
-                }
+            const glm::vec2 p(float(x) + 0.5f, float(y) + 0.5f);
+            const float d = distance(p);
+            const float covered = Coverage(d - STROKE);
+            if (covered <= 0.f) {
+                continue;
             }
+            const float fill = Coverage(d) / covered * (1.f - Coverage(crease(p)));
+            const glm::vec3 colour = FILL * fill + OUTLINE * (1.f - fill);
             std::uint8_t* out = &rgba[(size_t(y) * SIZE + size_t(x)) * 4];
-            if (alpha > 0.f) {
-                const glm::vec3 straight = colour / alpha;
-                out[0] = std::uint8_t(std::lround(straight.r));
-                out[1] = std::uint8_t(std::lround(straight.g));
-                out[2] = std::uint8_t(std::lround(straight.b));
-            }
-            out[3] = std::uint8_t(std::lround(alpha / 4.f * 255.f));
+            out[0] = std::uint8_t(std::lround(colour.r));
+            out[1] = std::uint8_t(std::lround(colour.g));
+            out[2] = std::uint8_t(std::lround(colour.b));
+            out[3] = std::uint8_t(std::lround(covered * 255.f));
         }
     }
     return Engine::Sprite::FromPixels(name, SIZE, SIZE, std::move(rgba));
