@@ -16,6 +16,7 @@
 #include "engine/services/AudioService.h"
 #include "engine/ui/EventSystem.h"
 
+#include "backends/sdl_gl/FontLocator.h"
 #include "backends/sdl_gl/Screenshot.h"
 #include "backends/sdl_gl/SdlAudioService.h"
 #include "backends/sdl_gl/SdlInputEvents.h"
@@ -71,7 +72,9 @@ int DesktopApp::Run(const Boot& boot, const Finish& finish) {
     WindowSettings settings;
     settings.width = _options.width;
     settings.height = _options.height;
+    settings.fitToDisplay = !_options.sizeGiven;
     settings.fullscreen = _options.fullscreen;
+    settings.iconPath = _options.iconPath;
     auto window = Window::Open(settings, error);
     if (!window) {
         std::fprintf(stderr,
@@ -80,7 +83,8 @@ int DesktopApp::Run(const Boot& boot, const Finish& finish) {
                      error.c_str());
         return EXIT_NO_DISPLAY;
     }
-    auto font = FontAtlas::Load(FontAtlas::DEFAULT_FONT, error);
+    const std::optional<std::string> fontFile = FontLocator::Find(error);
+    auto font = fontFile ? FontAtlas::Load(*fontFile, error) : nullptr;
     if (!font) {
         std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
         return EXIT_FAILED;

@@ -4,6 +4,8 @@
 
 #include "engine/core/Logger.h"
 
+#include "backends/sdl_gl/AlsaQuiet.h"
+
 namespace Backends::SdlGl {
 
 namespace {
@@ -11,10 +13,17 @@ constexpr int CHANNELS = 2;
 constexpr Uint16 DEVICE_BUFFER_FRAMES = 1024;
 } // namespace
 
-SdlAudioService::SdlAudioService() {
+SdlAudioService::SdlAudioService() = default;
+
+bool SdlAudioService::Open() {
+    if (_device != 0 || _openTried) {
+        return _device != 0;
+    }
+    _openTried = true;
+    AlsaQuiet::Install();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Engine::Logger::Warning(std::string("no sound: the audio system does not start (") + SDL_GetError() + ")");
-        return;
+        return false;
     }
     SDL_AudioSpec wanted{};
     wanted.freq = SAMPLE_RATE;
@@ -28,9 +37,10 @@ SdlAudioService::SdlAudioService() {
     if (_device == 0) {
         Engine::Logger::Warning(std::string("no sound: no audio device opens (") + SDL_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
     SDL_PauseAudioDevice(_device, 0);
+    return true;
 }
 
 SdlAudioService::~SdlAudioService() {
@@ -95,11 +105,17 @@ size_t SdlAudioService::VoiceCount() {
 
 void SdlAudioService::PlayOneShot(Engine::AudioSourceId source, const Engine::AudioClip& clip, float volume) {
     Engine::AudioMixer::Samples samples = Load(clip);
+    if (samples) {
+        Open();
+    }
     WithMixer([&](Engine::AudioMixer& mixer) { mixer.PlayOneShot(source, std::move(samples), volume); });
 }
 
 void SdlAudioService::PlayLoop(Engine::AudioSourceId source, const Engine::AudioClip& clip, float volume) {
     Engine::AudioMixer::Samples samples = Load(clip);
+    if (samples) {
+        Open();
+    }
     WithMixer([&](Engine::AudioMixer& mixer) { mixer.PlayLoop(source, std::move(samples), volume); });
 }
 

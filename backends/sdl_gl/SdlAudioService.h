@@ -1,4 +1,5 @@
 // The desktop audio service: one SDL audio device playing 48 kHz stereo float, fed by the mixer.
+// The device opens with the first sound to play, so a run that plays nothing never touches it.
 // Clips are WAV files converted once to the device's format and cached by path. When no device
 // can be opened (no sound card, a server that is not running) it stays silent and says so once;
 // SDL_AUDIODRIVER=dummy gives a device that plays to nowhere, as the tests use.
@@ -38,6 +39,8 @@ public:
     void SetMuted(Engine::AudioSourceId source, bool muted) override;
 
 private:
+    /// Opens the device on the first call; true while one is open.
+    bool Open();
     static void Callback(void* self, Uint8* stream, int bytes);
     /// Runs `change` on the mixer under the device lock, so the callback never mixes while the
     /// mixer changes; without a device there is nothing to play and nothing runs.
@@ -52,6 +55,7 @@ private:
     Engine::AudioMixer::Samples Decode(const std::string& path);
 
     SDL_AudioDeviceID _device = 0;
+    bool _openTried = false;
     Engine::AudioMixer _mixer;
     std::vector<std::pair<std::string, Engine::AudioMixer::Samples>> _clips;
 };

@@ -1,5 +1,6 @@
 #include "engine/core/DesktopOptions.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Engine {
@@ -71,9 +72,10 @@ std::optional<DesktopOptions> DesktopOptions::Extract(std::vector<std::string>& 
         } else if (arg == "--size") {
             const std::string& text = args[++i];
             if (!ParseSize(text, options.width, options.height)) {
-                error = "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not '" + text + "'";
+                error = "--size needs WIDTHxHEIGHT in screen points, such as 540x960, not '" + text + "'";
                 return std::nullopt;
             }
+            options.sizeGiven = true;
         } else if (arg == "--screenshot") {
             options.screenshotPath = args[++i];
         } else {
@@ -94,11 +96,20 @@ bool DesktopOptions::Validate(std::string& error) const {
     return true;
 }
 
+std::pair<int, int> DesktopOptions::FitToArea(int areaWidth, int areaHeight) {
+    const float scale =
+        std::min(DISPLAY_SHARE * float(areaWidth) / PHONE_WIDTH, DISPLAY_SHARE * float(areaHeight) / PHONE_HEIGHT);
+    const int width = std::clamp(int(float(PHONE_WIDTH) * scale), 1, MAX_SIDE);
+    const int height = std::clamp(int(float(PHONE_HEIGHT) * scale), 1, MAX_SIDE);
+    return {width, height};
+}
+
 std::string DesktopOptions::Usage() {
     return "Window options (ignored with --headless):\n"
            "  --fullscreen      start in fullscreen (F11 toggles)\n"
            "  --windowed        start in a window (the default)\n"
-           "  --size WxH        window size, default 540x960\n"
+           "  --size WxH        window size in screen points (pixels on an unscaled display);\n"
+           "                    default 540x960 scaled to fit 90 % of the display\n"
            "  --screenshot PNG  save the last frame of a --frames run (F12 saves one any time)\n"
            "  --stats           print frames per second and CPU ms per frame every second\n"
            "  --showcase        show the renderer's sample scene instead of the game\n"

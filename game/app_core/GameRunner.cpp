@@ -2,17 +2,16 @@
 
 #include <cstdio>
 #include <memory>
-#include <system_error>
 
 #include "engine/core/Application.h"
 #include "engine/core/ConsoleLogSink.h"
 #include "engine/core/LogCounter.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Runtime.h"
-#include "engine/data/AssetDatabase.h"
 #include "engine/data/Preferences.h"
 #include "engine/host/Host.h"
 
+#include "game/app_core/AssetLocation.h"
 #include "game/app_core/ConfigAssets.h"
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/LevelSandbox.h"
@@ -22,14 +21,7 @@
 namespace Quillmoor::AppCore {
 
 std::filesystem::path GameRunner::AssetFolder(const LaunchOptions& options) {
-    if (!options.assetsDir.empty()) {
-        return options.assetsDir;
-    }
-    std::error_code error;
-    if (std::filesystem::is_directory(QUILLMOOR_SOURCE_ASSETS, error)) {
-        return QUILLMOOR_SOURCE_ASSETS;
-    }
-    return Engine::AssetDatabase::DEFAULT_FOLDER;
+    return AssetLocation::Find(options.assetsDir);
 }
 
 void GameRunner::Boot(Engine::Runtime& runtime, const LaunchOptions& options) {

@@ -27,7 +27,7 @@ public:
 
 private:
     RunReport RunFrames();
-    /// --assets, else the source tree's assets folder when it exists, else "assets" here.
+    /// --assets, else the installed assets, else the source tree's, else "assets" here.
     static std::filesystem::path AssetFolder(const LaunchOptions& options);
 
     LaunchOptions _options;

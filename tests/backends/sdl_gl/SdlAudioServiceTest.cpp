@@ -64,14 +64,22 @@ TEST_F(SdlAudioServiceTest, AMissingFileWarnsOnceAndPlaysNothing) {
     EXPECT_EQ(audio.VoiceCount(), 0u);
 }
 
-TEST_F(SdlAudioServiceTest, TheDeviceTakesVoicesAndStopsThem) {
+TEST_F(SdlAudioServiceTest, NothingToPlayLeavesTheDeviceClosed) {
     SdlAudioService audio;
-    if (!audio.IsOpen()) {
-        GTEST_SKIP() << "no audio device opens here, not even SDL's dummy one";
-    }
+    audio.SetMuted(0, true);
+    audio.Stop(0);
+    audio.PlayOneShot(0, {"ghost", (dir.Path() / "none.wav").string()}, 1.f);
+    EXPECT_FALSE(audio.IsOpen());
+}
+
+TEST_F(SdlAudioServiceTest, TheDeviceOpensWithTheFirstSoundTakesVoicesAndStopsThem) {
+    SdlAudioService audio;
     const auto path = dir.Path() / "long.wav";
     WriteWav(path, 48000, 48000 * 5); // long enough to be still playing when checked
     audio.PlayLoop(1, {"music", path.string()}, 0.5f);
+    if (!audio.IsOpen()) {
+        GTEST_SKIP() << "no audio device opens here, not even SDL's dummy one";
+    }
     audio.PlayOneShot(0, {"long", path.string()}, 1.f);
     EXPECT_EQ(audio.VoiceCount(), 2u);
     audio.Stop(1);

@@ -1,0 +1,25 @@
+// Where the game's assets are: the folder named on the command line, else the installed folder
+// beside the executable (../share/quillmoor), else the source tree's folder for runs from a build
+// folder, else "assets" in the working directory.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Quillmoor::AppCore {
+
+class AssetLocation {
+public:
+    /// The installed assets' folder, relative to the folder of the executable.
+    static constexpr const char* INSTALLED_FOLDER = "../share/quillmoor";
+
+    /// The asset folder to use; `explicitFolder` wins when it is not empty.
+    static std::filesystem::path Find(const std::string& explicitFolder = {});
+    /// The installed folder for an executable at `executable`, whether it exists or not.
+    static std::filesystem::path BesideExecutable(const std::filesystem::path& executable);
+
+private:
+    static std::filesystem::path RunningExecutable();
+};
+
+} // namespace Quillmoor::AppCore
