@@ -45,7 +45,7 @@ std::string CommandOptions::Help() const {
     std::string text;
     for (const OptionSpec& spec : _specs) {
         std::string left = "    " + spec.name + (spec.valueName.empty() ? "" : " " + spec.valueName);
-        left.resize(std::max<size_t>(left.size() + 1, 24), ' ');
+        left.resize(std::max<size_t>(left.size() + 1, HELP_COLUMN), ' ');
         text += left + spec.help + "\n";
     }
     return text;

@@ -3,6 +3,7 @@
 // file.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ struct OptionSpec {
 
 class CommandOptions {
 public:
+    /// Where the help lines' texts start, so that "--frame-time SECONDS" fits before them.
+    static constexpr size_t HELP_COLUMN = 26;
+
     explicit CommandOptions(std::vector<OptionSpec> specs) : _specs(std::move(specs)) {}
 
     /// Reads `args`; false with one line in `error` on an unknown option or a missing value.

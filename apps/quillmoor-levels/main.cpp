@@ -1,4 +1,4 @@
-// The level tool: validates and solves level files with the game's own loader and rules.
+// The level tool: validates, solves and plays level files with the game's own loader and rules.
 //   quillmoor-levels check [--time] [--max-states N] [--threads N] FILE...
 //       "FILE ok" or the reason. Every level is solved: an unsolvable one, or a recorded par that
 //       differs from the solver's, is an error (exit 1); a level the search gives up on is
@@ -6,14 +6,15 @@
 //       and a total line. --max-states bounds the search (default 8,000,000); --threads sets the
 //       threads per search (default: up to four), which changes the time but not the result.
 //   quillmoor-levels solve [--json] [--max-states N] [--threads N] FILE...
-//       "FILE par=N x,y,direction,cube ...", "FILE unsolvable", "FILE gave-up states=N" or "FILE too-large"; with --json
-//       each move is [x, y, direction, cube index] (cubes may share a cell); exit 3 when
-//       any level is undecided
+//       "FILE par=N x,y,direction,cube ...", "FILE unsolvable", "FILE gave-up states=N" or
+//       "FILE too-large"; with --json each move is [x, y, direction, cube index] (cubes may share
+//       a cell); exit 3 when any level is undecided
 //   quillmoor-levels play [--frame-time SECONDS] FILE...
 //       plays the solver's moves in the headless game through pointer input, in frames of SECONDS
-//       (default 1/60, at most the engine's longest frame): "FILE won frames=N" or "FILE not-won: reason"
+//       (default 1/60, at most the engine's longest frame): "FILE won frames=N" or
+//       "FILE not-won: reason"
 // Options may stand before or after the files, as "--opt value" or "--opt=value"; --help prints
-// every command's options.
+// every command's options on standard output.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -117,10 +118,6 @@ bool ReadFlags(const CommandOptions& options, Flags& flags, std::string& error) 
         }
     }
     flags.files = options.Files();
-    if (flags.files.empty()) {
-        error = "no level files given";
-        return false;
-    }
     return true;
 }
 
@@ -180,6 +177,12 @@ int Check(const Flags& flags) {
     return failures > 0 ? 1 : undecided > 0 ? UNDECIDED : 0;
 }
 
+/// The loader's `error` for `file` without the file name it begins with.
+std::string Reason(const std::string& file, const std::string& error) {
+    const std::string prefix = file + ": ";
+    return error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error;
+}
+
 int Play(const Flags& flags) {
     int failures = 0;
     const std::string assets = Quillmoor::AppCore::AssetLocation::Find().string();
@@ -188,7 +191,7 @@ int Play(const Flags& flags) {
         auto level = LevelFile::Load(file, error);
         auto solution = level ? LevelSolver::Solve(*level) : std::nullopt;
         if (!level) {
-            std::printf("%s not-won: %s\n", file.c_str(), error.c_str());
+            std::printf("%s not-won: %s\n", file.c_str(), Reason(file, error).c_str());
             ++failures;
             continue;
         }
@@ -272,11 +275,12 @@ int Solve(const Flags& flags) {
     return failures > 0 ? 1 : undecided > 0 ? UNDECIDED : 0;
 }
 
-} // namespace
-
-/// A sub-command: its name, what its files get, its options and what it does with them.
+/// A sub-command: its name, what it takes, its options and what it does with them. A new
+/// command is one more row in Commands().
 struct Command {
     const char* name;
+    /// The arguments besides the options, for the usage line; empty: none are taken.
+    const char* files;
     const char* summary;
     std::vector<OptionSpec> options;
     int (*run)(const Flags&);
@@ -289,26 +293,30 @@ const OptionSpec HELP{"--help", "", "show this help on standard output and exit"
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"check",
+         "FILE...",
          "solve each level: \"FILE ok\" or the reason (exit 1 on a fault, 3 when undecided)",
          {{"--time", "", "add each level's states and milliseconds, and a total line"}, MAX_STATES, THREADS, HELP},
          Check},
         {"solve",
+         "FILE...",
          "print each level's par and moves (x,y,direction,cube), or why it has none",
          {{"--json", "", "one JSON array with every level's result and moves"}, MAX_STATES, THREADS, HELP},
          Solve},
         {"play",
+         "FILE...",
          "win each level in the headless game with the solver's moves: \"FILE won frames=N\" or why not",
-         {{"--frame-time", "SECONDS", "length of each frame (default 1/60)"}, HELP},
+         {{"--frame-time", "SECONDS", "length of each frame (default 1/60, at most the engine's longest frame)"}, HELP},
          Play},
     };
     return commands;
 }
 
 std::string UsageText() {
-    std::string text = "Usage: quillmoor-levels COMMAND [options] FILE...   (options may come after the files too)\n";
+    std::string text = "Usage: quillmoor-levels COMMAND [options] [FILE...]\n"
+                       "Options may come before or after the files, as --opt VALUE or --opt=VALUE.\n";
     for (const Command& command : Commands()) {
-        text += "  " + std::string(command.name) + ": " + command.summary + "\n";
-        text += CommandOptions(command.options).Help();
+        text += "\n  " + std::string(command.name) + " [options] " + command.files + "\n      " + command.summary +
+                "\n" + CommandOptions(command.options).Help();
     }
     return text;
 }
@@ -318,35 +326,45 @@ int Refuse(const std::string& error) {
     return 2;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+/// Reads the command's arguments and runs it; 0 after printing the help when --help is given.
+int RunCommand(const Command& command, const std::vector<std::string>& args) {
+    CommandOptions options(command.options);
+    std::string error;
+    if (!options.Parse(args, error)) {
+        return Refuse(error);
+    }
+    if (options.Has(HELP.name)) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
+    Flags flags;
+    if (!ReadFlags(options, flags, error)) {
+        return Refuse(error);
+    }
+    if (*command.files != '\0' && flags.files.empty()) {
+        return Refuse(std::string("no level files given to ") + command.name);
+    }
+    if (*command.files == '\0' && !flags.files.empty()) {
+        return Refuse(std::string(command.name) + " takes no files, not '" + flags.files.front() + "'");
+    }
+    return command.run(flags);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         return Refuse("no command given");
     }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
     for (const Command& command : Commands()) {
-        if (args[0] != command.name) {
-            continue;
+        if (args[0] == command.name) {
+            return RunCommand(command, {args.begin() + 1, args.end()});
         }
-        CommandOptions options(command.options);
-        std::string error;
-        if (!options.Parse({args.begin() + 1, args.end()}, error)) {
-            return Refuse(error);
-        }
-        if (options.Has("--help")) {
-            std::fputs(UsageText().c_str(), stdout);
-            return 0;
-        }
-        Flags flags;
-        if (!ReadFlags(options, flags, error)) {
-            return Refuse(error);
-        }
-        return command.run(flags);
     }
     return Refuse("unknown command '" + args[0] + "'");
 }

@@ -12,11 +12,11 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/render/FontLocator.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/AudioService.h"
 #include "engine/ui/EventSystem.h"
 
-#include "backends/sdl_gl/FontLocator.h"
 #include "backends/sdl_gl/Screenshot.h"
 #include "backends/sdl_gl/SdlAudioService.h"
 #include "backends/sdl_gl/SdlInputEvents.h"
@@ -72,7 +72,7 @@ int DesktopApp::Run(const Boot& boot, const Finish& finish) {
     WindowSettings settings;
     settings.width = _options.width;
     settings.height = _options.height;
-    settings.fitToDisplay = !_options.sizeGiven;
+    settings.fitToDisplay = _options.fitToDisplay;
     settings.fullscreen = _options.fullscreen;
     settings.iconPath = _options.iconPath;
     auto window = Window::Open(settings, error);
@@ -83,7 +83,7 @@ int DesktopApp::Run(const Boot& boot, const Finish& finish) {
                      error.c_str());
         return EXIT_NO_DISPLAY;
     }
-    const std::optional<std::string> fontFile = FontLocator::Find(error);
+    const std::optional<std::string> fontFile = Engine::FontLocator::Find(error);
     auto font = fontFile ? FontAtlas::Load(*fontFile, error) : nullptr;
     if (!font) {
         std::fprintf(stderr, "quillmoor: %s\n", error.c_str());

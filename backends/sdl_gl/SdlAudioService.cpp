@@ -4,23 +4,47 @@
 
 #include "engine/core/Logger.h"
 
-#include "backends/sdl_gl/AlsaQuiet.h"
-
 namespace Backends::SdlGl {
 
 namespace {
 constexpr int CHANNELS = 2;
 constexpr Uint16 DEVICE_BUFFER_FRAMES = 1024;
+
+// ALSA's error handler takes printf-style arguments; this one drops them all.
+void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// Silences the ALSA library's own lines, which it prints straight to stderr while SDL probes
+/// for a sound card. ALSA is looked up at run time: a machine without it needs nothing.
+void QuietAlsa() {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+    // The library stays loaded for the process, as SDL's own ALSA driver keeps it too.
+    static void* library = SDL_LoadObject("libasound.so.2");
+    if (library == nullptr) {
+        SDL_ClearError();
+        return;
+    }
+    auto set = reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(library, "snd_lib_error_set_handler"));
+    if (set != nullptr) {
+        set(&DropAlsaMessage);
+    }
+}
 } // namespace
 
 SdlAudioService::SdlAudioService() = default;
 
-bool SdlAudioService::Open() {
-    if (_device != 0 || _openTried) {
-        return _device != 0;
+void SdlAudioService::OpenWhenAudible() {
+    if (_device != 0 || _openTried || !_mixer.HasAudibleVoice()) {
+        return;
     }
     _openTried = true;
-    AlsaQuiet::Install();
+    if (!Open()) {
+        _mixer = Engine::AudioMixer();
+    }
+}
+
+bool SdlAudioService::Open() {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Engine::Logger::Warning(std::string("no sound: the audio system does not start (") + SDL_GetError() + ")");
         return false;
@@ -104,19 +128,20 @@ size_t SdlAudioService::VoiceCount() {
 }
 
 void SdlAudioService::PlayOneShot(Engine::AudioSourceId source, const Engine::AudioClip& clip, float volume) {
-    Engine::AudioMixer::Samples samples = Load(clip);
-    if (samples) {
-        Open();
+    // Before the device opens, a one-shot nobody would hear is not kept: it would wait for a
+    // device that may never open.
+    if (_device == 0 && _mixer.IsMuted(source)) {
+        return;
     }
+    Engine::AudioMixer::Samples samples = Load(clip);
     WithMixer([&](Engine::AudioMixer& mixer) { mixer.PlayOneShot(source, std::move(samples), volume); });
+    OpenWhenAudible();
 }
 
 void SdlAudioService::PlayLoop(Engine::AudioSourceId source, const Engine::AudioClip& clip, float volume) {
     Engine::AudioMixer::Samples samples = Load(clip);
-    if (samples) {
-        Open();
-    }
     WithMixer([&](Engine::AudioMixer& mixer) { mixer.PlayLoop(source, std::move(samples), volume); });
+    OpenWhenAudible();
 }
 
 void SdlAudioService::Stop(Engine::AudioSourceId source) {
@@ -125,10 +150,12 @@ void SdlAudioService::Stop(Engine::AudioSourceId source) {
 
 void SdlAudioService::SetPaused(Engine::AudioSourceId source, bool paused) {
     WithMixer([&](Engine::AudioMixer& mixer) { mixer.SetPaused(source, paused); });
+    OpenWhenAudible();
 }
 
 void SdlAudioService::SetMuted(Engine::AudioSourceId source, bool muted) {
     WithMixer([&](Engine::AudioMixer& mixer) { mixer.SetMuted(source, muted); });
+    OpenWhenAudible();
 }
 
 } // namespace Backends::SdlGl

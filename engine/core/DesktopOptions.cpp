@@ -1,6 +1,7 @@
 #include "engine/core/DesktopOptions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Engine {
@@ -75,7 +76,6 @@ std::optional<DesktopOptions> DesktopOptions::Extract(std::vector<std::string>& 
                 error = "--size needs WIDTHxHEIGHT in screen points, such as 540x960, not '" + text + "'";
                 return std::nullopt;
             }
-            options.sizeGiven = true;
         } else if (arg == "--screenshot") {
             options.screenshotPath = args[++i];
         } else {
@@ -85,6 +85,7 @@ std::optional<DesktopOptions> DesktopOptions::Extract(std::vector<std::string>& 
         options.given.push_back(arg);
     }
     args = std::move(rest);
+    options.fitToDisplay = std::find(options.given.begin(), options.given.end(), "--size") == options.given.end();
     return options;
 }
 
@@ -97,11 +98,10 @@ bool DesktopOptions::Validate(std::string& error) const {
 }
 
 std::pair<int, int> DesktopOptions::FitToArea(int areaWidth, int areaHeight) {
-    const float scale =
-        std::min(DISPLAY_SHARE * float(areaWidth) / PHONE_WIDTH, DISPLAY_SHARE * float(areaHeight) / PHONE_HEIGHT);
-    const int width = std::clamp(int(float(PHONE_WIDTH) * scale), 1, MAX_SIDE);
-    const int height = std::clamp(int(float(PHONE_HEIGHT) * scale), 1, MAX_SIDE);
-    return {width, height};
+    const double scale = std::min(DISPLAY_SHARE * areaWidth / PHONE_WIDTH, DISPLAY_SHARE * areaHeight / PHONE_HEIGHT);
+    // Whole points, rounded down; the nudge keeps an exact product from landing just below.
+    auto side = [scale](int phoneSide) { return std::clamp(int(std::floor(phoneSide * scale + 1e-6)), 1, MAX_SIDE); };
+    return {side(PHONE_WIDTH), side(PHONE_HEIGHT)};
 }
 
 std::string DesktopOptions::Usage() {

@@ -15,12 +15,13 @@ namespace Engine {
 struct DesktopOptions {
     static constexpr int PHONE_WIDTH = 540; // the shape of a phone held upright, in screen points
     static constexpr int PHONE_HEIGHT = 960;
-    static constexpr float DISPLAY_SHARE = 0.9f; // of the display's usable area a default window fills
+    static constexpr double DISPLAY_SHARE = 0.9; // of the display's usable area a default window fills
 
     bool fullscreen = false;        // --fullscreen / --windowed; default windowed
-    int width = PHONE_WIDTH;        // --size WxH: window size in screen points; default the phone
-    int height = PHONE_HEIGHT;      // shape scaled to fit 90 % of the display (FitToArea)
-    bool sizeGiven = false;         // --size was given: no fitting to the display
+    int width = PHONE_WIDTH;        // --size WxH: window size in screen points; default 540
+    int height = PHONE_HEIGHT;      // default 960, a phone held upright
+    bool fitToDisplay = false;      // the phone shape scaled to fit 90 % of the display instead
+                                    // (FitToArea); the command line's default without --size
     std::string iconPath;           // PNG the window shows as its icon; default none
     std::string screenshotPath;     // --screenshot PATH: PNG of the last frame; default none
     bool stats = false;             // --stats: frame rate and frame costs every second; default off

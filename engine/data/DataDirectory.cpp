@@ -47,7 +47,8 @@ std::optional<std::filesystem::path> DataDirectory::Resolve(std::string_view ove
     }
     std::string reason;
     if (!Create(folder, reason)) {
-        const std::string line = Format("[DataDirectory]: cannot create the data folder {0} ({1})", folder.string(), reason);
+        const std::string line =
+            Format("[DataDirectory]: cannot create the data folder {0} ({1})", folder.string(), reason);
         // A folder the player named is an error; the usual one missing leaves a playable run.
         if (overrideDir.empty()) {
             Logger::Warning(line + IN_MEMORY);

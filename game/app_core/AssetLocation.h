@@ -12,6 +12,8 @@ class AssetLocation {
 public:
     /// The installed assets' folder, relative to the folder of the executable.
     static constexpr const char* INSTALLED_FOLDER = "../share/quillmoor";
+    /// The window's icon, inside the asset folder.
+    static constexpr const char* ICON = "icons/quillmoor-256.png";
 
     /// The asset folder to use; `explicitFolder` wins when it is not empty.
     static std::filesystem::path Find(const std::string& explicitFolder = {});

@@ -31,6 +31,9 @@ struct LaunchOptions {
     /// Logging stays on after start-up, where a release build switches it off.
     bool verbose = false;
 
+    /// --level or --level-file: the sandbox plays, and the player's store stays closed.
+    bool InSandbox() const { return level || !levelFile.empty(); }
+
     /// Parses the arguments after the program name. On a bad argument returns nothing and puts
     /// one line saying what is wrong into `error`.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -64,12 +64,24 @@ TEST_F(SdlAudioServiceTest, AMissingFileWarnsOnceAndPlaysNothing) {
     EXPECT_EQ(audio.VoiceCount(), 0u);
 }
 
-TEST_F(SdlAudioServiceTest, NothingToPlayLeavesTheDeviceClosed) {
+TEST_F(SdlAudioServiceTest, TheDeviceStaysClosedUntilASoundWouldBeHeard) {
+    const auto path = dir.Path() / "long.wav";
+    WriteWav(path, 48000, 48000 * 5);
     SdlAudioService audio;
     audio.SetMuted(0, true);
+    audio.SetMuted(1, true);
     audio.Stop(0);
     audio.PlayOneShot(0, {"ghost", (dir.Path() / "none.wav").string()}, 1.f);
-    EXPECT_FALSE(audio.IsOpen());
+    audio.PlayOneShot(0, {"tap", path.string()}, 1.f);
+    audio.PlayLoop(1, {"music", path.string()}, 0.5f);
+    EXPECT_FALSE(audio.IsOpen()) << "the sound is off: nothing would be heard";
+    EXPECT_EQ(audio.VoiceCount(), 1u) << "the muted one-shot is not kept; the loop waits";
+    // The music plays on silently; switching the sound on makes it heard, and the device opens.
+    audio.SetMuted(1, false);
+    if (!audio.IsOpen()) {
+        GTEST_SKIP() << "no audio device opens here, not even SDL's dummy one";
+    }
+    EXPECT_EQ(audio.VoiceCount(), 1u) << "the loop plays on the device";
 }
 
 TEST_F(SdlAudioServiceTest, TheDeviceOpensWithTheFirstSoundTakesVoicesAndStopsThem) {

@@ -5,13 +5,15 @@
 #include <optional>
 #include <string>
 
-namespace Backends::SdlGl {
+namespace Engine {
 
 class FontLocator {
 public:
     static constexpr const char* PACKAGE = "fonts-dejavu-core";
+    /// Where that package puts the font.
+    static constexpr const char* FIRST_CHOICE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-    /// The font file to use (FontAtlas::DEFAULT_FONT first); nothing, with `error` set, when none
+    /// The font file to use (FIRST_CHOICE first); nothing, with `error` set, when none
     /// is found.
     static std::optional<std::string> Find(std::string& error);
     /// `preferred` when it is a readable file, else fontconfig's answer (`fcMatch` is the command
@@ -23,4 +25,4 @@ private:
     static std::string RunForFirstLine(const std::string& command);
 };
 
-} // namespace Backends::SdlGl
+} // namespace Engine

@@ -1,12 +1,10 @@
-#include "backends/sdl_gl/FontLocator.h"
+#include "engine/render/FontLocator.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#include "backends/sdl_gl/FontAtlas.h"
-
-namespace Backends::SdlGl {
+namespace Engine {
 
 namespace {
 
@@ -21,7 +19,7 @@ bool IsFontFile(const std::string& path) {
 } // namespace
 
 std::optional<std::string> FontLocator::Find(std::string& error) {
-    return Find(FontAtlas::DEFAULT_FONT, FC_MATCH, error);
+    return Find(FIRST_CHOICE, FC_MATCH, error);
 }
 
 std::optional<std::string> FontLocator::Find(const std::string& preferred, const std::string& fcMatch,
@@ -53,4 +51,4 @@ std::string FontLocator::RunForFirstLine(const std::string& command) {
     return end == std::string::npos ? line : line.substr(0, end);
 }
 
-} // namespace Backends::SdlGl
+} // namespace Engine
