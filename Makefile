@@ -13,7 +13,7 @@ RUN_TARGETS = quillmoor quillmoor-levels prefs-crash-test
 
 help:
 	@echo 'make run [ARGS="..."]       set up the machine, build the release game and start it (quillmoor --help lists ARGS)'
-	@echo 'make test                   set up the machine, run the checks, build the debug configuration and run every test'
+	@echo 'make test                   set up the machine, run the checks, build the debug configuration, run every test and the install check'
 	@echo 'make install [PREFIX=DIR]   build the release game and install it under PREFIX (default /usr/local)'
 	@echo 'make bench                  build release and run every benchmark in bench/'
 	@echo 'make asan                   the test suite under AddressSanitizer and UndefinedBehaviorSanitizer'

@@ -215,8 +215,10 @@ int Play(const Flags& flags) {
 std::string MovesText(const SolverResult& result) {
     std::string text;
     for (const auto& move : result.solution.moves) {
-        text += " " + std::to_string(move.cell.x) + "," + std::to_string(move.cell.y) + "," +
-                DirectionName(move.direction) + "," + std::to_string(move.cube);
+        char entry[64];
+        std::snprintf(entry, sizeof entry, " %d,%d,%s,%d", move.cell.x, move.cell.y, DirectionName(move.direction),
+                      move.cube);
+        text += entry;
     }
     return text;
 }

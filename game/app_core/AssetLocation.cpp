@@ -18,10 +18,17 @@ std::filesystem::path AssetLocation::Find(const std::string& explicitFolder) {
             return installed;
         }
     }
-    if (std::filesystem::is_directory(QUILLMOOR_SOURCE_ASSETS, error)) {
+    // The executable's path has its links resolved; the build folder's gets the same.
+    const std::filesystem::path buildFolder = std::filesystem::weakly_canonical(QUILLMOOR_BUILD_FOLDER, error);
+    if (IsInside(executable, buildFolder) && std::filesystem::is_directory(QUILLMOOR_SOURCE_ASSETS, error)) {
         return QUILLMOOR_SOURCE_ASSETS;
     }
     return Engine::AssetDatabase::DEFAULT_FOLDER;
+}
+
+bool AssetLocation::IsInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    const std::filesystem::path relative = file.lexically_normal().lexically_relative(folder.lexically_normal());
+    return !file.empty() && !relative.empty() && *relative.begin() != "..";
 }
 
 std::filesystem::path AssetLocation::BesideExecutable(const std::filesystem::path& executable) {

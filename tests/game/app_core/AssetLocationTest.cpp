@@ -13,6 +13,14 @@ TEST(AssetLocationTest, TheInstalledFolderIsBesideTheExecutablesFolder) {
     EXPECT_EQ(AssetLocation::BesideExecutable("/opt/q/bin/quillmoor-levels"), "/opt/q/share/quillmoor");
 }
 
+TEST(AssetLocationTest, OnlyAnExecutableInsideTheBuildFolderUsesTheSourceTree) {
+    EXPECT_TRUE(AssetLocation::IsInside("/src/build/dev/bin/quillmoor", "/src/build/dev"));
+    EXPECT_TRUE(AssetLocation::IsInside("/src/build/dev/./bin/../bin/quillmoor", "/src/build/dev/"));
+    EXPECT_FALSE(AssetLocation::IsInside("/usr/local/bin/quillmoor", "/src/build/dev"));
+    EXPECT_FALSE(AssetLocation::IsInside("/src/build/dev-copy/bin/quillmoor", "/src/build/dev"));
+    EXPECT_FALSE(AssetLocation::IsInside("", "/src/build/dev"));
+}
+
 TEST(AssetLocationTest, ANamedFolderWinsElseABuildFolderRunUsesTheSourceTree) {
     EXPECT_EQ(AssetLocation::Find("elsewhere/assets"), "elsewhere/assets");
     // The test program runs from the build folder, where nothing is installed beside it.
