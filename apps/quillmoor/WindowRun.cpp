@@ -47,7 +47,6 @@ int RunGame(Engine::DesktopOptions desktop, const LaunchOptions& game) {
         std::fprintf(stderr, "quillmoor: %s\n", log.Problem()->c_str());
         return 1;
     }
-    desktop.iconPath = (AssetLocation::Find(game.assetsDir) / AssetLocation::ICON).string();
     Engine::LogCounter counter;
     Engine::Logger::AddSink(&counter);
     RunReport report;
@@ -88,6 +87,7 @@ int WindowRun::Run(Engine::DesktopOptions desktop, LaunchOptions game) {
         std::fprintf(stderr, "quillmoor: %s (see quillmoor --help)\n", error.c_str());
         return 2;
     }
+    desktop.iconPath = (AssetLocation::Find(game.assetsDir) / AssetLocation::ICON).string();
     if (desktop.uiShowcase) {
         return Backends::SdlGl::DesktopApp(std::move(desktop)).Run(BootUiShowcase);
     }
