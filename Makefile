@@ -43,7 +43,7 @@ test: setup
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
-	scripts/check-install
+	JOBS=$(JOBS) scripts/check-install
 
 bench: setup
 	cmake --preset release

@@ -90,7 +90,7 @@ TEST(LaunchInputTest, HelpGoesToStandardOutput) {
     EXPECT_EQ(result.code, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_NE(result.out.find("--level-file FILE"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("--size WxH"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("--verbose"), std::string::npos) << result.out;
 }
 
 } // namespace
