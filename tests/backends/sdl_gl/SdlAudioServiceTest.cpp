@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -82,6 +83,28 @@ TEST_F(SdlAudioServiceTest, TheDeviceStaysClosedUntilASoundWouldBeHeard) {
         GTEST_SKIP() << "no audio device opens here, not even SDL's dummy one";
     }
     EXPECT_EQ(audio.VoiceCount(), 1u) << "the loop plays on the device";
+}
+
+TEST_F(SdlAudioServiceTest, ALSAsOwnMessagesStayOffTheConsole) {
+    const auto path = dir.Path() / "tap.wav";
+    WriteWav(path, 48000, 4800);
+    // SDL's ALSA driver, on a machine with or without a sound card: ALSA itself prints nothing.
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string before = previous ? previous : "";
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+    ::testing::internal::CaptureStderr();
+    {
+        SdlAudioService audio;
+        audio.PlayOneShot(0, {"tap", path.string()}, 1.f);
+    }
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    if (previous) {
+        ::setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+    } else {
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+    EXPECT_LE(logs.Count(Engine::LogLevel::Warning, "no sound"), 1u);
 }
 
 TEST_F(SdlAudioServiceTest, TheDeviceOpensWithTheFirstSoundTakesVoicesAndStopsThem) {
