@@ -8,6 +8,7 @@
 #include "framework/utilities/Triggerable.h"
 
 #include "game/app_core/CameraRigScene.h"
+#include "game/app_core/GameplayKeys.h"
 #include "game/components/CClickable.h"
 #include "game/components/CDraggable.h"
 #include "game/configs/WaypointConfig.h"
@@ -58,7 +59,8 @@ void GameplayScene::BuildSystems(const Components::LevelMaterials& materials) {
     auto* systems = Engine::SceneObject::Create("Systems");
     systems->SetActive(false);
     systems->AddComponent<Systems::CSGridElementBehaviour>();
-    systems->AddComponent<Systems::ESRollingCubeBehaviour>(materials);
+    auto* cubes = systems->AddComponent<Systems::ESRollingCubeBehaviour>(materials);
+    systems->AddComponent<GameplayKeys>(cubes);
     systems->AddComponent<Systems::ESCharacterBehaviour>();
     systems->AddComponent<Systems::ESCharacterView>();
     const Configs::WaypointConfig fallback;

@@ -1,7 +1,6 @@
 #include "game/app_core/LevelSandbox.h"
 
 #include "engine/async/Delay.h"
-#include "engine/core/Keyboard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/MemoryPreferenceStore.h"
 #include "engine/data/Preferences.h"
@@ -55,12 +54,6 @@ Engine::AsyncTask<> LevelSandbox::NextLevel() {
     if (data && world) {
         data->Level.SetValue(data->Level.Value() + 1);
         co_await world->LoadLevel();
-    }
-}
-
-void LevelSandbox::OnUpdate() {
-    if (Engine::Keyboard::WasPressedThisFrame(Engine::Key::R)) {
-        Events::LevelReset.Execute();
     }
 }
 

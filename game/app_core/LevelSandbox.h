@@ -1,6 +1,6 @@
-// The level sandbox: plays one level with the gameplay scene but no menus. R rolls every move
-// back; a win goes on to the next level after a short pause. It keeps its progress in memory, so
-// playing in the sandbox never changes the player's saved progress.
+// The level sandbox: plays one level with the gameplay scene but no menus, with its keys (R rolls
+// every move back, Z takes one back); a win goes on to the next level after a short pause. It
+// keeps its progress in memory, so playing in the sandbox never changes the player's saved progress.
 #pragma once
 
 #include "engine/async/AsyncTask.h"
@@ -22,7 +22,6 @@ public:
 
 protected:
     void OnEnable() override { Play(); }
-    void OnUpdate() override;
     void OnDisable() override { _subscriptions.Clear(); }
 
 private:

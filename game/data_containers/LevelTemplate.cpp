@@ -36,6 +36,7 @@ Engine::Template LevelTemplate::Make(LevelDescription level, LevelParts parts) {
 void LevelTemplate::Build(Engine::SceneObject& root, const LevelDescription& level, const LevelParts& parts) {
     auto* data = root.AddComponent<LevelData>();
     data->LevelSize = level.size;
+    data->Description = level;
     data->Grid.assign(level.size.GetAmount(), nullptr);
 
     Engine::SceneObject* center = Engine::SceneObject::Create("LevelCenter", &root);
@@ -60,6 +61,7 @@ void LevelTemplate::Build(Engine::SceneObject& root, const LevelDescription& lev
         const CubeDescription& cube = level.cubes[i];
         CGridElement* element = AddElement(root, *data, "Cube_" + std::to_string(i), cube.cell);
         element->ObjectPassable = cube.objectPassable;
+        data->Cubes.emplace_back(element);
         // Cubes start upright: the top face decides until the first roll.
         element->PlayerPassable =
             std::find(cube.walkable.begin(), cube.walkable.end(), Components::CubeSides::Top) != cube.walkable.end();
