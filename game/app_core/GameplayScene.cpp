@@ -17,6 +17,7 @@
 #include "game/systems/ESCharacterView.h"
 #include "game/systems/ESRollingCubeBehaviour.h"
 #include "game/systems/ESWaypointCubeBehaviour.h"
+#include "game/templates/BoardMarks.h"
 #include "game/templates/CharacterTemplate.h"
 #include "game/templates/RollingCubeParts.h"
 #include "game/templates/WaypointCubeParts.h"
@@ -42,6 +43,9 @@ DataContainers::LevelParts GameplayScene::LevelPartsFor(const Components::LevelM
     };
     parts.cube = [materials](Engine::SceneObject& element, const DataContainers::CubeDescription& cube) {
         BuildCube(element, cube, materials);
+    };
+    parts.board = [materials](Engine::SceneObject& root, const DataContainers::LevelDescription& level) {
+        Templates::BoardMarks::AddFloor(root, level, materials);
     };
     return parts;
 }

@@ -21,6 +21,13 @@ struct LevelMaterials {
     std::shared_ptr<Engine::Material> selection;
     std::shared_ptr<Engine::Material> waypoint;
     std::shared_ptr<Engine::Material> star;
+    /// The board: a tile per cell over a darker base that frames the level.
+    std::shared_ptr<Engine::Material> floorTile;
+    std::shared_ptr<Engine::Material> floorBase;
+    /// The marks of walkable faces the camera cannot see.
+    std::shared_ptr<Engine::Material> pathMark;
+    /// The outline on elements a cube may roll onto.
+    std::shared_ptr<Engine::Material> passableMark;
 
     /// The game's default look.
     static LevelMaterials Default();

@@ -46,6 +46,9 @@ void LevelTemplate::Build(Engine::SceneObject& root, const LevelDescription& lev
     floor->GetTransform().SetLocalPosition({level.size.x * 0.5f, 0.f, level.size.y * 0.5f});
     floor->GetTransform().SetLocalScale({float(level.size.x), 1.f, float(level.size.y)});
     data->LevelFloor = floor;
+    if (parts.board) {
+        parts.board(root, level);
+    }
 
     for (size_t i = 0; i < level.waypoints.size(); ++i) {
         const WaypointDescription& waypoint = level.waypoints[i];

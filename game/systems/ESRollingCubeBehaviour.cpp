@@ -20,6 +20,7 @@
 #include "game/components/CPlayer.h"
 #include "game/components/CWaypointCube.h"
 #include "game/configs/Curves.h"
+#include "game/systems/HiddenPathMarks.h"
 #include "game/systems/RollingCubeMotion.h"
 
 namespace Quillmoor::Systems {
@@ -136,6 +137,7 @@ void ESRollingCubeBehaviour::OnEntityRegistered(Entity& entity) {
         if (cube && element) {
             Engine::SceneObject* marker = cube->SideMarker(side);
             element->PlayerPassable = marker != nullptr && marker->IsActiveSelf();
+            HiddenPathMarks::Show(*cube.Get());
         }
     }));
     AddToEntityDisposable(entity, cube->Selected.AsObservable().DistinctUntilChanged().Subscribe(
@@ -270,6 +272,7 @@ void ESRollingCubeBehaviour::RollCube(CGridElement& element, CRollingCube& cube,
     DataContainers::LevelData* level = Level();
     _cubeMoving = true;
     cube.RollDisposable.Clear();
+    HiddenPathMarks::Hide(cube);
     const Int2 start = element.GridPosition.Value();
     const Int2 target = start + dir;
     level->PlayerTurns.emplace_back(start, target, &element, &cube);
@@ -334,8 +337,13 @@ Engine::Observable<Engine::Unit> ESRollingCubeBehaviour::TakeBack(const DataCont
         turn.GridElement->GridPosition.SetValue(turn.StartPosition);
     }
     Engine::Ref<CRollingCube> cube = turn.Cube;
-    return Engine::Observables::FromRoutine(
-        [cube, dir, seconds] { return RollingCubeMotion::AnimateRollCube(cube, dir, seconds, {}); });
+    // Made when the back-roll starts: a reset's back-rolls play one after another.
+    return Engine::Observables::FromRoutine([cube, dir, seconds] {
+        if (cube) {
+            HiddenPathMarks::Hide(*cube.Get());
+        }
+        return RollingCubeMotion::AnimateRollCube(cube, dir, seconds, {});
+    });
 }
 
 void ESRollingCubeBehaviour::UnlockAfterRollBack() {
