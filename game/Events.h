@@ -31,6 +31,11 @@ public:
     static inline Engine::Signal<> UndoRequested;
     /// The player asked to make the last roll taken back again (Shift+Z, or a redo button).
     static inline Engine::Signal<> RedoRequested;
+    /// The player asked for a hint (H, or a hint button).
+    static inline Engine::Signal<> HintRequested;
+    /// A hint found that no sequence of rolls wins from the state the player has reached; an undo
+    /// or a reset is the way on.
+    static inline Engine::Signal<> LevelUnwinnable;
     /// A roll was taken back; the payload is its record, with the round as it stood before it.
     static inline Engine::Signal<DataContainers::PlayerMoveAction> RollTakenBack;
 };

@@ -42,7 +42,7 @@ void GameRunner::Boot(Engine::Runtime& runtime, const LaunchOptions& options) {
     ConfigAssets::Load(AssetFolder(options));
     GameScenes::Register(runtime.Scenes());
     if (options.level) {
-        LevelSandbox::Register(runtime.Scenes(), *options.level);
+        LevelSandbox::Register(runtime.Scenes(), *options.level, options.hint);
         runtime.Scenes().LoadScene(LevelSandbox::SCENE);
     } else {
         runtime.Scenes().LoadScene(GameScenes::START_SCENE);

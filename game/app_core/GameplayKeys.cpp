@@ -50,6 +50,9 @@ void GameplayKeys::ReadRoundKeys() {
     if (Keyboard::WasPressedThisFrame(Key::R) && !ControlHeld()) {
         Events::LevelReset.Execute();
     }
+    if (Keyboard::WasPressedThisFrame(Key::H)) {
+        Events::HintRequested.Execute();
+    }
     const bool redo = (Keyboard::WasPressedThisFrame(Key::Z) && ShiftHeld()) ||
                       (Keyboard::WasPressedThisFrame(Key::Y) && ControlHeld());
     if (redo) {

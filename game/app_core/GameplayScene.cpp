@@ -15,6 +15,7 @@
 #include "game/systems/CSGridElementBehaviour.h"
 #include "game/systems/ESCharacterBehaviour.h"
 #include "game/systems/ESCharacterView.h"
+#include "game/systems/ESHintBehaviour.h"
 #include "game/systems/ESRollingCubeBehaviour.h"
 #include "game/systems/ESWaypointCubeBehaviour.h"
 #include "game/templates/BoardMarks.h"
@@ -65,6 +66,7 @@ void GameplayScene::BuildSystems(const Components::LevelMaterials& materials) {
     systems->AddComponent<Systems::CSGridElementBehaviour>();
     auto* cubes = systems->AddComponent<Systems::ESRollingCubeBehaviour>(materials);
     systems->AddComponent<GameplayKeys>(cubes);
+    systems->AddComponent<Systems::ESHintBehaviour>();
     systems->AddComponent<Systems::ESCharacterBehaviour>();
     systems->AddComponent<Systems::ESCharacterView>();
     const Configs::WaypointConfig fallback;

@@ -89,6 +89,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.level = static_cast<int>(level);
+        } else if (arg == "--hint") {
+            options.hint = true;
         } else if (arg == "--report") {
             if (!value(options.reportPath)) {
                 return std::nullopt;
@@ -97,6 +99,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (options.hint && !options.level) {
+        error = "--hint needs --level";
+        return std::nullopt;
     }
     return options;
 }
@@ -111,7 +117,8 @@ std::string LaunchOptions::Usage() {
            "  --data-dir DIR    keep player data in DIR\n"
            "  --assets DIR      load the game's assets from DIR\n"
            "  --report FILE     write a JSON report of the run to FILE at exit\n"
-           "  --level N         play level N in the sandbox (R resets, a win goes on to the next)\n";
+           "  --level N         play level N in the sandbox (R resets, a win goes on to the next)\n"
+           "  --hint            with --level: show the hint for the first roll\n";
 }
 
 } // namespace Quillmoor::AppCore

@@ -24,6 +24,8 @@ struct LaunchOptions {
     std::string reportPath;
     /// Play level N (1-based) in the sandbox instead of booting the menus; unset boots the game.
     std::optional<int> level;
+    /// With `level`: show the hint for the level's first roll once it is loaded.
+    bool hint = false;
 
     /// Parses the arguments after the program name. On a bad argument returns nothing and puts
     /// one line saying what is wrong into `error`.

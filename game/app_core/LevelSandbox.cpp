@@ -18,13 +18,13 @@ namespace Quillmoor::AppCore {
 
 using Bramblekit::Core::ManagersCore::Managers;
 
-void LevelSandbox::Register(Engine::SceneManager& scenes, int levelNumber) {
-    scenes.RegisterScene(SCENE, [levelNumber] {
+void LevelSandbox::Register(Engine::SceneManager& scenes, int levelNumber, bool showHint) {
+    scenes.RegisterScene(SCENE, [levelNumber, showHint] {
         Engine::Preferences::SetCurrent(std::make_unique<Engine::MemoryPreferenceStore>());
         GameScenes::BuildOperations();
         GameScenes::BuildManagers();
         GameplayScene::Build();
-        Engine::SceneObject::Create("Sandbox")->AddComponent<LevelSandbox>(levelNumber);
+        Engine::SceneObject::Create("Sandbox")->AddComponent<LevelSandbox>(levelNumber, showHint);
     });
 }
 
@@ -45,6 +45,9 @@ Engine::AsyncTask<> LevelSandbox::Play() {
         .AddTo(_subscriptions);
     data->Level.SetValue(_levelIndex);
     co_await world->LoadLevel();
+    if (_showHint) {
+        Events::HintRequested.Execute();
+    }
 }
 
 Engine::AsyncTask<> LevelSandbox::NextLevel() {

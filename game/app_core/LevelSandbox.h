@@ -15,10 +15,11 @@ public:
     static constexpr const char* SCENE = "LevelSandbox";
     static constexpr float NEXT_LEVEL_PAUSE = 1.5f;
 
-    explicit LevelSandbox(int levelNumber) : _levelIndex(levelNumber - 1) {}
+    explicit LevelSandbox(int levelNumber, bool showHint = false) : _levelIndex(levelNumber - 1), _showHint(showHint) {}
 
-    /// Registers the sandbox scene for level `levelNumber` (1-based).
-    static void Register(Engine::SceneManager& scenes, int levelNumber);
+    /// Registers the sandbox scene for level `levelNumber` (1-based); with `showHint` the first
+    /// level shows its hint once it is loaded.
+    static void Register(Engine::SceneManager& scenes, int levelNumber, bool showHint = false);
 
 protected:
     void OnEnable() override { Play(); }
@@ -29,6 +30,7 @@ private:
     Engine::AsyncTask<> NextLevel();
 
     int _levelIndex;
+    bool _showHint;
     Engine::DisposableBag _subscriptions;
 };
 

@@ -44,6 +44,10 @@ public:
     std::array<Engine::Ref<Engine::SceneObject>, 4> SideStubs;
     /// Shown when the face underneath is walkable.
     Engine::Ref<Engine::SceneObject> BottomMark;
+    /// Shown while a hint names this cube: a glow around the body, and an arrow on its top (under
+    /// FollowTrans) that points +x until turned toward the hinted roll.
+    Engine::Ref<Engine::SceneObject> HintGlow;
+    Engine::Ref<Engine::SceneObject> HintArrow;
     /// Shaken at the end of each roll.
     Engine::Ref<Engine::ImpulseSource> ImpulseSource;
     Engine::ObservableValue<bool> Selected{false};

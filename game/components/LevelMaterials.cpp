@@ -25,6 +25,8 @@ LevelMaterials LevelMaterials::Default() {
     m.floorTile = Make("FloorTile", {0.46f, 0.5f, 0.56f, 1.f});
     m.floorBase = Make("FloorBase", {0.1f, 0.12f, 0.16f, 1.f}, "Unlit");
     m.pathMark = Make("PathMark", {0.13f, 0.36f, 0.2f, 1.f}, "Unlit");
+    m.hintGlow = Make("HintGlow", {1.f, 0.72f, 0.12f, 0.5f}, "Transparent");
+    m.hintArrow = Make("HintArrow", {0.62f, 0.14f, 0.02f, 1.f}, "Unlit");
     m.passableMark = Make("ObjectPassableMark", {0.97f, 0.97f, 0.97f, 1.f}, "Unlit");
     return m;
 }

@@ -26,6 +26,9 @@ struct LevelMaterials {
     std::shared_ptr<Engine::Material> floorBase;
     /// The marks of walkable faces the camera cannot see.
     std::shared_ptr<Engine::Material> pathMark;
+    /// The hint: the glow around the hinted cube and the arrow of its roll.
+    std::shared_ptr<Engine::Material> hintGlow;
+    std::shared_ptr<Engine::Material> hintArrow;
     /// The outline on elements a cube may roll onto.
     std::shared_ptr<Engine::Material> passableMark;
 

@@ -72,3 +72,33 @@ void BoardMarks::AddHiddenPathMarks(Engine::SceneObject& follow, Components::CRo
 }
 
 } // namespace Quillmoor::Templates
+
+namespace Quillmoor::Templates {
+
+void BoardMarks::AddHintMarks(Engine::SceneObject& body, Engine::SceneObject& follow, Components::CRollingCube& cube,
+                              const Components::LevelMaterials& materials) {
+    Engine::SceneObject* glow = Engine::SceneObject::Create("HintGlow", &body);
+    glow->GetTransform().SetLocalScale(glm::vec3(HINT_GLOW_SIZE));
+    auto* renderer = glow->AddComponent<Engine::MeshRenderer>();
+    renderer->mesh.shape = Engine::MeshShape::RoundedCube;
+    renderer->SetMaterial(materials.hintGlow);
+    glow->SetActive(false);
+    cube.HintGlow = glow;
+
+    // Drawn a little above the other marks; the tip stands over the cell the roll goes to.
+    Engine::SceneObject* arrow = Engine::SceneObject::Create("HintArrow", &follow);
+    arrow->SetActive(false);
+    const float height = TOP_HEIGHT + 0.004f;
+    AddFlat(*arrow, "Shaft", {ARROW_SHAFT.x * 0.5f, height, 0.f}, ARROW_SHAFT, materials.hintArrow);
+    for (const float side : {1.f, -1.f}) {
+        Engine::SceneObject& bar = AddFlat(*arrow, "Head", {0.f, height, 0.f}, ARROW_HEAD_BAR, materials.hintArrow);
+        // Each bar runs back from the tip at 45 degrees to the shaft.
+        const glm::quat turn = glm::angleAxis(glm::radians(45.f * side), glm::vec3(0.f, 1.f, 0.f));
+        const glm::vec3 back = turn * glm::vec3(-ARROW_HEAD_BAR.x * 0.5f + ARROW_HEAD_BAR.y * 0.5f, 0.f, 0.f);
+        bar.GetTransform().SetLocalPosition(glm::vec3(ARROW_SHAFT.x, height, 0.f) + back);
+        bar.GetTransform().SetLocalRotation(turn * bar.GetTransform().GetLocalRotation());
+    }
+    cube.HintArrow = arrow;
+}
+
+} // namespace Quillmoor::Templates

@@ -1,7 +1,8 @@
 // The flat marks that make a level readable from above without relying on colour: a tile on every
 // cell over a darker base (empty cells and the board's edge show), a square outline on elements
 // a cube may roll onto, and on each rolling cube the marks of walkable faces the camera cannot
-// see: a stub at the top's edge toward each such side face and four corner dots for the bottom.
+// see: a stub at the top's edge toward each such side face and four corner dots for the bottom;
+// and the hint's glow and arrow.
 #pragma once
 
 #include <array>
@@ -37,6 +38,10 @@ public:
     static constexpr float CORNER_SIZE = 0.1f;
     static constexpr float OUTLINE_DISTANCE = 0.3f;
     static constexpr float OUTLINE_THICKNESS = 0.05f;
+    /// The hint arrow: a shaft from the top's centre past its edge, and a head of two bars.
+    static constexpr glm::vec2 ARROW_SHAFT{0.7f, 0.17f};
+    static constexpr glm::vec2 ARROW_HEAD_BAR{0.42f, 0.17f};
+    static constexpr float HINT_GLOW_SIZE = 1.14f;
     /// World directions of the side stubs, in CRollingCube::SideStubs order: +x, -x, +z, -z.
     static constexpr std::array<glm::vec3, 4> STUB_DIRECTIONS = {
         {{1.f, 0.f, 0.f}, {-1.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, {0.f, 0.f, -1.f}}};
@@ -52,6 +57,9 @@ public:
     /// The hidden-face marks of `cube` under `follow` (which moves with the body, never turning).
     static void AddHiddenPathMarks(Engine::SceneObject& follow, Components::CRollingCube& cube,
                                    const Components::LevelMaterials& materials);
+    /// The hint's glow (under `body`) and arrow (under `follow`), both hidden.
+    static void AddHintMarks(Engine::SceneObject& body, Engine::SceneObject& follow, Components::CRollingCube& cube,
+                             const Components::LevelMaterials& materials);
 };
 
 } // namespace Quillmoor::Templates

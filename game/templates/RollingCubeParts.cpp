@@ -54,6 +54,7 @@ Engine::SceneObject& RollingCubeParts::Build(Engine::SceneObject& element, const
 
     rolling->FollowTrans = Engine::SceneObject::Create("Follow", &element);
     BoardMarks::AddHiddenPathMarks(*rolling->FollowTrans.Get(), *rolling, materials);
+    BoardMarks::AddHintMarks(*body, *rolling->FollowTrans.Get(), *rolling, materials);
     if (cube.objectPassable) {
         BoardMarks::AddObjectPassableOutline(*rolling->FollowTrans.Get(), materials);
     }

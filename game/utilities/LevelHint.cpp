@@ -1,6 +1,7 @@
 #include "game/utilities/LevelHint.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Quillmoor::Utilities {
 
@@ -14,12 +15,19 @@ std::vector<LevelMove> LevelHint::PlayedMoves(const DataContainers::LevelData& l
     return moves;
 }
 
-HintResult LevelHint::Find(const DataContainers::LevelData& level) {
+HintResult LevelHint::Search(const DataContainers::LevelDescription& level, std::vector<LevelMove> played) {
     SolverOptions options;
     options.maxStates = MAX_STATES;
-    options.played = PlayedMoves(level);
-    const SolverResult search = LevelSolver::Search(level.Description, options);
+    options.played = std::move(played);
     HintResult hint;
+    SolverResult search;
+    try {
+        search = LevelSolver::Search(level, options);
+    } catch (const std::invalid_argument&) {
+        // The solver's rules refused a roll the game made: it knows nothing about this state.
+        hint.outcome = SolverOutcome::GaveUp;
+        return hint;
+    }
     hint.outcome = search.outcome;
     hint.par = search.solution.Par();
     if (search.outcome == SolverOutcome::Solved && !search.solution.moves.empty()) {

@@ -26,8 +26,13 @@ public:
 
     /// The rolls of `level.PlayerTurns` as the solver names them.
     static std::vector<LevelMove> PlayedMoves(const DataContainers::LevelData& level);
+    /// The hint for the state `played` leads to on `level`. Touches no scene object, so it may run
+    /// on any thread.
+    static HintResult Search(const DataContainers::LevelDescription& level, std::vector<LevelMove> played);
     /// The hint for the state `level`'s rolls have led to.
-    static HintResult Find(const DataContainers::LevelData& level);
+    static HintResult Find(const DataContainers::LevelData& level) {
+        return Search(level.Description, PlayedMoves(level));
+    }
 };
 
 } // namespace Quillmoor::Utilities

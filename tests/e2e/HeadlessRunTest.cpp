@@ -207,6 +207,7 @@ TEST(HeadlessRunOptionsTest, BadArgumentsAreRefusedWithAReason) {
         {{"--frames", "-3"}, "--frames needs a whole number of frames, not '-3'"},
         {{"--frame-time", "fast"}, "--frame-time needs a positive number of seconds, not 'fast'"},
         {{"--assets"}, "option --assets needs a value"},
+        {{"--hint"}, "--hint needs --level"},
     };
     for (const auto& c : cases) {
         std::string error;
