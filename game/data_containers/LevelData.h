@@ -3,10 +3,13 @@
 // the rolls made since the level was loaded or reset, and the rolls taken back that may be redone.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/reactive/ObservableValue.h"
 
 #include "framework/utilities/Int2.h"
 #include "framework/utilities/MBWithLog.h"
@@ -41,11 +44,16 @@ public:
     /// Rolls taken back by undo, the latest last; a redo makes the latest again. Any other roll
     /// and a reset clear it.
     std::vector<PlayerMoveAction> UndoneTurns;
+    /// The rolls in PlayerTurns, for "moves / par": a roll raises it, an undo lowers it, a reset
+    /// clears it.
+    Engine::ObservableValue<int32_t> Moves{0};
 
     /// The element in cell `pos`, or null when it is empty or outside the grid.
     Components::CGridElement* GetElement(Bramblekit::Utilities::Int2 pos) const;
     /// The node of cell `pos`, or null outside the grid (or before the nodes are built).
     GridNode* GetNode(Bramblekit::Utilities::Int2 pos);
+    /// The level's par (fewest rolls that win) when its file records it.
+    std::optional<int> Par() const { return Description.par; }
     /// Builds one node per cell.
     void BuildGridNodes();
 };

@@ -277,6 +277,7 @@ void ESRollingCubeBehaviour::RollCube(CGridElement& element, CRollingCube& cube,
     const Int2 target = start + dir;
     level->PlayerTurns.emplace_back(start, target, &element, &cube);
     level->PlayerTurns.back().Before = CaptureTurnStart(*level);
+    level->Moves.SetValue(int32_t(level->PlayerTurns.size()));
     element.GridPosition.SetValue(target);
 
     const Int2 beyond = target + dir;
@@ -366,6 +367,7 @@ void ESRollingCubeBehaviour::ResetLevel() {
         backRolls.push_back(TakeBack(*turn, RESET_ROLL_SECONDS));
     }
     level->PlayerTurns.clear();
+    level->Moves.SetValue(0);
     Engine::Ref<ESRollingCubeBehaviour> self(this);
     Engine::Observables::Concat(std::move(backRolls))
         .Subscribe([](const Engine::Unit&) {},
@@ -385,6 +387,7 @@ bool ESRollingCubeBehaviour::UndoRoll() {
     StopRollsForRollBack(*level);
     const DataContainers::PlayerMoveAction turn = level->PlayerTurns.back();
     level->PlayerTurns.pop_back();
+    level->Moves.SetValue(int32_t(level->PlayerTurns.size()));
     level->UndoneTurns.push_back(turn);
     if (CRollingCube* cube = turn.Cube.Get()) {
         // Held like a forward roll: a reset or another undo that comes first ends it at once.

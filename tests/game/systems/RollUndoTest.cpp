@@ -139,6 +139,7 @@ TEST_F(RollUndoTest, UndoTakesOneRollBackAtATimeNewestFirst) {
     game.FlickCube({1, 2}, {-1.f, 0.f});
     game.Settle();
     ASSERT_EQ(game.Level().PlayerTurns.size(), 2u);
+    EXPECT_EQ(game.Level().Moves.Value(), 2);
     auto* cube = game.CubeAt({0, 2});
     const CubeSides afterBoth = cube->UpFacingSide.Value();
     game.PressKey(Key::Z);
@@ -150,6 +151,7 @@ TEST_F(RollUndoTest, UndoTakesOneRollBackAtATimeNewestFirst) {
     EXPECT_EQ(game.CubeAt({1, 1}), cube);
     EXPECT_EQ(cube->UpFacingSide.Value(), CubeSides::Top);
     EXPECT_EQ(game.Level().UndoneTurns.size(), 2u);
+    EXPECT_EQ(game.Level().Moves.Value(), 0) << "an undo lowers the move count";
     game.PressKey(Key::Z);
     EXPECT_EQ(game.Level().UndoneTurns.size(), 2u) << "nothing left to undo";
     // Redo replays them oldest first.
@@ -160,6 +162,9 @@ TEST_F(RollUndoTest, UndoTakesOneRollBackAtATimeNewestFirst) {
     game.Settle(1.f);
     EXPECT_EQ(game.CubeAt({0, 2}), cube);
     EXPECT_EQ(cube->UpFacingSide.Value(), afterBoth);
+    EXPECT_EQ(game.Level().Moves.Value(), 2);
+    game.PressKey(Key::R);
+    EXPECT_EQ(game.Level().Moves.Value(), 0);
 }
 
 } // namespace
