@@ -47,7 +47,7 @@ void GameplayKeys::ReadSelectionKeys() {
 }
 
 void GameplayKeys::ReadRoundKeys() {
-    if (Keyboard::WasPressedThisFrame(Key::R) && !ControlHeld()) {
+    if (Keyboard::WasPressedThisFrame(Key::R)) {
         Events::LevelReset.Execute();
     }
     if (Keyboard::WasPressedThisFrame(Key::H)) {
