@@ -61,7 +61,7 @@ TEST_F(LevelSandboxTest, AWinGoesOnToTheNextLevel) {
 TEST(LevelSandboxHintTest, AskedForItShowsTheFirstRollsHintOnceTheLevelIsLoaded) {
     Testing::EngineHost host;
     Quillmoor::AppCore::ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS);
-    Quillmoor::AppCore::LevelSandbox::Register(host.Runtime().Scenes(), 3, true);
+    Quillmoor::AppCore::LevelSandbox::Register(host.Runtime().Scenes(), 3, std::nullopt, true);
     host.Runtime().Scenes().LoadScene(Quillmoor::AppCore::LevelSandbox::SCENE);
     ASSERT_TRUE(host.RunUntil([] { return MWorld::Resolve() && MWorld::Resolve()->LevelLoaded.Value(); }, 30));
     const auto hints = host.Runtime().FindObjectsOfType<Quillmoor::Systems::ESHintBehaviour>();
