@@ -12,6 +12,8 @@
 //   quillmoor-levels play [--frame-time SECONDS] FILE...
 //       plays the solver's moves in the headless game through pointer input, in frames of SECONDS
 //       (default 1/60, at most the engine's longest frame): "FILE won frames=N" or "FILE not-won"
+//   quillmoor-levels generate --seed S --par N [--size WxH]
+//       prints a level file whose par is exactly N (GenerateCommand.h)
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -29,6 +31,7 @@
 #include "game/data_containers/LevelFile.h"
 #include "game/utilities/LevelSolver.h"
 
+#include "GenerateCommand.h"
 #include "LevelPlayer.h"
 
 namespace {
@@ -45,7 +48,8 @@ constexpr int UNDECIDED = 3;
 int Usage() {
     std::fputs("Usage: quillmoor-levels check [--time] [--max-states N] [--threads N] FILE...\n"
                "       quillmoor-levels solve [--json] [--max-states N] [--threads N] FILE...\n"
-               "       quillmoor-levels play [--frame-time SECONDS] FILE...\n",
+               "       quillmoor-levels play [--frame-time SECONDS] FILE...\n"
+               "       quillmoor-levels generate --seed S --par N [--size WxH]\n",
                stderr);
     return 2;
 }
@@ -262,6 +266,9 @@ int main(int argc, char** argv) {
     }
     if (args[0] == "play") {
         return ReadFlags(files, {"--frame-time"}, flags) ? Play(flags) : Usage();
+    }
+    if (args[0] == "generate") {
+        return Quillmoor::Tools::GenerateCommand::Run(files);
     }
     if (args[0] == "solve") {
         return ReadFlags(files, {"--json", "--max-states", "--threads"}, flags) ? Solve(flags) : Usage();
