@@ -19,7 +19,7 @@ public:
     /// Generated levels past the end of the list per rise of one roll in par.
     static constexpr int LEVELS_PER_PAR_STEP = 5;
     /// The par generated levels stop rising at, so that making one stays quick.
-    static constexpr int MAX_GENERATED_PAR = 22;
+    static constexpr int MAX_GENERATED_PAR = 20;
 
     /// The list index for `levelIndex` among `count` levels, or GENERATED; a negative index is
     /// taken as 0, with a warning. Throws std::out_of_range for an empty list, and
