@@ -3,8 +3,8 @@
 // moved, a cube's walkable faces drawn again) while the solver's par comes no further from the
 // wanted one; a run that stalls starts over from a fresh candidate. Everything depends only on
 // the options, so the same options give the same level everywhere. A candidate whose solution
-// rolls a cube that shares its cell with another is passed over: a pointer on that cell cannot
-// tell the two apart, so the game may not be able to play those rolls.
+// rolls a cube off a cell it shares with another is passed over: on screen the two look like one
+// cube, and a level should not hang on telling them apart.
 #pragma once
 
 #include <cstdint>

@@ -120,7 +120,7 @@ const Shipped& ShippedLevels() {
             EXPECT_TRUE(solution) << name;
             if (level && solution) {
                 EXPECT_EQ(level->par, solution->Par()) << name;
-                // A pointer cannot tell apart two cubes on one cell: no solution rolls one of them.
+                // Two cubes on one cell look like one: no solution rolls either of them off it.
                 EXPECT_FALSE(Quillmoor::Utilities::LevelGenerator::RollsAStackedCube(*level, *solution)) << name;
                 result.levels.push_back(std::move(*level));
                 result.solutions.push_back(std::move(*solution));

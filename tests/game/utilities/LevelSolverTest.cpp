@@ -97,8 +97,8 @@ TEST(LevelSolverTest, ObjectPassableWaypointCanBeRolledOver) {
 }
 
 // Two object-passable cubes. Rolling the one on (0,0) right onto the other hides that one in the
-// grid; rolling the hidden one away left then clears the slot both stood on, so the cube still
-// there is no longer seen by the path search until it rolls up and back down onto it again.
+// grid, and covered it cannot roll; once the top one has rolled away the slot shows nothing, yet
+// the cube still there rolls, and the other comes back down onto the cell it left.
 constexpr const char* STACKED_CUBES = R"({"format":1,"name":"Stacked","size":[3,2],
     "waypoints":[{"cell":[2,0]},{"cell":[0,1]}],
     "cubes":[{"cell":[1,0],"walkable":["Right","Bottom","Back"],"objectPassable":true},
@@ -302,6 +302,12 @@ private:
         const Int2 to = from + dir;
         if (!to.CheckIfInBounds(_level.size)) {
             return false;
+        }
+        const bool shown = state.slots[size_t(from.ToInt(_level.size))] == int(c);
+        for (size_t other = 0; other < state.cells.size() && !shown; ++other) {
+            if (other != c && state.cells[other] == from) {
+                return false; // covered: the pointer reaches the cube on top
+            }
         }
         const int occupant = state.slots[size_t(to.ToInt(_level.size))];
         if (occupant != EMPTY && !ObjectPassable(occupant)) {
