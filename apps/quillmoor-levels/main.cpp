@@ -15,6 +15,8 @@
 //       "FILE not-won: reason"
 // Options may stand before or after the files, as "--opt value" or "--opt=value"; --help prints
 // every command's options on standard output.
+//   quillmoor-levels generate --seed S --par N [--size WxH]
+//       prints a level file whose par is exactly N (GenerateCommand.h)
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -34,6 +36,7 @@
 #include "game/utilities/LevelSolver.h"
 
 #include "apps/quillmoor-levels/CommandOptions.h"
+#include "apps/quillmoor-levels/GenerateCommand.h"
 #include "apps/quillmoor-levels/LevelPlayer.h"
 
 namespace {
@@ -320,6 +323,8 @@ std::string UsageText() {
         text += "\n  " + std::string(command.name) + " [options] " + command.files + "\n      " + command.summary +
                 "\n" + CommandOptions(command.options).Help();
     }
+    text += "\n  generate --seed S --par N [--size WxH]\n      print a level file whose solver par is exactly N, the "
+            "same for the same seed and options\n";
     return text;
 }
 
@@ -367,6 +372,10 @@ int main(int argc, char** argv) {
         if (args[0] == command.name) {
             return RunCommand(command, {args.begin() + 1, args.end()});
         }
+    }
+    // The generator reads its own options: it takes no level files and prints one.
+    if (args[0] == "generate") {
+        return Quillmoor::Tools::GenerateCommand::Run({args.begin() + 1, args.end()});
     }
     return Refuse("unknown command '" + args[0] + "'");
 }

@@ -120,17 +120,18 @@ void ESRollingCubeBehaviour::OnEntityRegistered(Entity& entity) {
     Engine::Ref<CGridElement> element(entity.EComponent<CGridElement>());
     Engine::Ref<Components::CDraggable> draggable(entity.EComponent<Components::CDraggable>());
 
-    AddToEntityDisposable(entity, entity.EComponent<Components::CClickable>()->OnClicked.Subscribe(
-                                      [self, cube, draggable](const Engine::PointerEventData&) {
-                                          if (self && cube && !(draggable && draggable->IsDragging)) {
-                                              self->HandleTap(cube.Get());
-                                              Events::CubeClicked.Execute();
-                                          }
-                                      }));
+    AddToEntityDisposable(entity,
+                          entity.EComponent<Components::CClickable>()->OnClicked.Subscribe(
+                              [self, entityRef, draggable](const Engine::PointerEventData&) {
+                                  if (self && entityRef && !(draggable && draggable->IsDragging)) {
+                                      self->HandleTap(self->PointedCube(*entityRef.Get()).EComponent<CRollingCube>());
+                                      Events::CubeClicked.Execute();
+                                  }
+                              }));
     AddToEntityDisposable(entity,
                           draggable->OnDragStarted.Subscribe([self, entityRef](const Engine::PointerEventData& e) {
                               if (self && entityRef) {
-                                  self->HandleFlick(e, *entityRef.Get());
+                                  self->HandleFlick(e, self->PointedCube(*entityRef.Get()));
                               }
                           }));
     AddToEntityDisposable(entity, cube->UpFacingSide.Subscribe([cube, element](const Components::CubeSides& side) {
@@ -245,6 +246,34 @@ void ESRollingCubeBehaviour::HandleFlick(const Engine::PointerEventData& pointer
     }
 }
 
+Entity& ESRollingCubeBehaviour::PointedCube(Entity& hit) const {
+    DataContainers::LevelData* level = Level();
+    const CGridElement* element = hit.EComponent<CGridElement>();
+    CGridElement* shown = level && element ? level->GetElement(element->GridPosition.Value()) : nullptr;
+    Entity* top = shown && shown != element ? shown->Entity() : nullptr;
+    if (top && top->EComponent<CRollingCube>() && shown->GridPosition.Value() == element->GridPosition.Value()) {
+        return *top;
+    }
+    return hit;
+}
+
+bool ESRollingCubeBehaviour::IsCovered(const CGridElement& element) const {
+    DataContainers::LevelData* level = Level();
+    const Int2 cell = element.GridPosition.Value();
+    if (level == nullptr || level->GetElement(cell) == &element) {
+        return false;
+    }
+    const auto& all = CRollingCube::GetAllComponents();
+    for (int i = 0; i < all.Count(); ++i) {
+        const Entity* entity = all[i] ? all[i]->Entity() : nullptr;
+        const CGridElement* otherElement = entity ? entity->EComponent<CGridElement>() : nullptr;
+        if (otherElement && otherElement != &element && otherElement->GridPosition.Value() == cell) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void ESRollingCubeBehaviour::PlayerRoll(CGridElement& element, CRollingCube& cube, Int2 dir) {
     if (TryRollElement(element, cube, dir)) {
         Level()->UndoneTurns.clear();
@@ -253,7 +282,7 @@ void ESRollingCubeBehaviour::PlayerRoll(CGridElement& element, CRollingCube& cub
 
 bool ESRollingCubeBehaviour::TryRollElement(CGridElement& element, CRollingCube& cube, Int2 dir) {
     DataContainers::LevelData* level = Level();
-    if (_cubeMoving || _playerMoving || level == nullptr) {
+    if (_cubeMoving || _playerMoving || level == nullptr || IsCovered(element)) {
         return false;
     }
     const Int2 target = element.GridPosition.Value() + dir;

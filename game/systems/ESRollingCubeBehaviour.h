@@ -68,6 +68,12 @@ private:
     void ShowSelectionLook(Components::CRollingCube& cube, bool selected) const;
     void FadeSelectionIn(Bramblekit::Core::ECS::Entity& entity, Components::CRollingCube& cube);
     void HandleFlick(const Engine::PointerEventData& pointer, Bramblekit::Core::ECS::Entity& entity);
+    /// The cube a pointer on `hit` reaches: cubes on one cell overlap on screen, and the one the
+    /// grid shows there (the last to roll in) is the one on top.
+    Bramblekit::Core::ECS::Entity& PointedCube(Bramblekit::Core::ECS::Entity& hit) const;
+    /// Whether another cube stands on `element`'s cell while the grid does not show `element`:
+    /// such a cube stays where it is until it is alone.
+    bool IsCovered(const Components::CGridElement& element) const;
     /// A roll the player made (not a redo): it clears the rolls that could be redone.
     void PlayerRoll(Components::CGridElement& element, Components::CRollingCube& cube, Bramblekit::Utilities::Int2 dir);
     bool TryRollElement(Components::CGridElement& element, Components::CRollingCube& cube,

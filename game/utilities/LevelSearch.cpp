@@ -194,6 +194,9 @@ void LevelSearch<KeyWords, BoardWords>::Unpack(const Key& key, Unpacked& u) cons
         u.rolls[word] = 0;
     }
     for (size_t c = 0; c < cubes; ++c) {
+        if (IsCovered(u, int(c))) {
+            continue; // the cube on top takes the pointer; this one waits until it is alone
+        }
         const auto& around = _neighbourBit[size_t(u.cell[c])];
         for (size_t d = 0; d < 4; ++d) {
             const size_t roll = c * 4 + d;
@@ -306,6 +309,19 @@ bool LevelSearch<KeyWords, BoardWords>::Reaches(Board passable, int start, int f
         }
         reached = next;
     }
+}
+
+template <int KeyWords, int BoardWords>
+bool LevelSearch<KeyWords, BoardWords>::IsCovered(const Unpacked& u, int cube) const {
+    if (u.shown[size_t(cube)]) {
+        return false;
+    }
+    for (int c = 0; c < _cubes; ++c) {
+        if (c != cube && u.cell[size_t(c)] == u.cell[size_t(cube)]) {
+            return true;
+        }
+    }
+    return false;
 }
 
 template <int KeyWords, int BoardWords>

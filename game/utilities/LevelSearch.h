@@ -86,6 +86,8 @@ private:
     void Expand(uint32_t id, Unpacked& u, Block& block) const;
     /// Whether the character's search from `start` reaches `finish` over `passable` cells.
     bool Reaches(Board passable, int start, int finish) const;
+    /// Whether another cube stands on `cube`'s cell while the grid does not show `cube`.
+    bool IsCovered(const Unpacked& u, int cube) const;
     /// The other cube whose slot shows it on `cell`, if any.
     int ShownCubeAt(const Unpacked& u, int cell, int except) const;
 

@@ -133,8 +133,8 @@ TEST_F(HeadlessRunTest, StartUpInputIsCheckedAndAFailureEndsTheRunWithOneLine) {
         {"every level file refused", [](Assets a) { std::filesystem::remove_all(a / "levels"); }, std::nullopt, 1,
          "quillmoor: start-up failed: the level behind the menu could not be loaded: the level list is empty"},
         {"the last level refused with the player past the end",
-         [](Assets a) { std::filesystem::remove(a / "levels/Level_30.json"); }, 45, 0,
-         "{assets}/levels/Level_30.json: couldn't open the file (No such file or directory)"},
+         [](Assets a) { std::filesystem::remove(a / "levels/Level_40.json"); }, 45, 0,
+         "{assets}/levels/Level_40.json: couldn't open the file (No such file or directory)"},
         {"a negative stored Level", [](Assets) {}, -4, 0, "level index -4 is less than 0; level 0 is played"},
         {"an unknown character template",
          [](Assets a) {
