@@ -25,8 +25,10 @@
 #include "game/app_operations/OnGameplayStartOperation.h"
 #include "game/app_operations/OnLevelLoadedOperation.h"
 #include "game/app_operations/PreloadOperation.h"
+#include "game/app_operations/ShowRateUsOperation.h"
 #include "game/configs/Curves.h"
 #include "game/configs/DynamicDifficultyConfig.h"
+#include "game/configs/StoreConfig.h"
 
 namespace Quillmoor::AppCore {
 
@@ -91,6 +93,8 @@ void GameScenes::BuildOperations() {
     operations->AddComponent<Ops::OnLevelLoadedOperation>();
     operations->AddComponent<Ops::OnGameplayStartOperation>();
     operations->AddComponent<Ops::OnGameplayFinishOperation>();
+    operations->AddComponent<Ops::ShowRateUsOperation>(
+        Engine::AssetDatabase::Current().FindFirst<Configs::StoreConfig>());
     operations->AddComponent<Bramblekit::Core::OperationsCore::Operations>();
     operations->SetActive(true);
 }
