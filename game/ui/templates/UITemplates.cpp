@@ -3,11 +3,19 @@
 #include "engine/core/TemplateLibrary.h"
 
 #include "game/ui/templates/CrossFadeTemplate.h"
+#include "game/ui/templates/LevelIndicatorTemplate.h"
+#include "game/ui/templates/MainWindowTemplate.h"
+#include "game/ui/templates/MoneyIndicatorTemplate.h"
+#include "game/ui/templates/SettingsPanelTemplate.h"
 
 namespace Quillmoor::UI::Templates {
 
 void UITemplates::Register() {
     Engine::TemplateLibrary::Register(CrossFadeTemplate::Make());
+    Engine::TemplateLibrary::Register(MainWindowTemplate::Make());
+    Engine::TemplateLibrary::Register(SettingsPanelTemplate::Make());
+    Engine::TemplateLibrary::Register(LevelIndicatorTemplate::Make());
+    Engine::TemplateLibrary::Register(MoneyIndicatorTemplate::Make());
 }
 
 } // namespace Quillmoor::UI::Templates
