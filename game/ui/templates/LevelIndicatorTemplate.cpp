@@ -1,8 +1,8 @@
 #include "game/ui/templates/LevelIndicatorTemplate.h"
 
 #include "game/ui/UIPLevelIndicator.h"
+#include "game/ui/templates/ScreenParts.h"
 #include "game/ui/templates/UIStyle.h"
-#include "game/ui/templates/UIWidgets.h"
 
 namespace Quillmoor::UI::Templates {
 
@@ -11,12 +11,12 @@ Engine::Template LevelIndicatorTemplate::Make() {
         NAME,
         [](Engine::SceneObject& root) {
             const UINode screen = UINode::Screen(root);
-            UINode content = UIWidgets::SafeArea(screen).Child("Content");
+            UINode content = ScreenParts::SafeArea(screen).Child("Content");
             content.Place(UINode::Anchor::TopCenter, {WIDTH, UIStyle::TOUCH}, {0.f, -UIStyle::TOP_BAR_TOP});
             Engine::Label* text =
-                UIWidgets::Text(content.Child("_currentLevelText"), "LEVEL 1", UIStyle::LEVEL_SIZE, true);
+                ScreenParts::Text(content.Child("_currentLevelText"), "LEVEL 1", ScreenParts::LEVEL_SIZE, Engine::Color::White());
             auto* panel = screen.Add<UIPLevelIndicator>(text);
-            UIWidgets::OpenLikeAPanel(screen, *panel, content);
+            ScreenParts::PanelOpening(*panel, screen, content);
         },
         true);
 }

@@ -8,6 +8,7 @@
 #include "game/ui/UIPMoneyIndicator.h"
 #include "game/ui/UIPSettings.h"
 #include "game/ui/UIWMain.h"
+#include "game/ui/templates/ScreenParts.h"
 #include "game/ui/templates/UIStyle.h"
 #include "game/ui/templates/UIWidgets.h"
 
@@ -32,18 +33,17 @@ Engine::Template MainWindowTemplate::Make(bool useBlur, const char* name) {
             Engine::Image* glass = UIWidgets::Plate(blur, UIStyle::BLUR_TINT, 0.f);
             glass->SetMaterial(Engine::UiMaterials::Blur(UIStyle::BLUR_SIZE));
 
-            const UINode area = UIWidgets::SafeArea(screen);
+            const UINode area = ScreenParts::SafeArea(screen);
             UINode title = area.Child("Title");
             title.PlaceAt({0.5f, TITLE_HEIGHT_FRACTION}, {1000.f, 180.f});
-            UIWidgets::Text(title, TITLE, UIStyle::TITLE_SIZE, true);
+            ScreenParts::Text(title, TITLE, ScreenParts::TITLE_SIZE, Engine::Color::White());
             UINode tagline = area.Child("Tagline");
             tagline.PlaceAt({0.5f, TITLE_HEIGHT_FRACTION}, {1000.f, 80.f}, {0.f, -130.f});
-            UIWidgets::Text(tagline, TAGLINE, UIStyle::SMALL_SIZE, true);
+            ScreenParts::Text(tagline, TAGLINE, ScreenParts::SMALL_SIZE, Engine::Color::White());
 
             UINode play = area.Child("_playButton");
             play.PlaceAt({0.5f, PLAY_HEIGHT_FRACTION}, PLAY_SIZE);
-            auto* button = UIWidgets::PrimaryButton(play);
-            UIWidgets::Text(UIWidgets::ContentOf(*button).Child("Label"), "PLAY", UIStyle::BUTTON_TEXT_SIZE, false);
+            auto* button = ScreenParts::Primary(play, "PLAY");
 
             auto* window = screen.Add<UIWMain>(useBlur, button, &blur.Object());
             window->SetAccompanyingPanels<UIPSettings, UIPLevelIndicator, UIPMoneyIndicator>();

@@ -4,6 +4,7 @@
 
 #include "game/ui/UIPSettings.h"
 #include "game/ui/icons/Icons.h"
+#include "game/ui/templates/ScreenParts.h"
 #include "game/ui/templates/UIStyle.h"
 #include "game/ui/templates/UIWidgets.h"
 
@@ -13,6 +14,12 @@ namespace {
 
 using Bramblekit::Utilities::PIButton;
 
+constexpr float ICON_LEFT = 28.f;
+// The main plate stands above the shadow strip: the icon is centred on what shows of it.
+constexpr float PLATE_HEIGHT = UIStyle::TOUCH - 18.f;
+constexpr float ICON_TOP = (PLATE_HEIGHT - UIStyle::ICON) * 0.5f;
+constexpr float TEXT_LEFT = ICON_LEFT + UIStyle::ICON + 16.f;
+
 /// One row of the opened part, `index` rows under its top: a wide light button with the icon at
 /// its left and the word right of it.
 PIButton* Row(const UINode& part, const char* name, int index, const char* word, Engine::Image*& icon,
@@ -20,16 +27,16 @@ PIButton* Row(const UINode& part, const char* name, int index, const char* word,
     UINode row = part.Child(name);
     const float top = float(index) * (UIStyle::TOUCH + SettingsPanelTemplate::ROW_GAP);
     row.Place(UINode::Anchor::TopLeft, {SettingsPanelTemplate::ROW_WIDTH, UIStyle::TOUCH}, {0.f, -top});
-    PIButton* button = UIWidgets::SecondaryButton(row, UIStyle::TOUCH * 0.5f);
+    PIButton* button = ScreenParts::Secondary(row, word, ScreenParts::BODY_SIZE);
+    button->SetButtonRoundness(UIStyle::TOUCH * 0.5f);
     const UINode content = UIWidgets::ContentOf(*button);
     UINode picture = content.Child(std::string(name) + "Icon");
-    picture.Place(UINode::Anchor::TopLeft, {UIStyle::ICON, UIStyle::ICON}, {28.f, -14.f});
-    icon = UIWidgets::Icon(picture, sprite, UIStyle::DARK_TEXT);
-    UINode label = content.Child("Label");
-    const float textLeft = 28.f + UIStyle::ICON + 16.f;
-    label.Place(UINode::Anchor::TopLeft, {SettingsPanelTemplate::ROW_WIDTH - textLeft - 28.f, UIStyle::TOUCH - 18.f},
-                {textLeft, 0.f});
-    UIWidgets::Text(label, word, UIStyle::BODY_SIZE, false);
+    picture.Place(UINode::Anchor::TopLeft, {UIStyle::ICON, UIStyle::ICON}, {ICON_LEFT, -ICON_TOP});
+    icon = UIWidgets::Icon(picture, sprite, ScreenParts::DARK_TEXT);
+    // The word sits right of the icon, clear of the plate's round end.
+    UINode(*content.Object().FindChild("Label"))
+        .Place(UINode::Anchor::TopLeft, {SettingsPanelTemplate::ROW_WIDTH - TEXT_LEFT - ICON_LEFT, PLATE_HEIGHT},
+               {TEXT_LEFT, 0.f});
     return button;
 }
 
@@ -40,14 +47,15 @@ Engine::Template SettingsPanelTemplate::Make(bool withSoundButton, const char* n
         name,
         [withSoundButton](Engine::SceneObject& root) {
             const UINode screen = UINode::Screen(root);
-            UINode content = UIWidgets::SafeArea(screen).Child("Content");
+            UINode content = ScreenParts::SafeArea(screen).Child("Content");
             content.Place(UINode::Anchor::TopLeft, {UIStyle::TOUCH, UIStyle::TOUCH},
                           {UIStyle::SIDE_MARGIN, -UIStyle::TOP_BAR_TOP});
             SettingsParts parts;
-            PIButton* gear = UIWidgets::SecondaryButton(content.Child("_settingsButton"), UIStyle::TOUCH * 0.5f);
+            PIButton* gear = ScreenParts::Secondary(content.Child("_settingsButton"), "", ScreenParts::SMALL_SIZE);
+            gear->SetButtonRoundness(UIStyle::TOUCH * 0.5f);
             UINode gearIcon = UIWidgets::ContentOf(*gear).Child("GearIcon");
             gearIcon.Place(UINode::Anchor::Center, {UIStyle::ICON, UIStyle::ICON});
-            UIWidgets::Icon(gearIcon, Icons::Icons::Gear(), UIStyle::DARK_TEXT);
+            UIWidgets::Icon(gearIcon, Icons::Icons::Gear(), ScreenParts::DARK_TEXT);
             parts.settingsButton = Engine::Ref<Engine::Button>(gear);
 
             UINode part = content.Child("_openedPart");
@@ -69,11 +77,11 @@ Engine::Template SettingsPanelTemplate::Make(bool withSoundButton, const char* n
             parts.rateUsButton =
                 Engine::Ref<Engine::Button>(Row(part, "_rateUsButton", row++, "RATE US", icon, Icons::Icons::Star()));
             icon->SetColor(Engine::Color::White()); // the star keeps its own gold
-            parts.enabledIconColor = UIStyle::DARK_TEXT;
+            parts.enabledIconColor = ScreenParts::DARK_TEXT;
             parts.disabledIconColor = UIStyle::ICON_OFF;
 
             auto* panel = screen.Add<UIPSettings>(std::move(parts));
-            UIWidgets::OpenLikeAPanel(screen, *panel, content);
+            ScreenParts::PanelOpening(*panel, screen, content);
         },
         true);
 }

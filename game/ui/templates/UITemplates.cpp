@@ -7,6 +7,9 @@
 #include "game/ui/templates/MainWindowTemplate.h"
 #include "game/ui/templates/MoneyIndicatorTemplate.h"
 #include "game/ui/templates/SettingsPanelTemplate.h"
+#include "game/ui/templates/GameplayTemplate.h"
+#include "game/ui/templates/RoundEndTemplate.h"
+#include "game/ui/templates/RoundProgressTemplate.h"
 
 namespace Quillmoor::UI::Templates {
 
@@ -16,6 +19,9 @@ void UITemplates::Register() {
     Engine::TemplateLibrary::Register(SettingsPanelTemplate::Make());
     Engine::TemplateLibrary::Register(LevelIndicatorTemplate::Make());
     Engine::TemplateLibrary::Register(MoneyIndicatorTemplate::Make());
+    Engine::TemplateLibrary::Register(GameplayTemplate::Make());
+    Engine::TemplateLibrary::Register(RoundProgressTemplate::Make());
+    Engine::TemplateLibrary::Register(RoundEndTemplate::Make());
 }
 
 } // namespace Quillmoor::UI::Templates
