@@ -17,6 +17,7 @@
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/LevelSandbox.h"
 #include "game/app_core/StartUpCheck.h"
+#include "game/configs/DevConfig.h"
 #include "game/utilities/StartUpFailure.h"
 
 namespace Quillmoor::AppCore {
@@ -40,12 +41,22 @@ void GameRunner::Boot(Engine::Runtime& runtime, const LaunchOptions& options) {
         Engine::Preferences::SetCurrent(Engine::Preferences::OpenPlayerStore(options.dataDir));
     }
     ConfigAssets::Load(AssetFolder(options));
+    if (options.debug) {
+        EnableDevPanel();
+    }
     GameScenes::Register(runtime.Scenes());
     if (options.level) {
         LevelSandbox::Register(runtime.Scenes(), *options.level);
         runtime.Scenes().LoadScene(LevelSandbox::SCENE);
     } else {
         runtime.Scenes().LoadScene(GameScenes::START_SCENE);
+    }
+}
+
+void GameRunner::EnableDevPanel() {
+    // Only the loaded copy changes; the authored file stays as it is.
+    if (auto* dev = Engine::AssetDatabase::Current().FindFirst<Configs::DevConfig>()) {
+        dev->EnableDevPanel = true;
     }
 }
 

@@ -29,6 +29,8 @@ private:
     RunReport RunFrames();
     /// --assets, else the source tree's assets folder when it exists, else "assets" here.
     static std::filesystem::path AssetFolder(const LaunchOptions& options);
+    /// Turns the loaded development configuration's debug panel on (--debug).
+    static void EnableDevPanel();
 
     LaunchOptions _options;
 };

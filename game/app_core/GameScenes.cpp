@@ -1,5 +1,6 @@
 #include "game/app_core/GameScenes.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/AssetDatabase.h"
@@ -21,12 +22,14 @@
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MDynamicDifficulty.h"
+#include "game/app_managers/MGame.h"
 #include "game/app_operations/OnGameplayFinishOperation.h"
 #include "game/app_operations/OnGameplayStartOperation.h"
 #include "game/app_operations/OnLevelLoadedOperation.h"
 #include "game/app_operations/PreloadOperation.h"
 #include "game/configs/Curves.h"
 #include "game/configs/DynamicDifficultyConfig.h"
+#include "game/systems/STempRoundEnd.h"
 
 namespace Quillmoor::AppCore {
 
@@ -67,6 +70,16 @@ void GameScenes::BuildMainScene() {
     BuildManagers();
     BuildUIManager();
     GameplayScene::Build();
+    BuildDevelopmentTools();
+}
+
+void GameScenes::BuildDevelopmentTools() {
+    const auto* dev = Engine::AssetDatabase::Current().FindFirst<Configs::DevConfig>();
+    // Space would win every round: players' release builds never get the shortcuts.
+    if (!Engine::Application::IsDevelopmentBuild() && !(dev && dev->EnableDevPanel)) {
+        return;
+    }
+    Engine::SceneObject::Create("STempRoundEnd")->AddComponent<Systems::STempRoundEnd>();
 }
 
 void GameScenes::BuildUIManager() {
@@ -108,6 +121,7 @@ void GameScenes::BuildManagers() {
     Engine::SceneObject::Create("MDynamicDifficulty")
         ->AddComponent<AppManagers::MDynamicDifficulty>(
             Engine::AssetDatabase::Current().FindFirst<Configs::DynamicDifficultyConfig>());
+    Engine::SceneObject::Create("MGame")->AddComponent<AppManagers::MGame>();
 }
 
 } // namespace Quillmoor::AppCore

@@ -49,6 +49,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
+        } else if (arg == "--debug") {
+            options.debug = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--frames") {
@@ -106,6 +108,7 @@ std::string LaunchOptions::Usage() {
            "  --help            show this help and exit\n"
            "  --version         print the version and exit\n"
            "  --headless        run without a window\n"
+           "  --debug           enable the debug panel and the testers' shortcuts for this run\n"
            "  --frames N        quit after N frames\n"
            "  --frame-time S    use a fixed frame time of S seconds\n"
            "  --data-dir DIR    keep player data in DIR\n"

@@ -24,6 +24,8 @@ struct LaunchOptions {
     std::string reportPath;
     /// Play level N (1-based) in the sandbox instead of booting the menus; unset boots the game.
     std::optional<int> level;
+    /// Acts as if the development configuration enabled the debug panel, for this run only.
+    bool debug = false;
 
     /// Parses the arguments after the program name. On a bad argument returns nothing and puts
     /// one line saying what is wrong into `error`.

@@ -3,11 +3,17 @@
 #include "engine/core/TemplateLibrary.h"
 
 #include "game/ui/templates/CrossFadeTemplate.h"
+#include "game/ui/templates/GameplayTemplate.h"
+#include "game/ui/templates/RoundEndTemplate.h"
+#include "game/ui/templates/RoundProgressTemplate.h"
 
 namespace Quillmoor::UI::Templates {
 
 void UITemplates::Register() {
     Engine::TemplateLibrary::Register(CrossFadeTemplate::Make());
+    Engine::TemplateLibrary::Register(GameplayTemplate::Make());
+    Engine::TemplateLibrary::Register(RoundProgressTemplate::Make());
+    Engine::TemplateLibrary::Register(RoundEndTemplate::Make());
 }
 
 } // namespace Quillmoor::UI::Templates
