@@ -1,0 +1,197 @@
+// Rounds on the whole game with the real UI: the shortcut keys end a round once, the reward comes
+// from the progress the round was played at, the round-end window comes after the pause, and its
+// buttons pay once and only for a win; the gameplay window's reset button counts a burst once.
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Keyboard.h"
+#include "engine/ui/Label.h"
+
+#include "game/Events.h"
+#include "game/app_managers/MConfig.h"
+#include "game/app_managers/MData.h"
+#include "game/app_managers/MGame.h"
+#include "game/app_managers/MWorld.h"
+#include "game/ui/UIWGameplay.h"
+#include "game/ui/UIWRoundEnd.h"
+
+#include "tests/support/game/GameHost.h"
+
+namespace {
+
+using Quillmoor::Events;
+using Quillmoor::AppManagers::MConfig;
+using Quillmoor::AppManagers::MData;
+using Quillmoor::AppManagers::MGame;
+using Quillmoor::AppManagers::MWorld;
+using Quillmoor::UI::UIWGameplay;
+using Quillmoor::UI::UIWRoundEnd;
+
+constexpr const char* WIN_PART = "SafeArea/Card/WinVariant";
+constexpr const char* CONTINUE = "SafeArea/Card/WinVariant/WithoutAdsWinPart/ContinueButton";
+constexpr const char* NO_THANKS = "SafeArea/Card/WinVariant/WithoutAdsWinPart/NoThanksButton";
+constexpr const char* RESTART = "SafeArea/Card/LoseVariant/RestartButton";
+constexpr const char* REWARD = "SafeArea/Card/WinVariant/WithoutAdsWinPart/Reward/Amount";
+constexpr const char* LEVEL_WON = "SafeArea/Card/WinVariant/Level";
+
+class MGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data = game.Manager<MData>();
+        ASSERT_NE(data, nullptr);
+        ASSERT_NE(game.Manager<MGame>(), nullptr);
+        finished = Events::RoundFinished.Subscribe([this](bool victory) { results.push_back(victory); });
+    }
+    /// Sets the progress, launches a round and waits until it is playing.
+    void Launch(int32_t level = 0) {
+        data->Level.SetValue(level);
+        data->LevelIndicator.SetValue(level);
+        game.Manager<MGame>()->LaunchRound().Forget();
+        game.Wait(2.f);
+    }
+    void Press(Engine::Key key) {
+        Engine::Keyboard::Press(key);
+        game.Host().Step();
+        Engine::Keyboard::Release(key);
+    }
+    UIWRoundEnd* RoundEnd() { return game.Entity<UIWRoundEnd>(); }
+    Engine::Button& RoundEndButton(const char* path) {
+        auto* button = Testing::GameHost::Find<Engine::Button>(RoundEnd()->GetSceneObject(), path);
+        EXPECT_NE(button, nullptr) << path;
+        return *button;
+    }
+    std::string RoundEndText(const char* path) {
+        return Testing::GameHost::Find<Engine::Label>(RoundEnd()->GetSceneObject(), path)->GetText();
+    }
+    int32_t RewardAt(int32_t level) { return game.Manager<MConfig>()->Levels()->GetRoundReward(level); }
+
+    Testing::GameHost game;
+    MData* data = nullptr;
+    std::vector<bool> results;
+    Engine::Disposable finished;
+};
+
+TEST_F(MGameTest, SpaceTwiceEndsTheRoundOnceAsAWinAndReturnAfterwardsDoesNothing) {
+    Launch();
+    Press(Engine::Key::Space);
+    Press(Engine::Key::Space);
+    Press(Engine::Key::Enter);
+    game.Wait(1.f);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(data->Level.Value(), 1);
+}
+
+TEST_F(MGameTest, LaunchingClearsLevelLoadedAndFiresRoundStartedOnce) {
+    int started = 0;
+    Engine::Disposable onStart = Events::RoundStarted.Subscribe([&started] { ++started; });
+    EXPECT_TRUE(game.Manager<MWorld>()->LevelLoaded.Value()) << "the level stands behind the menu";
+    Launch();
+    EXPECT_EQ(started, 1);
+    EXPECT_FALSE(game.Manager<MWorld>()->LevelLoaded.Value());
+    EXPECT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
+}
+
+struct RewardCase {
+    bool victory;
+    int32_t level;
+    int32_t additional;
+    int32_t levelAfter;
+};
+
+class MGameRewardTest : public MGameTest, public ::testing::WithParamInterface<RewardCase> {};
+
+TEST_P(MGameRewardTest, TheRewardFollowsTheProgressBeforeTheRoundAndOnlyAWinPaysIt) {
+    const RewardCase c = GetParam();
+    Launch(c.level);
+    game.Manager<MGame>()->AdditionalRoundReward.SetValue(c.additional);
+    const int32_t moneyBefore = data->Money.Value();
+    Press(c.victory ? Engine::Key::Space : Engine::Key::Enter);
+    game.Wait(1.5f);
+    ASSERT_TRUE(RoundEnd()->IsOpen.Value());
+    EXPECT_EQ(data->Level.Value(), c.levelAfter);
+    const int32_t reward = RewardAt(c.level) + c.additional;
+    if (c.victory) {
+        EXPECT_EQ(RoundEndText(REWARD), "+" + std::to_string(reward));
+        EXPECT_EQ(RoundEndText(LEVEL_WON), "LEVEL " + std::to_string(c.level + 1)) << "the level just played";
+    }
+    EXPECT_EQ(data->Money.Value(), moneyBefore) << "nothing is paid before a press";
+    game.Tap(RoundEndButton(c.victory ? CONTINUE : RESTART));
+    game.Wait(2.f);
+    EXPECT_EQ(data->Money.Value(), moneyBefore + (c.victory ? reward : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, MGameRewardTest,
+                         ::testing::Values(RewardCase{true, 4, 0, 5}, RewardCase{false, 4, 0, 4},
+                                           RewardCase{true, 4, 15, 5}, RewardCase{true, 0, 0, 1}));
+
+TEST_F(MGameTest, TheBonusIsBackToZeroAtTheNextLaunch) {
+    Launch();
+    game.Manager<MGame>()->AdditionalRoundReward.SetValue(15);
+    Press(Engine::Key::Enter);
+    game.Wait(1.5f);
+    Launch();
+    EXPECT_EQ(game.Manager<MGame>()->AdditionalRoundReward.Value(), 0);
+}
+
+TEST_F(MGameTest, TheRoundEndWindowComesNoEarlierThanHalfASecondAfterTheRoundFinished) {
+    Launch();
+    Press(Engine::Key::Space);
+    ASSERT_EQ(results.size(), 1u);
+    game.Wait(0.45f);
+    EXPECT_FALSE(RoundEnd() && RoundEnd()->IsOpen.Value());
+    game.Wait(0.5f);
+    EXPECT_TRUE(RoundEnd()->IsOpen.Value());
+}
+
+TEST_F(MGameTest, ContinueAndNoThanksInQuickSuccessionPayOnce) {
+    Launch(2);
+    const int32_t moneyBefore = data->Money.Value();
+    Press(Engine::Key::Space);
+    game.Wait(1.5f);
+    game.Tap(RoundEndButton(CONTINUE));
+    game.Tap(RoundEndButton(NO_THANKS));
+    game.Wait(2.f);
+    EXPECT_EQ(data->Money.Value(), moneyBefore + RewardAt(2));
+}
+
+TEST_F(MGameTest, TheWinShowsNoAdvertisedPartAndTheLossShowsNoWinPart) {
+    Launch();
+    Press(Engine::Key::Enter);
+    game.Wait(1.5f);
+    const Engine::SceneObject& root = RoundEnd()->GetSceneObject();
+    EXPECT_FALSE(Testing::GameHost::Find(root, WIN_PART)->IsActiveSelf());
+    EXPECT_TRUE(Testing::GameHost::Find(root, "SafeArea/Card/LoseVariant")->IsActiveInHierarchy());
+    EXPECT_FALSE(Testing::GameHost::Find(root, "SafeArea/Card/WinVariant/WithAdsWinPart")->IsActiveSelf());
+}
+
+TEST_F(MGameTest, ALossLeavesTheLevelIndicatorAndAWinStepsItOnlyOnceTheWindowHasHidden) {
+    Launch(3);
+    Press(Engine::Key::Enter);
+    game.Wait(1.5f);
+    game.Tap(RoundEndButton(RESTART));
+    game.Wait(2.f);
+    EXPECT_EQ(data->LevelIndicator.Value(), 3);
+    Launch(3);
+    Press(Engine::Key::Space);
+    game.Wait(1.5f);
+    EXPECT_EQ(data->LevelIndicator.Value(), 3) << "while the window is up";
+}
+
+TEST_F(MGameTest, FiveResetTapsWithinHalfASecondResetOnce) {
+    Launch();
+    int resets = 0;
+    Engine::Disposable onReset = Events::LevelReset.Subscribe([&resets] { ++resets; });
+    auto* reset = Testing::GameHost::Find<Engine::Button>(game.Entity<UIWGameplay>()->GetSceneObject(),
+                                                          "SafeArea/ResetButton");
+    ASSERT_NE(reset, nullptr);
+    for (int tap = 0; tap < 5; ++tap) {
+        game.Tap(*reset); // two frames of 1/60 s each
+    }
+    EXPECT_EQ(resets, 1);
+    game.Wait(0.5f);
+    game.Tap(*reset);
+    EXPECT_EQ(resets, 2);
+}
+
+} // namespace
