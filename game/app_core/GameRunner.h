@@ -1,10 +1,12 @@
 // Runs the game headless from its launch options: opens the player's preference store, loads the
-// configuration assets, boots the start scene, steps frames on the engine's host until the frame
-// limit, a quit request, SIGINT or SIGTERM, runs the quit sequence, saves the store and writes the
-// report.
+// configuration assets, boots the start scene (with --autoplay, with the game playing itself),
+// steps frames on the engine's host until the frame limit, a quit request, SIGINT or SIGTERM, runs
+// the quit sequence, saves the store and writes the report.
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/core/Runtime.h"
 
@@ -18,7 +20,8 @@ public:
     explicit GameRunner(LaunchOptions options) : _options(std::move(options)) {}
 
     /// The process exit code: 0 on a normal end; 1, with one line on stderr, when the asset folder
-    /// has no configuration, start-up did not finish, or the report could not be written.
+    /// has no configuration, start-up did not finish, the report could not be written, or
+    /// --autoplay did not play all its rounds.
     int Run();
 
     /// Store, assets and scenes of a new runtime, then the first scene: the start scene, or the
@@ -31,8 +34,12 @@ private:
     static std::filesystem::path AssetFolder(const LaunchOptions& options);
     /// Turns the loaded development configuration's debug panel on (--debug).
     static void EnableDevPanel();
+    /// Why --autoplay fell short of its rounds, read while the runtime still runs; none when it
+    /// played them all or was not asked for.
+    std::optional<std::string> AutoplayShortfall(const Engine::Runtime& runtime) const;
 
     LaunchOptions _options;
+    std::optional<std::string> _autoplayShortfall;
 };
 
 } // namespace Quillmoor::AppCore

@@ -91,6 +91,16 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.level = static_cast<int>(level);
+        } else if (arg == "--autoplay") {
+            long rounds = 0;
+            if (!value(text)) {
+                return std::nullopt;
+            }
+            if (!ParseLong(text, rounds) || rounds < 1 || rounds > MAX_AUTOPLAY_ROUNDS) {
+                error = "--autoplay needs a number of rounds from 1, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.autoplay = static_cast<int>(rounds);
         } else if (arg == "--report") {
             if (!value(options.reportPath)) {
                 return std::nullopt;
@@ -99,6 +109,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (options.autoplay && options.level) {
+        error = "--autoplay plays the game's own rounds and cannot be combined with --level";
+        return std::nullopt;
     }
     return options;
 }
@@ -114,7 +128,8 @@ std::string LaunchOptions::Usage() {
            "  --data-dir DIR    keep player data in DIR\n"
            "  --assets DIR      load the game's assets from DIR\n"
            "  --report FILE     write a JSON report of the run to FILE at exit\n"
-           "  --level N         play level N in the sandbox (R resets, a win goes on to the next)\n";
+           "  --level N         play level N in the sandbox (R resets, a win goes on to the next)\n"
+           "  --autoplay N      play N rounds by pointer input, then save and quit at the menu\n";
 }
 
 } // namespace Quillmoor::AppCore

@@ -26,6 +26,12 @@ struct LaunchOptions {
     std::optional<int> level;
     /// Acts as if the development configuration enabled the debug panel, for this run only.
     bool debug = false;
+    /// Plays this many rounds by pointer input, then quits once the menu is back; unset: a
+    /// person plays.
+    std::optional<int> autoplay;
+
+    /// Most rounds --autoplay takes.
+    static constexpr long MAX_AUTOPLAY_ROUNDS = 1'000'000;
 
     /// Parses the arguments after the program name. On a bad argument returns nothing and puts
     /// one line saying what is wrong into `error`.

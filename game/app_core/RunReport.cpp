@@ -5,9 +5,15 @@
 #include "framework/core/managers/ManagersContainer.h"
 #include "framework/core/ui/manager/UIManager.h"
 
+#include "game/Events.h"
 #include "game/app_core/AppCore.h"
+#include "game/app_managers/MData.h"
 
 namespace Quillmoor::AppCore {
+
+Engine::Disposable RunReport::CountRounds() {
+    return Events::RoundFinished.Subscribe([this](const bool& victory) { ++(victory ? roundsWon : roundsLost); });
+}
 
 void RunReport::CollectGameState() {
     appInitialized = AppCore::AppInitialized().Value();
@@ -19,6 +25,10 @@ void RunReport::CollectGameState() {
             registeredUIEntities = ui->RegisteredEntityNames();
             uiTransitions = ui->TransitionKeys();
         }
+        if (const auto* data = ManagersContainer::Instance()->Resolve<AppManagers::MData>()) {
+            money = data->Money.Value();
+            level = data->Level.Value();
+        }
     }
 }
 
@@ -29,7 +39,11 @@ nlohmann::json RunReport::ToJson() const {
                            {"warnings", warnings},
                            {"registeredManagers", registeredManagers},
                            {"registeredUIEntities", registeredUIEntities},
-                           {"uiTransitions", uiTransitions}};
+                           {"uiTransitions", uiTransitions},
+                           {"roundsWon", roundsWon},
+                           {"roundsLost", roundsLost},
+                           {"money", money},
+                           {"level", level}};
     if (stats) {
         json["stats"] = {
             {"framesPerSecond", stats->framesPerSecond}, {"logicMs", stats->logicMs}, {"renderMs", stats->renderMs}};

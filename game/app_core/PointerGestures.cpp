@@ -1,0 +1,28 @@
+#include "game/app_core/PointerGestures.h"
+
+#include "engine/async/DelayFrame.h"
+#include "engine/ui/EventSystem.h"
+
+namespace Quillmoor::AppCore {
+
+// Input queued now is dispatched at the start of the next frame; resuming in that frame's update
+// means it has been seen.
+Engine::AsyncTask<> PointerGestures::Tap(glm::vec2 screenPoint, int pointerId) {
+    Engine::EventSystem::Current().PointerDown(pointerId, screenPoint);
+    co_await Engine::NextFrame();
+    Engine::EventSystem::Current().PointerUp(pointerId, screenPoint);
+    co_await Engine::NextFrame();
+}
+
+Engine::AsyncTask<> PointerGestures::Drag(glm::vec2 from, glm::vec2 to, int steps, int pointerId) {
+    Engine::EventSystem::Current().PointerDown(pointerId, from);
+    co_await Engine::NextFrame();
+    for (int i = 1; i <= steps; ++i) {
+        Engine::EventSystem::Current().PointerMove(pointerId, from + (to - from) * (float(i) / float(steps)));
+        co_await Engine::NextFrame();
+    }
+    Engine::EventSystem::Current().PointerUp(pointerId, to);
+    co_await Engine::NextFrame();
+}
+
+} // namespace Quillmoor::AppCore
