@@ -207,6 +207,9 @@ TEST(HeadlessRunOptionsTest, BadArgumentsAreRefusedWithAReason) {
         {{"--frames", "-3"}, "--frames needs a whole number of frames, not '-3'"},
         {{"--frame-time", "fast"}, "--frame-time needs a positive number of seconds, not 'fast'"},
         {{"--assets"}, "option --assets needs a value"},
+        {{"--autoplay", "0"}, "--autoplay needs a number of rounds from 1, not '0'"},
+        {{"--autoplay", "3", "--level", "1"},
+         "--autoplay plays the game's own rounds and cannot be combined with --level"},
     };
     for (const auto& c : cases) {
         std::string error;

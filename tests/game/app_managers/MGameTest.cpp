@@ -1,6 +1,7 @@
 // Rounds on the whole game with the real UI: the shortcut keys end a round once, the reward comes
 // from the progress the round was played at, the round-end window comes after the pause, and its
 // buttons pay once and only for a win; the gameplay window's reset button counts a burst once.
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,11 +10,14 @@
 #include "engine/ui/Label.h"
 
 #include "game/Events.h"
+#include "game/app_core/AppParameters.h"
+#include "game/app_core/AutoPlayer.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MGame.h"
 #include "game/app_managers/MWorld.h"
 #include "game/ui/UIWGameplay.h"
+#include "game/ui/UIWMain.h"
 #include "game/ui/UIWRoundEnd.h"
 
 #include "tests/support/game/GameHost.h"
@@ -26,6 +30,7 @@ using Quillmoor::AppManagers::MData;
 using Quillmoor::AppManagers::MGame;
 using Quillmoor::AppManagers::MWorld;
 using Quillmoor::UI::UIWGameplay;
+using Quillmoor::UI::UIWMain;
 using Quillmoor::UI::UIWRoundEnd;
 
 constexpr const char* WIN_PART = "SafeArea/Card/WinVariant";
@@ -134,6 +139,36 @@ TEST_F(MGameTest, TheBonusIsBackToZeroAtTheNextLaunch) {
     EXPECT_EQ(game.Manager<MGame>()->AdditionalRoundReward.Value(), 0);
 }
 
+TEST_F(MGameTest, RoundStartedComesAfterTheLaunchAndRoundFinishedBeforeTheResult) {
+    MWorld* world = game.Manager<MWorld>();
+    game.Manager<MGame>()->AdditionalRoundReward.SetValue(7);
+    struct AtStart {
+        bool levelLoaded;
+        int32_t bonus;
+    };
+    std::vector<AtStart> starts;
+    Engine::Disposable onStart = Events::RoundStarted.Subscribe([&] {
+        starts.push_back({world->LevelLoaded.Value(), game.Manager<MGame>()->AdditionalRoundReward.Value()});
+    });
+    Launch(2);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_TRUE(starts[0].levelLoaded) << "LevelLoaded is cleared after RoundStarted";
+    EXPECT_EQ(starts[0].bonus, 0) << "the bonus is cleared before RoundStarted";
+
+    std::vector<int32_t> levelsAtFinish;
+    Engine::Disposable onFinish = Events::RoundFinished.Subscribe([&](bool) {
+        levelsAtFinish.push_back(data->Level.Value());
+        // The bindings are gone before the event: a second condition from a listener ends nothing.
+        Events::LoseConditionReached.Execute();
+    });
+    Press(Engine::Key::Space);
+    EXPECT_EQ(levelsAtFinish, std::vector<int32_t>{2}) << "the progress rises after the finish operation";
+    EXPECT_EQ(data->Level.Value(), 2);
+    game.Wait(1.5f);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(data->Level.Value(), 3);
+}
+
 TEST_F(MGameTest, TheRoundEndWindowComesNoEarlierThanHalfASecondAfterTheRoundFinished) {
     Launch();
     Press(Engine::Key::Space);
@@ -178,12 +213,61 @@ TEST_F(MGameTest, ALossLeavesTheLevelIndicatorAndAWinStepsItOnlyOnceTheWindowHas
     EXPECT_EQ(data->LevelIndicator.Value(), 3) << "while the window is up";
 }
 
+struct MenuCase {
+    bool levelInMenu;
+    /// Launching the round covers the screen and loads the level.
+    bool launchFadesAndLoads;
+    /// Back at the menu, the level on screen: the next one (loaded under the fade) or none.
+    bool levelBehindMenu;
+};
+
+class MGameMenuTest : public MGameTest, public ::testing::WithParamInterface<MenuCase> {
+protected:
+    void TearDown() override { Quillmoor::AppCore::AppParameters::LoadLevelInMenu = true; }
+};
+
+TEST_P(MGameMenuTest, TheLevelBehindTheMenuDecidesWhatLaunchingAndReturningDo) {
+    const MenuCase c = GetParam();
+    Quillmoor::AppCore::AppParameters::LoadLevelInMenu = c.levelInMenu;
+    MWorld* world = game.Manager<MWorld>();
+    int loads = 0;
+    Engine::Disposable onLoad = world->LevelReloading.Subscribe([&loads] { ++loads; });
+    float darkest = 0.f;
+    const auto watchFade = [&] { darkest = std::max(darkest, game.FadeOverlay()->GetAlpha()); };
+    ASSERT_NE(game.FadeOverlay(), nullptr);
+
+    game.Tap(*Quillmoor::AppCore::AutoPlayer::FirstLiveButton(game.Entity<UIWMain>()->GetSceneObject()));
+    game.Wait(2.f, watchFade);
+    EXPECT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
+    EXPECT_EQ(loads, c.launchFadesAndLoads ? 1 : 0);
+    EXPECT_EQ(darkest >= 1.f, c.launchFadesAndLoads) << "darkest " << darkest;
+
+    Press(Engine::Key::Space);
+    game.Wait(1.5f);
+    loads = 0;
+    darkest = 0.f;
+    game.Tap(RoundEndButton(CONTINUE));
+    game.Wait(2.f, watchFade);
+    EXPECT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
+    EXPECT_EQ(loads, c.levelBehindMenu ? 1 : 0);
+    EXPECT_EQ(darkest >= 1.f, c.levelBehindMenu) << "only a load behind the menu hides under the fade";
+    if (c.levelBehindMenu) {
+        EXPECT_EQ(world->CurrentLevelAnalyticsData().LevelNumber, 2);
+        EXPECT_TRUE(world->LevelLoaded.Value());
+    } else {
+        EXPECT_EQ(world->CurrentLevel.Value().Get(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, MGameMenuTest,
+                         ::testing::Values(MenuCase{true, false, true}, MenuCase{false, true, false}));
+
 TEST_F(MGameTest, FiveResetTapsWithinHalfASecondResetOnce) {
     Launch();
     int resets = 0;
     Engine::Disposable onReset = Events::LevelReset.Subscribe([&resets] { ++resets; });
-    auto* reset = Testing::GameHost::Find<Engine::Button>(game.Entity<UIWGameplay>()->GetSceneObject(),
-                                                          "SafeArea/ResetButton");
+    auto* reset =
+        Testing::GameHost::Find<Engine::Button>(game.Entity<UIWGameplay>()->GetSceneObject(), "SafeArea/ResetButton");
     ASSERT_NE(reset, nullptr);
     for (int tap = 0; tap < 5; ++tap) {
         game.Tap(*reset); // two frames of 1/60 s each
