@@ -1,5 +1,7 @@
 #include "game/app_core/GameScenes.h"
 
+#include <memory>
+
 #include "engine/core/Application.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
@@ -19,6 +21,7 @@
 #include "game/app_core/AppLoader.h"
 #include "game/app_core/AppParameters.h"
 #include "game/app_core/GameplayScene.h"
+#include "game/app_core/MainMenuStage.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MDynamicDifficulty.h"
@@ -26,12 +29,14 @@
 #include "game/app_operations/OnGameplayFinishOperation.h"
 #include "game/app_operations/OnGameplayStartOperation.h"
 #include "game/app_operations/OnLevelLoadedOperation.h"
+#include "game/app_operations/OpenMainMenuOperation.h"
 #include "game/app_operations/PreloadOperation.h"
 #include "game/app_operations/ShowRateUsOperation.h"
 #include "game/configs/Curves.h"
 #include "game/configs/DynamicDifficultyConfig.h"
 #include "game/configs/StoreConfig.h"
 #include "game/systems/STempRoundEnd.h"
+#include "game/ui/RoundScreens.h"
 
 namespace Quillmoor::AppCore {
 
@@ -106,6 +111,7 @@ void GameScenes::BuildOperations() {
     operations->AddComponent<Ops::OnLevelLoadedOperation>();
     operations->AddComponent<Ops::OnGameplayStartOperation>();
     operations->AddComponent<Ops::OnGameplayFinishOperation>();
+    operations->AddComponent<Ops::OpenMainMenuOperation>(std::make_unique<MainMenuStage>());
     operations->AddComponent<Ops::ShowRateUsOperation>(
         Engine::AssetDatabase::Current().FindFirst<Configs::StoreConfig>());
     operations->AddComponent<Bramblekit::Core::OperationsCore::Operations>();
@@ -125,7 +131,7 @@ void GameScenes::BuildManagers() {
     Engine::SceneObject::Create("MDynamicDifficulty")
         ->AddComponent<AppManagers::MDynamicDifficulty>(
             Engine::AssetDatabase::Current().FindFirst<Configs::DynamicDifficultyConfig>());
-    Engine::SceneObject::Create("MGame")->AddComponent<AppManagers::MGame>();
+    Engine::SceneObject::Create("MGame")->AddComponent<AppManagers::MGame>(std::make_unique<UI::RoundScreens>());
 }
 
 } // namespace Quillmoor::AppCore

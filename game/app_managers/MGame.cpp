@@ -1,20 +1,16 @@
 #include "game/app_managers/MGame.h"
 
-#include <stdexcept>
-
 #include "framework/core/managers/Managers.h"
 #include "framework/core/operations/Operations.h"
 #include "framework/core/ui/UIM.h"
 
 #include "game/Events.h"
-#include "game/app_core/AppParameters.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MWorld.h"
 #include "game/app_operations/OnGameplayFinishOperation.h"
 #include "game/app_operations/OnGameplayStartOperation.h"
-#include "game/ui/UIWGameplay.h"
-#include "game/ui/UIWRoundEnd.h"
+#include "game/configs/LevelInMenu.h"
 
 namespace Quillmoor::AppManagers {
 
@@ -24,7 +20,6 @@ using Bramblekit::Core::ManagersCore::Managers;
 using Bramblekit::Core::OperationsCore::Operations;
 using Bramblekit::Core::UI::UIM;
 
-constexpr const char* CROSS_FADE = "CrossFade";
 constexpr float LOAD_FADE_IN = 0.5f;
 constexpr float LOAD_FADE_OUT = 1.f;
 
@@ -38,12 +33,12 @@ Engine::AsyncTask<> MGame::ManagerInitialization() {
 
 Engine::AsyncTask<> MGame::LaunchRound() {
     _roundDisposables.Clear();
-    if (!AppCore::AppParameters::LoadLevelInMenu) {
+    if (!Configs::LevelInMenu::Enabled) {
         co_await UIM::Fade(LOAD_FADE_IN);
         co_await _mWorld->LoadLevel();
         UIM::FadeOut(LOAD_FADE_OUT).Forget();
     }
-    UIM::ShowWindowWithTransition<UI::UIWGameplay>(CROSS_FADE, nullptr).Forget();
+    _screens->ShowGameplay().Forget();
     co_await Operations::Run<AppOperations::OnGameplayStartOperation>();
     BindConditions();
     AdditionalRoundReward.SetValue(0);
@@ -71,12 +66,7 @@ Engine::AsyncTask<> MGame::EndRound(bool victory) {
     if (victory) {
         _data->Level.SetValue(_data->Level.Value() + 1);
     }
-    UI::UIWRoundEnd* window = co_await UIM::ResolveUIEntityAsync<UI::UIWRoundEnd>(ROUND_END_WINDOW_TIMEOUT);
-    if (window == nullptr) {
-        throw std::runtime_error("the round-end window did not register in time");
-    }
-    window->SetData(victory, reward);
-    window->ShowWithTransition(CROSS_FADE, nullptr).Forget();
+    co_await _screens->ShowRoundEnd(victory, reward, ROUND_END_WINDOW_TIMEOUT);
 }
 
 } // namespace Quillmoor::AppManagers

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/async/AsyncTask.h"
 #include "engine/core/Ref.h"
@@ -11,6 +12,8 @@
 #include "engine/reactive/ObservableValue.h"
 
 #include "framework/core/managers/Manager.h"
+
+#include "game/app_managers/IRoundScreens.h"
 
 namespace Quillmoor::AppManagers {
 
@@ -20,6 +23,9 @@ class MWorld;
 
 class MGame : public Bramblekit::Core::ManagersCore::Manager<MGame> {
 public:
+    /// `screens` opens the gameplay and round-end windows.
+    explicit MGame(std::unique_ptr<IRoundScreens> screens) : _screens(std::move(screens)) {}
+
     /// Bonus added to the next round's reward; back to 0 at every round start.
     Engine::ObservableValue<int32_t> AdditionalRoundReward{0};
 
@@ -38,6 +44,7 @@ private:
     void BindConditions();
     Engine::AsyncTask<> EndRound(bool victory);
 
+    std::unique_ptr<IRoundScreens> _screens;
     Engine::DisposableBag _roundDisposables;
     Engine::Ref<MWorld> _mWorld;
     Engine::Ref<MData> _data;

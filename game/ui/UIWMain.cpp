@@ -7,8 +7,8 @@
 #include "framework/core/extensions/IObservableExtension.h"
 #include "framework/core/managers/Managers.h"
 
-#include "game/app_core/AppParameters.h"
 #include "game/app_managers/MGame.h"
+#include "game/configs/LevelInMenu.h"
 
 namespace Quillmoor::UI {
 
@@ -36,7 +36,7 @@ void UIWMain::OnShowBegin() {
     // Full blur again after a launch cleared it; only over a level standing behind the menu.
     _blurMaterial->SetFloat(Size, _bluredValue);
     if (Engine::SceneObject* blur = _blurObject.Get()) {
-        blur->SetActive(AppCore::AppParameters::LoadLevelInMenu);
+        blur->SetActive(Configs::LevelInMenu::Enabled);
     }
 }
 
@@ -50,7 +50,7 @@ void UIWMain::OnShowEnd() {
 
 Engine::AsyncTask<> UIWMain::LaunchRound() {
     ShowtimeDisposables().Clear();
-    if (AppCore::AppParameters::LoadLevelInMenu && _blurMaterial) {
+    if (Configs::LevelInMenu::Enabled && _blurMaterial) {
         const std::shared_ptr<Engine::Material> material = _blurMaterial;
         Engine::Tween::Float(
             Engine::Ref<Engine::Object>(this), [material](float size) { material->SetFloat(Size, size); },

@@ -13,8 +13,8 @@ Engine::Template LevelIndicatorTemplate::Make() {
             const UINode screen = UINode::Screen(root);
             UINode content = ScreenParts::SafeArea(screen).Child("Content");
             content.Place(UINode::Anchor::TopCenter, {WIDTH, UIStyle::TOUCH}, {0.f, -UIStyle::TOP_BAR_TOP});
-            Engine::Label* text =
-                ScreenParts::Text(content.Child("_currentLevelText"), "LEVEL 1", ScreenParts::LEVEL_SIZE, Engine::Color::White());
+            Engine::Label* text = ScreenParts::Text(content.Child("_currentLevelText"), "LEVEL 1",
+                                                    ScreenParts::LEVEL_SIZE, Engine::Color::White());
             auto* panel = screen.Add<UIPLevelIndicator>(text);
             ScreenParts::PanelOpening(*panel, screen, content);
         },

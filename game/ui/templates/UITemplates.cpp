@@ -3,13 +3,13 @@
 #include "engine/core/TemplateLibrary.h"
 
 #include "game/ui/templates/CrossFadeTemplate.h"
+#include "game/ui/templates/GameplayTemplate.h"
 #include "game/ui/templates/LevelIndicatorTemplate.h"
 #include "game/ui/templates/MainWindowTemplate.h"
 #include "game/ui/templates/MoneyIndicatorTemplate.h"
-#include "game/ui/templates/SettingsPanelTemplate.h"
-#include "game/ui/templates/GameplayTemplate.h"
 #include "game/ui/templates/RoundEndTemplate.h"
 #include "game/ui/templates/RoundProgressTemplate.h"
+#include "game/ui/templates/SettingsPanelTemplate.h"
 
 namespace Quillmoor::UI::Templates {
 

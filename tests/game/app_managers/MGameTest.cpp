@@ -39,6 +39,9 @@ constexpr const char* NO_THANKS = "SafeArea/Card/WinVariant/WithoutAdsWinPart/No
 constexpr const char* RESTART = "SafeArea/Card/LoseVariant/RestartButton";
 constexpr const char* REWARD = "SafeArea/Card/WinVariant/WithoutAdsWinPart/Reward/Amount";
 constexpr const char* LEVEL_WON = "SafeArea/Card/WinVariant/Level";
+/// Seconds from the round's end until the round-end window takes a press: the 0.5 s pause, the
+/// 1 s cross-fade and the card's 0.25 s opening, with a margin.
+constexpr float ROUND_END_SHOWN = 2.f;
 
 class MGameTest : public ::testing::Test {
 protected:
@@ -112,7 +115,7 @@ TEST_P(MGameRewardTest, TheRewardFollowsTheProgressBeforeTheRoundAndOnlyAWinPays
     game.Manager<MGame>()->AdditionalRoundReward.SetValue(c.additional);
     const int32_t moneyBefore = data->Money.Value();
     Press(c.victory ? Engine::Key::Space : Engine::Key::Enter);
-    game.Wait(1.5f);
+    game.Wait(ROUND_END_SHOWN);
     ASSERT_TRUE(RoundEnd()->IsOpen.Value());
     EXPECT_EQ(data->Level.Value(), c.levelAfter);
     const int32_t reward = RewardAt(c.level) + c.additional;
@@ -134,7 +137,7 @@ TEST_F(MGameTest, TheBonusIsBackToZeroAtTheNextLaunch) {
     Launch();
     game.Manager<MGame>()->AdditionalRoundReward.SetValue(15);
     Press(Engine::Key::Enter);
-    game.Wait(1.5f);
+    game.Wait(ROUND_END_SHOWN);
     Launch();
     EXPECT_EQ(game.Manager<MGame>()->AdditionalRoundReward.Value(), 0);
 }
@@ -183,7 +186,7 @@ TEST_F(MGameTest, ContinueAndNoThanksInQuickSuccessionPayOnce) {
     Launch(2);
     const int32_t moneyBefore = data->Money.Value();
     Press(Engine::Key::Space);
-    game.Wait(1.5f);
+    game.Wait(ROUND_END_SHOWN);
     game.Tap(RoundEndButton(CONTINUE));
     game.Tap(RoundEndButton(NO_THANKS));
     game.Wait(2.f);
@@ -193,7 +196,7 @@ TEST_F(MGameTest, ContinueAndNoThanksInQuickSuccessionPayOnce) {
 TEST_F(MGameTest, TheWinShowsNoAdvertisedPartAndTheLossShowsNoWinPart) {
     Launch();
     Press(Engine::Key::Enter);
-    game.Wait(1.5f);
+    game.Wait(ROUND_END_SHOWN);
     const Engine::SceneObject& root = RoundEnd()->GetSceneObject();
     EXPECT_FALSE(Testing::GameHost::Find(root, WIN_PART)->IsActiveSelf());
     EXPECT_TRUE(Testing::GameHost::Find(root, "SafeArea/Card/LoseVariant")->IsActiveInHierarchy());
@@ -203,13 +206,13 @@ TEST_F(MGameTest, TheWinShowsNoAdvertisedPartAndTheLossShowsNoWinPart) {
 TEST_F(MGameTest, ALossLeavesTheLevelIndicatorAndAWinStepsItOnlyOnceTheWindowHasHidden) {
     Launch(3);
     Press(Engine::Key::Enter);
-    game.Wait(1.5f);
+    game.Wait(ROUND_END_SHOWN);
     game.Tap(RoundEndButton(RESTART));
     game.Wait(2.f);
     EXPECT_EQ(data->LevelIndicator.Value(), 3);
     Launch(3);
     Press(Engine::Key::Space);
-    game.Wait(1.5f);
+    game.Wait(ROUND_END_SHOWN);
     EXPECT_EQ(data->LevelIndicator.Value(), 3) << "while the window is up";
 }
 

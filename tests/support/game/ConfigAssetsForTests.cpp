@@ -25,7 +25,9 @@ void LoadRequiredConfigAssets(bool enableDevPanel, const std::string& playerPref
     LoadConfigAsset("CameraConfig");
     LoadConfigAsset("LevelsConfig", R"("Levels": ["Level_01.json"])");
     LoadConfigAsset("DynamicDifficultyConfig");
-    LoadConfigAsset("UIConfig", R"("Transitions": [{"Key": "CrossFade", "Prefab": "UITCrossFade"}])");
+    // The start-up ends on the main menu.
+    LoadConfigAsset("UIConfig", R"("UIEntities": [{"Prefab": "UIWMain", "LoadAtStartUp": true}],
+                                   "Transitions": [{"Key": "CrossFade", "Prefab": "UITCrossFade"}])");
 }
 
 } // namespace Testing
