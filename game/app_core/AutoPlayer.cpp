@@ -27,7 +27,9 @@ using Bramblekit::Core::UI::UIM;
 /// Waits until `done` holds, for at most `seconds` of unscaled time; completes with whether it held.
 Engine::AsyncTask<bool> WaitAtMost(std::function<bool()> done, float seconds) {
     const double until = Engine::Time::UnscaledTime() + seconds;
-    co_await Engine::WaitUntil([&] { return done() || Engine::Time::UnscaledTime() >= until; });
+    // Named outside the co_await: g++ 12 destroys what is made inside one twice.
+    Engine::WaitUntilAwaiter wait = Engine::WaitUntil([&] { return done() || Engine::Time::UnscaledTime() >= until; });
+    co_await wait;
     co_return done();
 }
 
@@ -54,7 +56,14 @@ void AutoPlayer::OnStart() {
 Engine::AsyncTask<> AutoPlayer::Play() {
     co_await Engine::WaitUntil([] { return AppCore::AppInitialized().Value(); });
     for (int round = 1; round <= _rounds; ++round) {
-        if (!co_await StartRound() || !co_await WinRound() || !co_await LeaveRoundEnd()) {
+        // No await inside || or &&: g++ 12 goes on before the awaited task has completed.
+        if (!co_await StartRound()) {
+            co_return;
+        }
+        if (!co_await WinRound()) {
+            co_return;
+        }
+        if (!co_await LeaveRoundEnd()) {
             co_return;
         }
         ++_roundsPlayed;
@@ -68,7 +77,8 @@ Engine::AsyncTask<bool> AutoPlayer::StartRound() {
     UI::UIWMain* menu = co_await UIM::ResolveUIEntityAsync<UI::UIWMain>(SCREEN_TIMEOUT_SECONDS);
     bool started = false;
     Engine::Disposable onStart = Events::RoundStarted.Subscribe([&started] { started = true; });
-    if (!co_await TapUntil(menu, [&started] { return started; })) {
+    Engine::AsyncTask<bool> tapped = TapUntil(menu, [&started] { return started; });
+    if (!co_await tapped) {
         Fail("the main menu's button did not start a round");
         co_return false;
     }
@@ -91,7 +101,8 @@ Engine::AsyncTask<bool> AutoPlayer::WinRound() {
     }
     bool finished = false;
     Engine::Disposable onFinish = Events::RoundFinished.Subscribe([&finished](const bool&) { finished = true; });
-    co_await SolutionPlayback::Play(Engine::Ref<AppManagers::MWorld>(world), solution->moves);
+    Engine::AsyncTask<bool> playback = SolutionPlayback::Play(Engine::Ref<AppManagers::MWorld>(world), solution->moves);
+    co_await playback;
     if (!finished) {
         Fail(Engine::Format("level {0} was not won by its solution", number));
         co_return false;
@@ -102,7 +113,12 @@ Engine::AsyncTask<bool> AutoPlayer::WinRound() {
 Engine::AsyncTask<bool> AutoPlayer::LeaveRoundEnd() {
     UI::UIWRoundEnd* roundEnd = co_await UIM::ResolveUIEntityAsync<UI::UIWRoundEnd>(SCREEN_TIMEOUT_SECONDS);
     UI::UIWMain* menu = co_await UIM::ResolveUIEntityAsync<UI::UIWMain>(SCREEN_TIMEOUT_SECONDS);
-    if (!menu || !co_await TapUntil(roundEnd, [menu] { return menu->IsOpen.Value(); })) {
+    bool back = false;
+    if (menu) {
+        Engine::AsyncTask<bool> tapped = TapUntil(roundEnd, [menu] { return menu->IsOpen.Value(); });
+        back = co_await tapped;
+    }
+    if (!back) {
         Fail("the round-end window's button did not bring the main menu back");
         co_return false;
     }
@@ -110,7 +126,11 @@ Engine::AsyncTask<bool> AutoPlayer::LeaveRoundEnd() {
 }
 
 Engine::AsyncTask<bool> AutoPlayer::TapUntil(Bramblekit::Core::UI::UIEntity* entity, std::function<bool()> effect) {
-    if (!entity || !co_await WaitAtMost([entity] { return entity->IsOpen.Value(); }, SCREEN_TIMEOUT_SECONDS)) {
+    if (!entity) {
+        co_return false;
+    }
+    Engine::AsyncTask<bool> opened = WaitAtMost([entity] { return entity->IsOpen.Value(); }, SCREEN_TIMEOUT_SECONDS);
+    if (!co_await opened) {
         co_return false;
     }
     for (int attempt = 0; attempt < TAP_ATTEMPTS && !effect(); ++attempt) {
@@ -118,7 +138,8 @@ Engine::AsyncTask<bool> AutoPlayer::TapUntil(Bramblekit::Core::UI::UIEntity* ent
         if (Engine::Button* button = FirstLiveButton(entity->GetSceneObject())) {
             co_await PointerGestures::Tap(MiddleOf(*button));
         }
-        co_await WaitAtMost(effect, RESPONSE_SECONDS);
+        Engine::AsyncTask<bool> response = WaitAtMost(effect, RESPONSE_SECONDS);
+        co_await response;
     }
     co_return effect();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/async/DelayFrame.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RaycastResult.h"
 
 namespace Quillmoor::AppCore {
 
@@ -23,6 +24,16 @@ Engine::AsyncTask<> PointerGestures::Drag(glm::vec2 from, glm::vec2 to, int step
     }
     Engine::EventSystem::Current().PointerUp(pointerId, to);
     co_await Engine::NextFrame();
+}
+
+bool PointerGestures::Reaches(glm::vec2 screenPoint, const Engine::SceneObject& target) {
+    const Engine::RaycastResult hit = Engine::EventSystem::Current().RaycastTopMost(screenPoint);
+    for (const Engine::SceneObject* object = hit.object.Get(); object; object = object->GetParent()) {
+        if (object == &target) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace Quillmoor::AppCore

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/async/AsyncTask.h"
+#include "engine/core/SceneObject.h"
 
 namespace Quillmoor::AppCore {
 
@@ -18,6 +19,9 @@ public:
     /// Presses at `from`, moves to `to` in `steps` equal moves and releases at `to`; completes once
     /// the release has been dispatched.
     static Engine::AsyncTask<> Drag(glm::vec2 from, glm::vec2 to, int steps, int pointerId = 0);
+    /// Whether a press at `screenPoint` now lands on `target` or something under it, rather than
+    /// on whatever covers it (a screen transition, the fade overlay, another control).
+    static bool Reaches(glm::vec2 screenPoint, const Engine::SceneObject& target);
 };
 
 } // namespace Quillmoor::AppCore

@@ -18,7 +18,9 @@ namespace {
 /// Waits until `done` holds, for at most `maxFrames` frames; completes with whether it held.
 Engine::AsyncTask<bool> WaitFor(std::function<bool()> done, int maxFrames) {
     int frames = 0;
-    co_await Engine::WaitUntil([&] { return done() || frames++ >= maxFrames; });
+    // Named outside the co_await: g++ 12 destroys what is made inside one twice.
+    Engine::WaitUntilAwaiter wait = Engine::WaitUntil([&] { return done() || frames++ >= maxFrames; });
+    co_await wait;
     co_return done();
 }
 
@@ -49,21 +51,31 @@ Engine::AsyncTask<bool> SolutionPlayback::Play(Engine::Ref<AppManagers::MWorld> 
         won = true;
         walking = 0;
     });
+    // Each wait is a named task before it is awaited, for the same reason as in WaitFor.
     for (const Utilities::LevelMove& move : moves) {
-        const AppManagers::MWorld* shown = world.Get();
-        const std::optional<glm::vec2> from =
-            shown ? ScreenOfCube(shown->CurrentLevel.Value().Get(), move.cell) : std::nullopt;
-        if (!from) {
+        // A press lands on the cube only once nothing covers it (a screen still changing).
+        std::optional<glm::vec2> from;
+        const auto pressable = [&] {
+            const AppManagers::MWorld* shown = world.Get();
+            const DataContainers::LevelData* level = shown ? shown->CurrentLevel.Value().Get() : nullptr;
+            const Components::CRollingCube* cube = CubeAt(level, move.cell);
+            from = ScreenOfCube(level, move.cell);
+            return from && PointerGestures::Reaches(*from, cube->GetSceneObject());
+        };
+        Engine::AsyncTask<bool> reachable = WaitFor(pressable, MAX_FRAMES_PER_MOVE);
+        if (!co_await reachable) {
             break;
         }
         const int before = rolls;
         const glm::vec2 direction = glm::normalize(glm::vec2(move.direction.x, move.direction.y));
         co_await PointerGestures::Drag(*from, *from + direction * FLICK_PIXELS, FLICK_MOVES);
-        if (!co_await WaitFor([&] { return rolls > before; }, MAX_FRAMES_PER_MOVE)) {
+        Engine::AsyncTask<bool> rolled = WaitFor([&] { return rolls > before; }, MAX_FRAMES_PER_MOVE);
+        if (!co_await rolled) {
             break;
         }
         // A roll that opens a path starts a walk at once; wait for it to end.
-        co_await WaitFor([&] { return walking == 0; }, MAX_FRAMES_PER_MOVE);
+        Engine::AsyncTask<bool> walked = WaitFor([&] { return walking == 0; }, MAX_FRAMES_PER_MOVE);
+        co_await walked;
         // The wobble and the arrival settle before the next flick.
         co_await Engine::DelayFrame(SETTLE_FRAMES);
     }

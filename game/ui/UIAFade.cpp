@@ -27,15 +27,15 @@ Engine::AsyncTask<> UIAFade::Play(Engine::CancellationToken token) {
     Engine::Ref<Engine::CanvasGroup> target = _target;
     const float from = _startAlpha;
     const float to = _endAlpha;
-    co_await AsyncTaskExtension::AwaitRoutine(
-        *this,
-        CorCol::LerpValue01(_duration, Engine::TimeScaleType::UNSCALED,
-                            [target, from, to](float c) {
-                                if (target) {
-                                    target->SetAlpha(from + (to - from) * std::clamp(c, 0.f, 1.f));
-                                }
-                            }),
-        token);
+    // The routine is made outside the co_await: g++ 12 destroys a capturing lambda written inside
+    // a co_await expression twice, and this one holds a Ref.
+    Engine::FrameRoutine fade =
+        CorCol::LerpValue01(_duration, Engine::TimeScaleType::UNSCALED, [target, from, to](float c) {
+            if (target) {
+                target->SetAlpha(from + (to - from) * std::clamp(c, 0.f, 1.f));
+            }
+        });
+    co_await AsyncTaskExtension::AwaitRoutine(*this, std::move(fade), token);
 }
 
 } // namespace Quillmoor::UI

@@ -167,7 +167,7 @@ TEST_F(MGameTest, RoundStartedComesAfterTheLaunchAndRoundFinishedBeforeTheResult
     Press(Engine::Key::Space);
     EXPECT_EQ(levelsAtFinish, std::vector<int32_t>{2}) << "the progress rises after the finish operation";
     EXPECT_EQ(data->Level.Value(), 2);
-    game.Wait(1.5f);
+    game.Wait(ROUND_END_SHOWN);
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(data->Level.Value(), 3);
 }
@@ -246,7 +246,7 @@ TEST_P(MGameMenuTest, TheLevelBehindTheMenuDecidesWhatLaunchingAndReturningDo) {
     EXPECT_EQ(darkest >= 1.f, c.launchFadesAndLoads) << "darkest " << darkest;
 
     Press(Engine::Key::Space);
-    game.Wait(1.5f);
+    game.Wait(ROUND_END_SHOWN);
     loads = 0;
     darkest = 0.f;
     game.Tap(RoundEndButton(CONTINUE));
