@@ -4,7 +4,6 @@
 // from the whole run, also from the time the logger was off.
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -18,6 +17,7 @@
 #include "game/app_core/GameRunner.h"
 #include "game/configs/LevelsConfig.h"
 
+#include "tests/support/EngineHost.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -58,7 +58,7 @@ TEST_F(AutoplayRunTest, FiveRoundsAreWonSavedAndReported) {
     ASSERT_EQ(Run({"--autoplay", "5"}), 0);
     const nlohmann::json report = ReadReport();
     // The rewards of the progress values 0 to 4, as the shipped levels configuration gives them.
-    Engine::AssetDatabase::SetCurrent(std::make_unique<Engine::AssetDatabase>());
+    const Testing::EngineHost host;
     Quillmoor::AppCore::ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS);
     const auto* levels = Engine::AssetDatabase::Current().FindFirst<Quillmoor::Configs::LevelsConfig>();
     ASSERT_NE(levels, nullptr);
