@@ -218,9 +218,13 @@ TEST_F(MGameTest, ALossLeavesTheLevelIndicatorAndAWinStepsItOnlyOnceTheWindowHas
 
 struct MenuCase {
     bool levelInMenu;
+    /// A level counts as loaded behind the menu already when the round-end window is left.
+    bool levelAlreadyLoaded;
     /// Launching the round covers the screen and loads the level.
     bool launchFadesAndLoads;
-    /// Back at the menu, the level on screen: the next one (loaded under the fade) or none.
+    /// Back at the menu, the next level is loaded under the fade.
+    bool menuFadesAndLoads;
+    /// Back at the menu, some level stands behind it.
     bool levelBehindMenu;
 };
 
@@ -249,21 +253,23 @@ TEST_P(MGameMenuTest, TheLevelBehindTheMenuDecidesWhatLaunchingAndReturningDo) {
     game.Wait(ROUND_END_SHOWN);
     loads = 0;
     darkest = 0.f;
+    world->LevelLoaded.SetValue(c.levelAlreadyLoaded);
     game.Tap(RoundEndButton(CONTINUE));
     game.Wait(2.f, watchFade);
     EXPECT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
-    EXPECT_EQ(loads, c.levelBehindMenu ? 1 : 0);
-    EXPECT_EQ(darkest >= 1.f, c.levelBehindMenu) << "only a load behind the menu hides under the fade";
-    if (c.levelBehindMenu) {
+    EXPECT_EQ(loads, c.menuFadesAndLoads ? 1 : 0);
+    EXPECT_EQ(darkest >= 1.f, c.menuFadesAndLoads) << "only a load behind the menu hides under the fade";
+    if (c.menuFadesAndLoads) {
         EXPECT_EQ(world->CurrentLevelAnalyticsData().LevelNumber, 2);
         EXPECT_TRUE(world->LevelLoaded.Value());
-    } else {
-        EXPECT_EQ(world->CurrentLevel.Value().Get(), nullptr);
     }
+    EXPECT_EQ(world->CurrentLevel.Value().Get() != nullptr, c.levelBehindMenu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, MGameMenuTest,
-                         ::testing::Values(MenuCase{true, false, true}, MenuCase{false, true, false}));
+                         ::testing::Values(MenuCase{true, false, false, true, true},
+                                           MenuCase{true, true, false, false, true},
+                                           MenuCase{false, false, true, false, false}));
 
 TEST_F(MGameTest, FiveResetTapsWithinHalfASecondResetOnce) {
     Launch();
