@@ -30,7 +30,7 @@ using Bramblekit::Core::UI::Manager::UIManager;
 /// one-second reveal.
 constexpr float SETTLE_SECONDS = 2.f;
 /// Into the round-end window's showing: the confetti is still in the air.
-constexpr float ROUND_END_SECONDS = 2.2f;
+constexpr float ROUND_END_SECONDS = 1.9f;
 /// A pointer id of its own, apart from the mouse and the first fingers.
 constexpr int TOUR_POINTER = 7;
 
