@@ -88,6 +88,24 @@ const std::shared_ptr<Engine::Sprite>& Icons::Coin() {
     return coin;
 }
 
+const std::shared_ptr<Engine::Sprite>& Icons::Reset() {
+    // A circle open at the upper right whose end turns into an arrowhead: round again, clockwise.
+    constexpr float RADIUS = 28.f;
+    constexpr float END = 280.f;
+    static const std::vector<vec2> head = [] {
+        const float angle = glm::radians(END);
+        const vec2 radial{std::cos(angle), std::sin(angle)};
+        const vec2 along{-radial.y, radial.x};
+        const vec2 end = MIDDLE + RADIUS * radial;
+        return std::vector<vec2>{end + along * 16.f, end + radial * 15.f - along * 4.f,
+                                 end - radial * 15.f - along * 4.f};
+    }();
+    static const std::shared_ptr<Engine::Sprite> reset = IconPainter::Paint(
+        "IconReset",
+        {{[](vec2 p) { return Union(S::Arc(p, MIDDLE, RADIUS, 0.f, END - 8.f, W), S::Polygon(p, head)); }}});
+    return reset;
+}
+
 const std::shared_ptr<Engine::Sprite>& Icons::SpeakerOn() {
     static const std::shared_ptr<Engine::Sprite> on =
         IconPainter::Paint("IconSpeakerOn", {{[](vec2 p) {

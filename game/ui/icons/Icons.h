@@ -1,5 +1,5 @@
 // The game's icons, drawn in code on a 96-unit square with one stroke width and round caps: gear,
-// coin, speaker on and off, phone vibrating and still, and a star. Line icons are white so an
+// coin, reset arrow, speaker on and off, phone vibrating and still, and a star. Line icons are white so an
 // image's colour tints them; the coin and the star keep their own colours. Each is painted once.
 #pragma once
 
@@ -16,6 +16,7 @@ public:
 
     static const std::shared_ptr<Engine::Sprite>& Gear();
     static const std::shared_ptr<Engine::Sprite>& Coin();
+    static const std::shared_ptr<Engine::Sprite>& Reset();
     static const std::shared_ptr<Engine::Sprite>& SpeakerOn();
     static const std::shared_ptr<Engine::Sprite>& SpeakerOff();
     static const std::shared_ptr<Engine::Sprite>& PhoneVibrating();

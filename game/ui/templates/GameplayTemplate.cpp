@@ -2,7 +2,10 @@
 
 #include "game/ui/UIPRoundProgress.h"
 #include "game/ui/UIWGameplay.h"
+#include "game/ui/icons/Icons.h"
 #include "game/ui/templates/ScreenParts.h"
+#include "game/ui/templates/UIStyle.h"
+#include "game/ui/templates/UIWidgets.h"
 
 namespace Quillmoor::UI::Templates {
 
@@ -19,8 +22,12 @@ Engine::Template GameplayTemplate::Make() {
             const UINode area = ScreenParts::SafeArea(screen);
             UINode reset = area.Child("ResetButton");
             reset.Place(UINode::Anchor::BottomCenter, {ROUND_BUTTON, ROUND_BUTTON}, {0.f, ROUND_BUTTONS_LIFT});
-            auto* button = ScreenParts::Secondary(reset, "RESET", ScreenParts::SMALL_SIZE);
-            button->SetButtonRoundness(1.f);
+            // A round secondary button carrying the reset arrow instead of a word.
+            auto* button = ScreenParts::Secondary(reset, "", ScreenParts::SMALL_SIZE);
+            button->SetButtonRoundness(ROUND_BUTTON * 0.5f);
+            UINode icon = UIWidgets::ContentOf(*button).Child("ResetIcon");
+            icon.Place(UINode::Anchor::Center, {UIStyle::ICON, UIStyle::ICON});
+            UIWidgets::Icon(icon, Icons::Icons::Reset(), ScreenParts::DARK_TEXT);
             auto* window = screen.Add<UIWGameplay>(Engine::Ref<Engine::Button>(button));
             window->SetAccompanyingPanels<UIPRoundProgress>();
         },

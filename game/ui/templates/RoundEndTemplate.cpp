@@ -1,10 +1,11 @@
 #include "game/ui/templates/RoundEndTemplate.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/UniformRadiusModifier.h"
 
 #include "game/ui/UIWRoundEnd.h"
+#include "game/ui/icons/Icons.h"
 #include "game/ui/templates/ScreenParts.h"
+#include "game/ui/templates/UIWidgets.h"
 
 namespace Quillmoor::UI::Templates {
 
@@ -17,6 +18,8 @@ constexpr float BUTTON_HEIGHT = 200.f;
 constexpr float TEXT_BUTTON_HEIGHT = 140.f;
 constexpr float COIN = 96.f;
 constexpr float CONFETTI_HEIGHT = 200.f;
+constexpr float RIBBON_WIDTH = 720.f;
+constexpr float RIBBON_HEIGHT = 150.f;
 
 UINode Row(const UINode& parent, std::string name, float height, float fromTop) {
     UINode row = parent.Child(std::move(name));
@@ -24,10 +27,16 @@ UINode Row(const UINode& parent, std::string name, float height, float fromTop) 
     return row;
 }
 
-Engine::Label* Heading(const UINode& variant, const char* word, Engine::Color accent) {
+/// "LEVEL n" over the result word on a ribbon of the result's accent; `wordColor` keeps the word
+/// readable on that accent.
+Engine::Label* Heading(const UINode& variant, const char* word, Engine::Color accent, Engine::Color wordColor) {
     Engine::Label* level = ScreenParts::Text(Row(variant, "Level", 120.f, 60.f), "LEVEL 1", ScreenParts::LEVEL_SIZE,
                                              ScreenParts::DARK_TEXT);
-    ScreenParts::Text(Row(variant, "Result", 160.f, 190.f), word, ScreenParts::TITLE_SIZE * 0.75f, accent);
+    UINode ribbon = variant.Child("Result");
+    ribbon.Place(UINode::Anchor::TopCenter, {RIBBON_WIDTH, RIBBON_HEIGHT}, {0.f, -200.f});
+    UIWidgets::Plate(ribbon, accent, RIBBON_HEIGHT * 0.5f);
+    Engine::Label* result = ScreenParts::Text(ribbon.Child("Word"), word, ScreenParts::TITLE_SIZE * 0.75f, wordColor);
+    result->SetShadow(false);
     return level;
 }
 
@@ -51,11 +60,7 @@ Engine::Label* Reward(const UINode& part) {
     UINode row = Row(part, "Reward", 140.f, 400.f);
     UINode coin = row.Child("Coin");
     coin.Place(UINode::Anchor::Center, {COIN, COIN}, {-170.f, 0.f});
-    coin.Add<Engine::UniformRadiusModifier>()->SetRadius(COIN * 0.5f);
-    auto* image = coin.Add<Engine::Image>();
-    image->SetRounded(true);
-    image->SetColor(ScreenParts::GOLD);
-    image->SetRaycastTarget(false);
+    UIWidgets::Icon(coin, Icons::Icons::Coin(), Engine::Color::White());
     UINode amount = row.Child("Amount");
     amount.Place(UINode::Anchor::Center, {360.f, 140.f}, {60.f, 0.f});
     return ScreenParts::Text(amount, "+0", ScreenParts::TITLE_SIZE * 0.75f, ScreenParts::DARK_TEXT);
@@ -64,7 +69,8 @@ Engine::Label* Reward(const UINode& part) {
 void BuildWin(const UINode& card, UIWRoundEnd::Parts& parts) {
     const UINode win = card.Child("WinVariant");
     parts.winVariant = Engine::Ref<Engine::SceneObject>(&win.Object());
-    parts.levelText1 = Engine::Ref<Engine::Label>(Heading(win, "COMPLETE!", ScreenParts::WIN_ACCENT));
+    parts.levelText1 =
+        Engine::Ref<Engine::Label>(Heading(win, "COMPLETE!", ScreenParts::WIN_ACCENT, ScreenParts::DARK_TEXT));
 
     const UINode plain = win.Child("WithoutAdsWinPart");
     parts.withoutAdsWinPart = Engine::Ref<Engine::SceneObject>(&plain.Object());
@@ -81,8 +87,11 @@ void BuildWin(const UINode& card, UIWRoundEnd::Parts& parts) {
 void BuildLose(const UINode& card, UIWRoundEnd::Parts& parts) {
     const UINode lose = card.Child("LoseVariant");
     parts.loseVariant = Engine::Ref<Engine::SceneObject>(&lose.Object());
-    parts.levelText2 = Engine::Ref<Engine::Label>(Heading(lose, "FAILED", ScreenParts::LOSE_ACCENT));
-    parts.restartButton = Engine::Ref<Engine::Button>(MainButton(lose, "RestartButton", "RESTART", 240.f));
+    parts.levelText2 =
+        Engine::Ref<Engine::Label>(Heading(lose, "FAILED", ScreenParts::LOSE_ACCENT, Engine::Color::White()));
+    UINode note = Row(lose, "Note", 140.f, 400.f);
+    ScreenParts::Text(note, "SO CLOSE! GIVE IT ANOTHER GO", ScreenParts::BODY_SIZE, ScreenParts::DARK_TEXT);
+    parts.restartButton = Engine::Ref<Engine::Button>(MainButton(lose, "RestartButton", "RESTART", 180.f));
     lose.Object().SetActive(false);
 }
 
@@ -93,7 +102,10 @@ void BuildConfetti(const UINode& screen, UIWRoundEnd::Parts& parts) {
     Engine::UiParticlePlayer::Settings& settings = player->GetSettings();
     settings.direction = 270.f;
     settings.minSpeed = 100.f;
-    settings.maxSpeed = 500.f;
+    settings.maxSpeed = 400.f;
+    // Confetti drifts down slowly, still falling once the cross-fade has brought the card in.
+    settings.gravity = 300.f;
+    settings.lifetime = 3.5f;
     settings.colors = {ScreenParts::WIN_ACCENT, ScreenParts::GOLD, ScreenParts::LOSE_ACCENT, Engine::Color::White()};
     parts.winParticles = Engine::Ref<Engine::UiParticlePlayer>(player);
 }

@@ -17,6 +17,7 @@
 #include "game/app_core/AppLoader.h"
 #include "game/app_core/AppParameters.h"
 #include "game/app_core/GameScenes.h"
+#include "game/configs/Curves.h"
 
 #include "tests/support/EngineHost.h"
 #include "tests/support/game/ConfigAssetsForTests.h"
@@ -32,6 +33,7 @@ void BootScenes(::Testing::EngineHost& host, bool mainScene = true) {
     scenes.RegisterScene(GameScenes::START_SCENE, &GameScenes::BuildStartScene);
     scenes.RegisterScene(
         "MainScene", mainScene ? &GameScenes::BuildMainScene : [] {});
+    Quillmoor::Configs::Curves::FillAfterFirstSceneLoad(scenes);
     scenes.LoadScene(GameScenes::START_SCENE);
 }
 

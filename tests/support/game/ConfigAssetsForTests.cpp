@@ -25,6 +25,10 @@ void LoadRequiredConfigAssets(bool enableDevPanel, const std::string& playerPref
     LoadConfigAsset("CameraConfig");
     LoadConfigAsset("LevelsConfig", R"("Levels": ["Level_01.json"])");
     LoadConfigAsset("DynamicDifficultyConfig");
+    // The UI's opening animations ease with the curves preset.
+    LoadConfigAsset("CurvesConfig", R"("CurvePresets": {"EaseInOut": {"keys": [
+                                         {"time": 0.0, "value": 0.0, "inTangent": 0.0, "outTangent": 0.0},
+                                         {"time": 1.0, "value": 1.0, "inTangent": 0.0, "outTangent": 0.0}]}})");
     // The start-up ends on the main menu.
     LoadConfigAsset("UIConfig", R"("UIEntities": [{"Prefab": "UIWMain", "LoadAtStartUp": true}],
                                    "Transitions": [{"Key": "CrossFade", "Prefab": "UITCrossFade"}])");
