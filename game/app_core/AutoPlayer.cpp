@@ -135,7 +135,12 @@ Engine::AsyncTask<bool> AutoPlayer::TapUntil(Bramblekit::Core::UI::UIEntity* ent
     }
     for (int attempt = 0; attempt < TAP_ATTEMPTS && !effect(); ++attempt) {
         co_await Engine::Delay(SETTLE_SECONDS, Engine::TimeScaleType::UNSCALED);
-        if (Engine::Button* button = FirstLiveButton(entity->GetSceneObject())) {
+        // The tap waits until it would land on the button, not on a fade or transition over it.
+        const Engine::Ref<Engine::Button> button(FirstLiveButton(entity->GetSceneObject()));
+        Engine::AsyncTask<bool> reachable = WaitAtMost(
+            [button] { return button && PointerGestures::Reaches(MiddleOf(*button), button->GetSceneObject()); },
+            RESPONSE_SECONDS);
+        if (co_await reachable) {
             co_await PointerGestures::Tap(MiddleOf(*button));
         }
         Engine::AsyncTask<bool> response = WaitAtMost(effect, RESPONSE_SECONDS);
