@@ -1,6 +1,9 @@
 #include "game/ui/templates/GameplayTemplate.h"
 
+#include "game/ui/UIPLevelIndicator.h"
+#include "game/ui/UIPMoneyIndicator.h"
 #include "game/ui/UIPRoundProgress.h"
+#include "game/ui/UIPSettings.h"
 #include "game/ui/UIWGameplay.h"
 #include "game/ui/icons/Icons.h"
 #include "game/ui/templates/ScreenParts.h"
@@ -29,7 +32,8 @@ Engine::Template GameplayTemplate::Make() {
             icon.Place(UINode::Anchor::Center, {UIStyle::ICON, UIStyle::ICON});
             UIWidgets::Icon(icon, Icons::Icons::Reset(), ScreenParts::DARK_TEXT);
             auto* window = screen.Add<UIWGameplay>(Engine::Ref<Engine::Button>(button));
-            window->SetAccompanyingPanels<UIPRoundProgress>();
+            // The top bar stays while playing; the round progress sits under it.
+            window->SetAccompanyingPanels<UIPSettings, UIPLevelIndicator, UIPMoneyIndicator, UIPRoundProgress>();
         },
         true);
 }

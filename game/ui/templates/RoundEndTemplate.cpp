@@ -123,6 +123,7 @@ Engine::Template RoundEndTemplate::Make() {
             UIWRoundEnd::Parts parts;
             BuildWin(card, parts);
             BuildLose(card, parts);
+            // Over the card: the confetti rains across the whole screen.
             BuildConfetti(screen, parts);
             auto* window = screen.Add<UIWRoundEnd>(parts);
             ScreenParts::PanelOpening(*window, screen, card);

@@ -18,6 +18,8 @@ constexpr float ICON_LEFT = 28.f;
 // The main plate stands above the shadow strip: the icon is centred on what shows of it.
 constexpr float PLATE_HEIGHT = UIStyle::TOUCH - 18.f;
 constexpr float ICON_TOP = (PLATE_HEIGHT - UIStyle::ICON) * 0.5f;
+constexpr float BACKDROP_PADDING = 24.f;
+constexpr Engine::Color BACKDROP{30.f / 255.f, 42.f / 255.f, 58.f / 255.f, 0.9f};
 constexpr float TEXT_LEFT = ICON_LEFT + UIStyle::ICON + 16.f;
 
 /// One row of the opened part, `index` rows under its top: a wide light button with the icon at
@@ -62,6 +64,12 @@ Engine::Template SettingsPanelTemplate::Make(bool withSoundButton, const char* n
             part.Place(UINode::Anchor::TopLeft, {ROW_WIDTH, 3.f * UIStyle::TOUCH + 2.f * ROW_GAP},
                        {0.f, -(UIStyle::TOUCH + ROW_GAP + 8.f)});
             parts.openedPart = Engine::Ref<Engine::SceneObject>(&part.Object());
+            // A dark rounded sheet under the rows, so what lies behind (the menu's title) does
+            // not show between them; drawn first, it takes no taps.
+            UINode backdrop = part.Child("Backdrop");
+            backdrop.Place(UINode::Anchor::Center, {ROW_WIDTH + 2.f * BACKDROP_PADDING,
+                                                    3.f * UIStyle::TOUCH + 2.f * ROW_GAP + 2.f * BACKDROP_PADDING});
+            UIWidgets::Plate(backdrop, BACKDROP, UIStyle::TOUCH * 0.5f + BACKDROP_PADDING);
             int row = 0;
             Engine::Image* icon = nullptr;
             if (withSoundButton) {
