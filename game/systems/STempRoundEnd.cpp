@@ -2,6 +2,8 @@
 
 #include "engine/core/Keyboard.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
 #include "game/Events.h"
@@ -19,7 +21,14 @@ void STempRoundEnd::OnSystemUpdate() {
 
 bool STempRoundEnd::ControlHasFocus() {
     const Engine::SceneObject* selected = Engine::EventSystem::Current().GetSelected();
-    return selected != nullptr && selected->IsActiveInHierarchy();
+    if (selected == nullptr || !selected->IsActiveInHierarchy()) {
+        return false;
+    }
+    // A button stays selected after its screen has gone (its canvas off) or stopped taking
+    // input; it holds the focus only while it could be pressed.
+    const Engine::Canvas* canvas = selected->GetComponentInParent<Engine::Canvas>();
+    const Engine::Button* button = selected->GetComponent<Engine::Button>();
+    return (canvas == nullptr || canvas->IsEnabled()) && (button == nullptr || button->IsEffectivelyInteractable());
 }
 
 } // namespace Quillmoor::Systems

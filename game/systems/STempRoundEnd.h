@@ -12,7 +12,7 @@ protected:
     void OnSystemUpdate() override;
 
 private:
-    /// A visible control is selected in the event system.
+    /// A control that could be pressed now is selected in the event system.
     static bool ControlHasFocus();
 };
 

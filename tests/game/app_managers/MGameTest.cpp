@@ -90,6 +90,16 @@ TEST_F(MGameTest, SpaceTwiceEndsTheRoundOnceAsAWinAndReturnAfterwardsDoesNothing
     EXPECT_EQ(data->Level.Value(), 1);
 }
 
+TEST_F(MGameTest, ReturnLosesARoundLaunchedWithTheMenusPlayButton) {
+    // The pressed play button stays selected in the hidden menu; it holds no keyboard focus.
+    game.Tap(*Quillmoor::AppCore::AutoPlayer::FirstLiveButton(game.Entity<UIWMain>()->GetSceneObject()));
+    game.Wait(2.f);
+    ASSERT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
+    Press(Engine::Key::Enter);
+    game.Wait(1.f);
+    EXPECT_EQ(results, std::vector<bool>{false});
+}
+
 TEST_F(MGameTest, LaunchingClearsLevelLoadedAndFiresRoundStartedOnce) {
     int started = 0;
     Engine::Disposable onStart = Events::RoundStarted.Subscribe([&started] { ++started; });
