@@ -1,6 +1,8 @@
 // --debug in a player's release game: for that run the game behaves as if its development
 // configuration enabled the debug panel, so the testers' round shortcuts are there and logging
 // and multi-touch stay on; without it the release game has neither shortcuts nor logging.
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
@@ -19,6 +21,10 @@ struct DebugCase {
     bool debug;
     bool testersTools;
 };
+
+void PrintTo(const DebugCase& c, std::ostream* out) {
+    *out << (c.debug ? "--debug" : "no --debug");
+}
 
 class DebugFlagTest : public ::testing::TestWithParam<DebugCase> {
 protected:

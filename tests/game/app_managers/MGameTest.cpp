@@ -1,7 +1,10 @@
-// Rounds on the whole game with the real UI: the shortcut keys end a round once, the reward comes
-// from the progress the round was played at, the round-end window comes after the pause, and its
-// buttons pay once and only for a win; the gameplay window's reset button counts a burst once.
+// Rounds on the whole game with the real UI, launched by tapping play: the shortcut keys end a
+// round once, the events come around the flow's operations, the reward comes from the progress the
+// round was played at, the round-end window comes after the pause, its buttons pay once and only
+// for a win, the level behind the menu decides what launching and returning do, and the gameplay
+// window's reset button counts a burst once.
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -51,12 +54,15 @@ protected:
         ASSERT_NE(game.Manager<MGame>(), nullptr);
         finished = Events::RoundFinished.Subscribe([this](bool victory) { results.push_back(victory); });
     }
-    /// Sets the progress, launches a round and waits until it is playing.
+    /// Sets the progress, taps play in the main menu and waits until the round is playing.
     void Launch(int32_t level = 0) {
         data->Level.SetValue(level);
         data->LevelIndicator.SetValue(level);
-        game.Manager<MGame>()->LaunchRound().Forget();
+        UIWMain* menu = game.Entity<UIWMain>();
+        ASSERT_TRUE(menu && menu->IsOpen.Value()) << "play is tapped in the main menu";
+        game.Tap(*Quillmoor::AppCore::AutoPlayer::FirstLiveButton(menu->GetSceneObject()));
         game.Wait(2.f);
+        ASSERT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
     }
     void Press(Engine::Key key) {
         Engine::Keyboard::Press(key);
@@ -92,9 +98,7 @@ TEST_F(MGameTest, SpaceTwiceEndsTheRoundOnceAsAWinAndReturnAfterwardsDoesNothing
 
 TEST_F(MGameTest, ReturnLosesARoundLaunchedWithTheMenusPlayButton) {
     // The pressed play button stays selected in the hidden menu; it holds no keyboard focus.
-    game.Tap(*Quillmoor::AppCore::AutoPlayer::FirstLiveButton(game.Entity<UIWMain>()->GetSceneObject()));
-    game.Wait(2.f);
-    ASSERT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
+    Launch();
     Press(Engine::Key::Enter);
     game.Wait(1.f);
     EXPECT_EQ(results, std::vector<bool>{false});
@@ -116,6 +120,10 @@ struct RewardCase {
     int32_t additional;
     int32_t levelAfter;
 };
+
+void PrintTo(const RewardCase& c, std::ostream* out) {
+    *out << (c.victory ? "win" : "loss") << " at " << c.level << " with bonus " << c.additional;
+}
 
 class MGameRewardTest : public MGameTest, public ::testing::WithParamInterface<RewardCase> {};
 
@@ -148,6 +156,8 @@ TEST_F(MGameTest, TheBonusIsBackToZeroAtTheNextLaunch) {
     game.Manager<MGame>()->AdditionalRoundReward.SetValue(15);
     Press(Engine::Key::Enter);
     game.Wait(ROUND_END_SHOWN);
+    game.Tap(RoundEndButton(RESTART));
+    game.Wait(2.f);
     Launch();
     EXPECT_EQ(game.Manager<MGame>()->AdditionalRoundReward.Value(), 0);
 }
@@ -237,6 +247,11 @@ struct MenuCase {
     /// Back at the menu, some level stands behind it.
     bool levelBehindMenu;
 };
+
+void PrintTo(const MenuCase& c, std::ostream* out) {
+    *out << (c.levelInMenu ? "level in menu" : "no level in menu")
+         << (c.levelAlreadyLoaded ? ", loaded at the round end" : "");
+}
 
 class MGameMenuTest : public MGameTest, public ::testing::WithParamInterface<MenuCase> {
 protected:

@@ -1,6 +1,8 @@
 // The testers' shortcuts: Space wins and Return loses on the frame the key goes down, Return is
 // left alone while a visible control holds the focus, and the main scene adds the system only to
 // development builds or where the dev panel is enabled.
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
@@ -78,6 +80,10 @@ struct BuildCase {
     bool devPanel;
     bool added;
 };
+
+void PrintTo(const BuildCase& c, std::ostream* out) {
+    *out << (c.developmentBuild ? "development build" : "release build") << (c.devPanel ? " with the dev panel" : "");
+}
 
 class STempRoundEndSceneTest : public ::testing::TestWithParam<BuildCase> {};
 
