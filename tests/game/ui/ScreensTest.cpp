@@ -14,6 +14,7 @@
 
 #include "game/Events.h"
 #include "game/app_managers/MData.h"
+#include "game/configs/LevelInMenu.h"
 #include "game/ui/UIPLevelIndicator.h"
 #include "game/ui/UIPMoneyIndicator.h"
 #include "game/ui/UIPRoundProgress.h"
@@ -115,6 +116,25 @@ TEST_F(ScreensTest, PlayTappedTwiceLaunchesOneRoundAndTheBlurIsFullAgainOnTheNex
     game.Wait(OPENED);
     ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
     EXPECT_EQ(blur->GetFloat(UIWMain::Size), authored);
+}
+
+TEST_F(ScreensTest, WithoutALevelBehindTheMenuTheBlurIsHiddenAndPlayDoesNotFadeIt) {
+    const bool levelInMenu = Quillmoor::Configs::LevelInMenu::Enabled;
+    Quillmoor::Configs::LevelInMenu::Enabled = false;
+    PlayAndWin();
+    TapOn<UIWRoundEnd>(CONTINUE);
+    game.Wait(OPENED);
+    ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
+    EXPECT_FALSE(Part<UIWMain>("_blurObject").IsActiveSelf()) << "no level to blur";
+    const auto& blur = game.Entity<UIWMain>()->BlurMaterial();
+    const float authored = blur->GetFloat(UIWMain::Size);
+    int started = 0;
+    Engine::Disposable onStart = Events::RoundStarted.Subscribe([&started] { ++started; });
+    TapOn<UIWMain>(PLAY);
+    game.Wait(OPENED);
+    EXPECT_EQ(started, 1) << "the round loads its level and starts";
+    EXPECT_EQ(blur->GetFloat(UIWMain::Size), authored) << "no blur fade";
+    Quillmoor::Configs::LevelInMenu::Enabled = levelInMenu;
 }
 
 TEST_F(ScreensTest, TheLevelLabelNamesTheLevelJustWonUntilTheRoundEndWindowHasHidden) {
