@@ -90,7 +90,11 @@ GLuint BlurPass::Blur(const RenderTarget& target, float radius) {
     const glm::ivec2 half = glm::max(size / 2, glm::ivec2(1));
     // Six taps each side cover the radius, in half-size texels.
     const float tap = std::max(radius * 0.5f / 6.f, 0.5f);
+    // The passes set the state they draw with: a blur right after the scene would otherwise
+    // inherit its face culling and depth test, cull the full-screen triangle and sample black.
     glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
     Pass(_grab, _horizontal, {tap / float(half.x), 0.f}, half);
     Pass(_horizontal, _vertical, {0.f, tap / float(half.y)}, half);
 

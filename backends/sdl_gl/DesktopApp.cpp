@@ -15,11 +15,13 @@
 #include "engine/render/FontLocator.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/AudioService.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/ui/EventSystem.h"
 
 #include "backends/sdl_gl/Screenshot.h"
 #include "backends/sdl_gl/SdlAudioService.h"
 #include "backends/sdl_gl/SdlInputEvents.h"
+#include "backends/sdl_gl/SdlUrlOpener.h"
 
 namespace Backends::SdlGl {
 
@@ -95,11 +97,13 @@ int DesktopApp::Run(const Boot& boot, const Finish& finish) {
 
 int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, const Finish& finish) {
     SdlAudioService audio;
+    SdlUrlOpener urlOpener;
     Engine::Host host(_options.frameTime);
     // Ours replace SDL's own handlers, which would only have posted a quit event.
     host.CatchQuitSignals();
     Engine::Runtime& runtime = host.Runtime();
     Engine::AudioService::Install(&audio);
+    Engine::UrlOpener::Install(&urlOpener);
     FollowDrawableSize(window);
     Engine::RenderModule& render = runtime.Module<Engine::RenderModule>();
     render.SetDraw([&] {
@@ -135,6 +139,7 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, 
     }
     host.Quit();
     Engine::AudioService::Install(nullptr);
+    Engine::UrlOpener::Install(nullptr);
     return saved ? EXIT_OK : EXIT_FAILED;
 }
 

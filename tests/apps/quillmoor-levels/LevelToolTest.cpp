@@ -51,7 +51,7 @@ TEST(LevelToolTest, AnswersEachCaseOnTheRightStreamWithTheRightCode) {
          {QUILLMOOR_EXECUTABLE, "--headless", "--frames", "120", "--frame-time", "0.0166", "--data-dir",
           folder.Path().string(), "--level-file", LEVELS + "/Level_03.json", "--report", "/dev/stdout"},
          0,
-         "\"level\": \"Level_03\"",
+         "\"levelName\": \"Level_03\"",
          ""},
     };
     for (const auto& c : cases) {
