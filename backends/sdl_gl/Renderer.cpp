@@ -9,7 +9,8 @@ Renderer::Renderer(std::unique_ptr<FontAtlas> font) : _labels(std::move(font)) {
 
 void Renderer::Render(Engine::Runtime& runtime, glm::ivec2 size) {
     _target.Begin(size);
-    const Engine::FrameScene scene = Engine::FrameScene::Collect(runtime);
+    _frame.Refill(runtime);
+    const Engine::FrameScene& scene = _frame;
     if (const auto camera = Engine::CameraView::OfMainCamera()) {
         _sky.Draw(*camera);
         _scene.Draw(scene, *camera, _meshes);

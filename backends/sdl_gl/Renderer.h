@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/frame/FrameScene.h"
 #include "engine/ui/UiDrawList.h"
 
 #include "backends/sdl_gl/LabelPass.h"
@@ -37,6 +38,7 @@ public:
 
 private:
     RenderTarget _target{MSAA_SAMPLES};
+    Engine::FrameScene _frame;
     MeshCache _meshes;
     SkyPass _sky;
     ScenePass _scene;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/reactive/RoutineFramePool.h"
 #include "engine/reactive/RoutineWait.h"
 
 namespace Engine {
@@ -17,6 +18,11 @@ class FrameRoutine {
 public:
     class promise_type {
     public:
+        // Coroutine frames come from the routine pool, so routines started during play reuse
+        // the memory of those that ended.
+        static void* operator new(size_t bytes) { return RoutineFramePool::Allocate(bytes); }
+        static void operator delete(void* frame, size_t bytes) noexcept { RoutineFramePool::Free(frame, bytes); }
+
         FrameRoutine get_return_object() {
             return FrameRoutine(std::coroutine_handle<promise_type>::from_promise(*this));
         }

@@ -1,11 +1,38 @@
 #include "framework/core/ecs/Entity.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "framework/core/ecs/EcsWorld.h"
 #include "framework/core/ecs/EntityComponent.h"
 
 namespace Bramblekit::Core::ECS {
+
+namespace {
+// Member ids are reused once their entity is gone, so they stay as few as the entities alive.
+struct MemberIds {
+    int next = 0;
+    std::vector<int> freed;
+};
+MemberIds& Ids() {
+    static MemberIds ids;
+    return ids;
+}
+} // namespace
+
+Entity::Entity() {
+    MemberIds& ids = Ids();
+    if (ids.freed.empty()) {
+        _memberId = ids.next++;
+    } else {
+        _memberId = ids.freed.back();
+        ids.freed.pop_back();
+    }
+}
+
+Entity::~Entity() {
+    Ids().freed.push_back(_memberId);
+}
 
 void Entity::OnEnable() {
     // Components that stayed enabled while only the entity was off are back in the mask. The

@@ -27,6 +27,11 @@ public:
     template <class T> void DisableComponent();
 
     /// Bit `i` is set while a component whose class has id `i` is enabled here.
+    Entity();
+    ~Entity() override;
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+
     const Utilities::BitSet& ComponentsBitSet() const { return _componentsBitSet; }
     /// The mask changed since the archetype memberships were last brought up to date.
     bool NeedToUpdateRegistration() const { return _needToUpdateRegistration; }
@@ -38,6 +43,7 @@ protected:
 private:
     friend class EntityComponent<void>;
     friend class EcsWorld;
+    friend class EntitiesArchetype;
 
     /// Lists a created component; a second one of the same class is refused with
     /// std::invalid_argument and the first stays.
@@ -59,6 +65,8 @@ private:
     bool _needToUpdateRegistration = false;
     /// Where the world's registered-entities list holds this entity while it is enabled.
     int _registeredSlot = -1;
+    /// Small and unique among live entities: archetypes index their membership tables by it.
+    int _memberId;
 };
 
 template <class T> T* Entity::EComponent() const {
