@@ -100,7 +100,7 @@ std::string DesktopOptions::Usage() {
            "  --windowed        start in a window (the default)\n"
            "  --size WxH        window size, default 540x960\n"
            "  --screenshot PNG  save the last frame of a --frames run (F12 saves one any time)\n"
-           "  --stats           print frames per second and CPU ms per frame every second\n"
+           "  --stats           print frames per second and ms per frame every second\n"
            "  --showcase        show the renderer's sample scene instead of the game\n"
            "  --ui-showcase     show the UI sample over the renderer's sample scene\n"
            "  --safe-area X,Y,W,H  report this safe area (window points, origin bottom-left)\n";

@@ -1,6 +1,6 @@
 // What a run of the game reports at exit (`--report FILE`): frames run, whether start-up
 // finished, log lines per level, the registered managers, UI entities and transitions and, from a
-// window run with --stats, the frame rate and CPU time per frame, as one JSON object.
+// window run with --stats, the frame rate and the wall-clock time per frame, as one JSON object.
 #pragma once
 
 #include <optional>
@@ -24,8 +24,8 @@ struct RunReport {
 
     struct FrameFigures {
         double framesPerSecond = 0.0;
-        double logicMs = 0.0;  // CPU per frame
-        double renderMs = 0.0; // CPU per frame
+        double logicMs = 0.0;  // wall-clock ms per frame
+        double renderMs = 0.0; // wall-clock ms per frame
     };
     /// Set by window runs with --stats; written as "stats".
     std::optional<FrameFigures> stats;
