@@ -1,8 +1,11 @@
 // One frame of the renderer's showcase scene carried out to the last pixel: at 540 x 960 with
 // the antialiasing the GL renderer gets, alone and with a 40-element UI over it; at the
 // portrait reference size 1080 x 1920 with 4x multisampling and with the edge filter, to show
-// what each costs on this renderer; and the UI pass on its own. Each row reports ns_per_frame,
-// allocs_per_frame and the process's resident memory afterwards (rss_mb). Without a display it
+// what each costs on this renderer; a shipped level (10) on the gameplay scene without input;
+// and the UI pass on its own. Each row reports ns_per_frame,
+// allocs_per_frame, the CPU time of every thread of the process per frame (cpu_ms_per_frame: a
+// software rasteriser draws on several, and the figure holds up on a busy machine where wall
+// time does not) and the process's resident memory afterwards (rss_mb). Without a display it
 // draws on SDL's offscreen driver.
 #include <cstdlib>
 #include <fstream>
@@ -13,12 +16,19 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "engine/core/FrameStats.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/host/Host.h"
 #include "engine/render/Antialiasing.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiFrame.h"
+
+#include "game/app_core/ConfigAssets.h"
+#include "game/app_core/GameplaySession.h"
+#include "game/data_containers/LevelFile.h"
 
 #include "backends/sdl_gl/Renderer.h"
 #include "backends/sdl_gl/UiPass.h"
@@ -64,6 +74,21 @@ double ResidentMegabytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+/// Writes the drawn frames' wall time, allocations, process CPU time and the resident memory.
+class FrameMeter {
+public:
+    void Report(benchmark::State& state, uint64_t frames) const {
+        const double cpuSeconds = Engine::FrameStats::ProcessCpuSeconds() - _cpuStart;
+        _meter.Report(state, frames, "allocs_per_frame", "ns_per_frame");
+        state.counters["cpu_ms_per_frame"] = cpuSeconds * 1000.0 / double(frames ? frames : 1);
+        state.counters["rss_mb"] = ResidentMegabytes();
+    }
+
+private:
+    double _cpuStart = Engine::FrameStats::ProcessCpuSeconds();
+    Bench::OpMeter _meter;
+};
+
 /// Draws the showcase scene at `size`, with the 40-element UI over it when `withUi`, smoothed as
 /// `antialiasing` says or, without it, as the GL renderer suits.
 void RenderShowcase(benchmark::State& state, glm::ivec2 size, bool withUi,
@@ -85,14 +110,13 @@ void RenderShowcase(benchmark::State& state, glm::ivec2 size, bool withUi,
     renderer.Render(runtime, size); // builds the meshes and the target once
     renderer.Finish();
     uint64_t frames = 0;
-    const Bench::OpMeter meter;
+    const FrameMeter meter;
     for (auto _ : state) {
         renderer.Render(runtime, size);
         renderer.Finish();
         ++frames;
     }
-    meter.Report(state, frames, "allocs_per_frame", "ns_per_frame");
-    state.counters["rss_mb"] = ResidentMegabytes();
+    meter.Report(state, frames);
 }
 
 constexpr glm::ivec2 WINDOW_SIZE(540, 960);
@@ -117,6 +141,42 @@ void BM_RenderShowcaseFrame1080x1920Fxaa(benchmark::State& state) {
     RenderShowcase(state, REFERENCE_SIZE, false, Engine::Antialiasing::EdgeFiltered());
 }
 BENCHMARK(BM_RenderShowcaseFrame1080x1920Fxaa)->Unit(benchmark::kMillisecond);
+
+// Level 10 on the gameplay scene, loaded and settled, drawn frame after frame with no input.
+void BM_RenderLevel10Frame(benchmark::State& state) {
+    Surface surface;
+    if (!surface.Open(state)) {
+        return;
+    }
+    Backends::SdlGl::Renderer renderer(std::move(surface.font));
+    state.SetLabel(renderer.Antialiasing().Describe());
+    Engine::Host host(Engine::Time::FIXED_DELTA_TIME);
+    Quillmoor::AppCore::ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS);
+    Quillmoor::AppCore::GameplaySession session(host);
+    std::string error;
+    const auto level = Quillmoor::DataContainers::LevelFile::Load(
+        std::string(QUILLMOOR_SOURCE_ASSETS) + "/levels/Level_10.json", error);
+    if (!level || !session.Load(*level)) {
+        state.SkipWithError(("level 10 did not load: " + error).c_str());
+        return;
+    }
+    auto frame = [&] {
+        host.Step();
+        renderer.Render(host.Runtime(), WINDOW_SIZE);
+        renderer.Finish();
+    };
+    for (int i = 0; i < 16; ++i) {
+        frame(); // meshes, target and list capacities
+    }
+    uint64_t frames = 0;
+    const FrameMeter meter;
+    for (auto _ : state) {
+        frame();
+        ++frames;
+    }
+    meter.Report(state, frames);
+}
+BENCHMARK(BM_RenderLevel10Frame)->Unit(benchmark::kMillisecond);
 
 // The UI's own share of a frame: the 40-element UI hit-tested by a hovering pointer, stepped,
 // and drawn by the UI pass alone into a cleared target.

@@ -26,14 +26,24 @@ public:
         FrameRoutine get_return_object() {
             return FrameRoutine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
+        promise_type() = default;
+        promise_type(const promise_type&) = delete;
+        promise_type& operator=(const promise_type&) = delete;
+        /// A yielded routine nobody took goes with the one that yielded it.
+        ~promise_type() {
+            if (_nested) {
+                _nested.destroy();
+            }
+        }
         std::suspend_always initial_suspend() const noexcept { return {}; }
         std::suspend_always final_suspend() const noexcept { return {}; }
         std::suspend_always yield_value(RoutineWait wait) {
             _wait = wait;
             return {};
         }
+        // The yielded routine's handle is kept as it is: no box to allocate per nested routine.
         std::suspend_always yield_value(FrameRoutine nested) {
-            _nested = std::make_unique<FrameRoutine>(std::move(nested));
+            _nested = std::exchange(nested._handle, {});
             return {};
         }
         void return_void() const {}
@@ -42,7 +52,7 @@ public:
     private:
         friend class FrameRoutine;
         RoutineWait _wait = RoutineWait::NextFrame();
-        std::unique_ptr<FrameRoutine> _nested;
+        std::coroutine_handle<promise_type> _nested;
         std::exception_ptr _failure;
     };
 
@@ -63,8 +73,9 @@ public:
     void Step() { _handle.resume(); }
     /// The wait the last step yielded.
     RoutineWait Wait() const { return _handle.promise()._wait; }
-    /// The routine the last step yielded, if any; taken out so it can be stepped on its own.
-    std::unique_ptr<FrameRoutine> TakeNested() { return std::move(_handle.promise()._nested); }
+    /// The routine the last step yielded, taken out so it can be stepped on its own; an empty
+    /// routine (done at once) when the step yielded a wait.
+    FrameRoutine TakeNested() { return FrameRoutine(std::exchange(_handle.promise()._nested, {})); }
     /// Rethrows what the body failed with, if it did.
     void RethrowFailure() const {
         if (_handle && _handle.promise()._failure) {

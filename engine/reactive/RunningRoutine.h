@@ -28,6 +28,8 @@ public:
     void Stop();
 
 private:
+    static constexpr size_t STACK_RESERVE = 4;
+
     void BeginWait(RoutineWait wait);
     bool StepTop();
 

@@ -57,17 +57,15 @@ void Entity::OnDisable() {
 
 void Entity::ListComponent(EntityComponent<void>& component) {
     const Engine::TypeId type(typeid(component));
-    if (!_allComponents.try_emplace(type, &component).second) {
+    if (Find(type) != nullptr) {
         throw std::invalid_argument("Entity '" + GetSceneObject().GetName() + "' already has a component of class " +
                                     Engine::TypeName::Full(typeid(component)) + ".");
     }
+    _allComponents.emplace_back(type, &component);
 }
 
 void Entity::UnlistComponent(EntityComponent<void>& component) {
-    auto found = _allComponents.find(Engine::TypeId(typeid(component)));
-    if (found != _allComponents.end() && found->second == &component) {
-        _allComponents.erase(found);
-    }
+    std::erase_if(_allComponents, [&](const auto& listed) { return listed.second == &component; });
 }
 
 void Entity::AddComponent(EntityComponent<void>& component) {
@@ -88,8 +86,12 @@ void Entity::MarkForRegistrationUpdate() {
 }
 
 EntityComponent<void>* Entity::Find(Engine::TypeId type) const {
-    auto found = _allComponents.find(type);
-    return found == _allComponents.end() ? nullptr : found->second;
+    for (const auto& [listedType, component] : _allComponents) {
+        if (listedType == type) {
+            return component;
+        }
+    }
+    return nullptr;
 }
 
 EntityComponent<void>* Entity::FindUnlisted(Engine::TypeId type) const {

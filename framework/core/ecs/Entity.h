@@ -3,7 +3,8 @@
 // registered and sorts it into archetypes by that mask.
 #pragma once
 
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
@@ -61,7 +62,9 @@ private:
     EntityComponent<void>* Find(Engine::TypeId type) const;
 
     Utilities::BitSet _componentsBitSet;
-    std::unordered_map<Engine::TypeId, EntityComponent<void>*> _allComponents;
+    /// The listed components by exact class. An entity has a handful, so a scan of a short
+    /// vector beats hashing the class on every lookup (enable and disable look up each time).
+    std::vector<std::pair<Engine::TypeId, EntityComponent<void>*>> _allComponents;
     bool _needToUpdateRegistration = false;
     /// Where the world's registered-entities list holds this entity while it is enabled.
     int _registeredSlot = -1;

@@ -57,6 +57,28 @@ TEST_F(DisposableBagTest, ItemMayAddToTheBagWhileItIsCleared) {
     EXPECT_EQ(bag.Count(), 1u);
 }
 
+TEST_F(DisposableBagTest, AClearInsideAClearDisposesEachItemOnceAndTheBagGoesOn) {
+    // The bag reuses its buffers from one clear to the next; a clear started by a disposal
+    // must still see what that disposal added, and the outer clear what it had taken out.
+    DisposableBag bag;
+    for (int round = 0; round < 3; ++round) {
+        Disposable::Create([&] {
+            Counted().AddTo(bag);
+            bag.Clear();
+        }).AddTo(bag);
+        Counted().AddTo(bag);
+
+        bag.Clear();
+
+        EXPECT_EQ(disposed, 2 * (round + 1));
+        EXPECT_EQ(bag.Count(), 0u);
+    }
+    Counted().AddTo(bag);
+    EXPECT_EQ(bag.Count(), 1u);
+    bag.Dispose();
+    EXPECT_EQ(disposed, 7);
+}
+
 TEST_F(DisposableBagTest, ReassigningAHandleDisposesWhatItHeld) {
     Disposable handle = Counted();
     handle = Counted();
