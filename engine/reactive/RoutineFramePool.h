@@ -1,6 +1,7 @@
-// Recycles the memory of frame routines' coroutine frames. Routines start and end all through
-// play (a roll, a fade, a wobble); their frames come in a few sizes, so freed blocks are kept on
-// per-size lists and handed out again instead of going back to the heap. One pool per thread.
+// Recycles the memory of frame routines: their coroutine frames and, through
+// RoutinePoolAllocator, their running state. Routines start and end all through play (a roll, a
+// fade, a wobble); their blocks come in a few sizes, so freed blocks are kept on per-size lists
+// and handed out again instead of going back to the heap. One pool per thread.
 #pragma once
 
 #include <array>

@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/reactive/FrameRoutine.h"
+#include "engine/reactive/RoutinePoolAllocator.h"
 
 namespace Engine {
 
@@ -33,7 +34,7 @@ private:
     void BeginWait(RoutineWait wait);
     bool StepTop();
 
-    std::vector<FrameRoutine> _stack;
+    std::vector<FrameRoutine, RoutinePoolAllocator<FrameRoutine>> _stack;
     std::shared_ptr<Liveness> _owner;
     std::function<void()> _onFinished;
     RoutineWait _wait = RoutineWait::NextFrame();

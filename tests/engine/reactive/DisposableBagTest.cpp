@@ -1,4 +1,6 @@
 // Disposable bags and handles tied to scene objects.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
@@ -19,6 +21,18 @@ protected:
         return Disposable::Create([this] { ++disposed; });
     }
 };
+
+TEST_F(DisposableBagTest, ACreatedHandleRunsItsActionOnceAndAnEmptyFunctionNothing) {
+    Disposable counted = Counted();
+    counted.Dispose();
+    counted.Dispose();
+    EXPECT_EQ(disposed, 1);
+    EXPECT_FALSE(counted.IsActive());
+
+    Disposable empty = Disposable::Create(std::function<void()>());
+    EXPECT_TRUE(empty.IsActive());
+    EXPECT_NO_THROW(empty.Dispose());
+}
 
 TEST_F(DisposableBagTest, ClearDisposesTheContentsAndKeepsTheBagUsable) {
     DisposableBag bag;
