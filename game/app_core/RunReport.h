@@ -1,7 +1,8 @@
 // What a run of the game reports at exit (`--report FILE`): frames run, whether start-up
 // finished, log lines per level, the registered managers, UI entities and transitions, the rounds
-// won and lost in the run, the player's money and progress at the end and, from a window run with
-// --stats, the frame rate and CPU time per frame, as one JSON object.
+// won and lost in the run, the player's money and progress at the end, the level on the board and,
+// from a window run with --stats, the frame rate and the wall-clock time per frame, as one JSON
+// object.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +37,8 @@ struct RunReport {
 
     struct FrameFigures {
         double framesPerSecond = 0.0;
-        double logicMs = 0.0;  // CPU per frame
-        double renderMs = 0.0; // CPU per frame
+        double logicMs = 0.0;  // wall-clock ms per frame
+        double renderMs = 0.0; // wall-clock ms per frame
     };
     /// Set by window runs with --stats; written as "stats".
     std::optional<FrameFigures> stats;
