@@ -10,8 +10,10 @@
 #include "engine/core/Logger.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/AssetDatabase.h"
+#include "engine/data/DataDirectory.h"
 #include "engine/data/Preferences.h"
 #include "engine/host/Host.h"
+#include "engine/services/AnalyticsLog.h"
 
 #include "game/app_core/ConfigAssets.h"
 #include "game/app_core/GameScenes.h"
@@ -38,6 +40,10 @@ void GameRunner::Boot(Engine::Runtime& runtime, const LaunchOptions& options) {
     // player's store, so it can neither move nor write it.
     if (!options.level) {
         Engine::Preferences::SetCurrent(Engine::Preferences::OpenPlayerStore(options.dataDir));
+        // A tester reads what the run reported beside the saved game.
+        if (std::optional<std::filesystem::path> folder = Engine::DataDirectory::Resolve(options.dataDir)) {
+            Engine::AnalyticsLog::InstallIn(*folder);
+        }
     }
     ConfigAssets::Load(AssetFolder(options));
     GameScenes::Register(runtime.Scenes());

@@ -1,5 +1,6 @@
 #include "game/app_core/GameScenes.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/AssetDatabase.h"
@@ -12,12 +13,15 @@
 #include "framework/core/operations/Operations.h"
 #include "framework/core/ui/UIConfig.h"
 #include "framework/core/ui/manager/UIManager.h"
+#include "framework/modules/network/MNetwork.h"
 #include "framework/utilities/DontDestroyOnSceneLoad.h"
 
 #include "game/app_core/AppCore.h"
 #include "game/app_core/AppLoader.h"
 #include "game/app_core/AppParameters.h"
+#include "game/analytics/AnalyticsHelper.h"
 #include "game/app_core/GameplayScene.h"
+#include "game/app_managers/MAnalytics.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MDynamicDifficulty.h"
@@ -108,6 +112,11 @@ void GameScenes::BuildManagers() {
     Engine::SceneObject::Create("MDynamicDifficulty")
         ->AddComponent<AppManagers::MDynamicDifficulty>(
             Engine::AssetDatabase::Current().FindFirst<Configs::DynamicDifficultyConfig>());
+    Engine::SceneObject::Create("MNetwork")->AddComponent<Bramblekit::Modules::Network::MNetwork>();
+    // Development builds echo every analytics event to the console for testers.
+    Engine::SceneObject::Create("MAnalytics")
+        ->AddComponent<AppManagers::MAnalytics>(Engine::Application::IsDevelopmentBuild());
+    Engine::SceneObject::Create("AnalyticsHelper")->AddComponent<Analytics::AnalyticsHelper>();
 }
 
 } // namespace Quillmoor::AppCore

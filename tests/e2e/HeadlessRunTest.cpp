@@ -48,7 +48,7 @@ TEST_F(HeadlessRunTest, BootsToInitialisedAndReportsTheRun) {
     EXPECT_EQ(report.at("errors"), 0);
     EXPECT_EQ(report.at("warnings"), 0);
     EXPECT_EQ(report.at("registeredManagers"),
-              nlohmann::json({"MCamera", "MConfig", "MData", "MDynamicDifficulty", "MWorld", "UIManager"}));
+              nlohmann::json({"MAnalytics", "MCamera", "MConfig", "MData", "MDynamicDifficulty", "MNetwork", "MWorld", "UIManager"}));
 }
 
 TEST_F(HeadlessRunTest, TheUIManagerRegistersTheEntitiesAndTransitionsItsConfigurationLists) {
