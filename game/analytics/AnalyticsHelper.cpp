@@ -9,14 +9,14 @@ namespace Quillmoor::Analytics {
 
 using Track = AnalyticsHelper::Track;
 
-void Track::LevelStart(int32_t levelNumber, const std::string& levelName, int32_t gamesPlayedCount,
-                       int32_t difficulty, int32_t levelLoop, bool wasRandom) {
+void Track::LevelStart(int32_t levelNumber, const std::string& levelName, int32_t gamesPlayedCount, int32_t difficulty,
+                       int32_t levelLoop, bool wasRandom) {
     ReportEvent("level_start",
                 LevelParameters(levelNumber, levelName, gamesPlayedCount, difficulty, levelLoop, wasRandom));
 }
 
-void Track::LevelFinish(int32_t levelNumber, const std::string& levelName, int32_t gamesPlayedCount,
-                        int32_t difficulty, int32_t levelLoop, bool wasRandom, RoundResults result, int32_t time) {
+void Track::LevelFinish(int32_t levelNumber, const std::string& levelName, int32_t gamesPlayedCount, int32_t difficulty,
+                        int32_t levelLoop, bool wasRandom, RoundResults result, int32_t time) {
     Engine::AnalyticsParameters parameters =
         LevelParameters(levelNumber, levelName, gamesPlayedCount, difficulty, levelLoop, wasRandom);
     parameters.emplace_back("result", ParseResult(result));

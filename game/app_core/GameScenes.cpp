@@ -4,6 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/AssetDatabase.h"
+#include "engine/services/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -16,21 +17,28 @@
 #include "framework/modules/network/MNetwork.h"
 #include "framework/utilities/DontDestroyOnSceneLoad.h"
 
+#include "game/analytics/AnalyticsHelper.h"
 #include "game/app_core/AppCore.h"
 #include "game/app_core/AppLoader.h"
 #include "game/app_core/AppParameters.h"
-#include "game/analytics/AnalyticsHelper.h"
+#include "game/app_core/GameFeedback.h"
 #include "game/app_core/GameplayScene.h"
 #include "game/app_managers/MAnalytics.h"
+#include "game/app_managers/MColorSchemes.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MDynamicDifficulty.h"
+#include "game/app_managers/MSound.h"
+#include "game/app_managers/MVibrations.h"
 #include "game/app_operations/OnGameplayFinishOperation.h"
 #include "game/app_operations/OnGameplayStartOperation.h"
 #include "game/app_operations/OnLevelLoadedOperation.h"
 #include "game/app_operations/PreloadOperation.h"
+#include "game/configs/ColorSchemesConfig.h"
 #include "game/configs/Curves.h"
 #include "game/configs/DynamicDifficultyConfig.h"
+#include "game/configs/SoundsConfig.h"
+#include "game/configs/VibrationsConfig.h"
 
 namespace Quillmoor::AppCore {
 
@@ -71,6 +79,10 @@ void GameScenes::BuildMainScene() {
     BuildManagers();
     BuildUIManager();
     GameplayScene::Build();
+    // After the gameplay scene: the manager remembers the look the scene set up.
+    Engine::SceneObject::Create("MColorSchemes")
+        ->AddComponent<AppManagers::MColorSchemes>(
+            Engine::AssetDatabase::Current().FindFirst<Configs::ColorSchemesConfig>());
 }
 
 void GameScenes::BuildUIManager() {
@@ -117,6 +129,21 @@ void GameScenes::BuildManagers() {
     Engine::SceneObject::Create("MAnalytics")
         ->AddComponent<AppManagers::MAnalytics>(Engine::Application::IsDevelopmentBuild());
     Engine::SceneObject::Create("AnalyticsHelper")->AddComponent<Analytics::AnalyticsHelper>();
+    Engine::SceneObject::Create("MVibrations")
+        ->AddComponent<AppManagers::MVibrations>(
+            Engine::AssetDatabase::Current().FindFirst<Configs::VibrationsConfig>());
+    BuildSoundManager();
+    Engine::SceneObject::Create("GameFeedback")->AddComponent<GameFeedback>();
+}
+
+void GameScenes::BuildSoundManager() {
+    auto* sound = Engine::SceneObject::Create("MSound");
+    sound->SetActive(false);
+    auto* music = Engine::SceneObject::Create("MusicSource", sound)->AddComponent<Engine::AudioSource>();
+    auto* effects = Engine::SceneObject::Create("SoundSource", sound)->AddComponent<Engine::AudioSource>();
+    sound->AddComponent<AppManagers::MSound>(AppManagers::MSound::References{
+        Engine::AssetDatabase::Current().FindFirst<Configs::SoundsConfig>(), music, effects});
+    sound->SetActive(true);
 }
 
 } // namespace Quillmoor::AppCore

@@ -31,6 +31,8 @@ public:
 private:
     /// The first loaded asset of each configuration class MConfig takes; null where none is.
     static AppManagers::MConfig::References ConfigReferences();
+    /// The sound manager on an object of its own, with its music and sound sources as children.
+    static void BuildSoundManager();
 };
 
 } // namespace Quillmoor::AppCore

@@ -8,6 +8,7 @@
 #include "framework/utilities/Triggerable.h"
 
 #include "game/app_core/CameraRigScene.h"
+#include "game/app_core/SceneLook.h"
 #include "game/components/CClickable.h"
 #include "game/components/CDraggable.h"
 #include "game/configs/WaypointConfig.h"
@@ -27,6 +28,7 @@ AppManagers::MWorld* GameplayScene::Build() {
     Engine::TemplateLibrary::Register(Templates::CharacterTemplate::Make());
     CameraRigScene::Build();
     const Components::LevelMaterials materials = Components::LevelMaterials::Default();
+    SceneLook::Apply(materials);
     auto* world = Engine::SceneObject::Create("MWorld")->AddComponent<AppManagers::MWorld>();
     world->SetLevelParts(LevelPartsFor(materials));
     BuildSystems(materials);

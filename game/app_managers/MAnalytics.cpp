@@ -59,9 +59,9 @@ void MAnalytics::OnRoundFinished(bool won) {
     if (won) {
         Track::LevelCompleted(_data->Level.Value());
     }
-    Engine::ProgressionAnalytics::Current().NewProgressionEvent(
-        won ? Engine::ProgressionStatus::Complete : Engine::ProgressionStatus::Fail,
-        ProgressionName(level.LevelNumber));
+    Engine::ProgressionAnalytics::Current().NewProgressionEvent(won ? Engine::ProgressionStatus::Complete
+                                                                    : Engine::ProgressionStatus::Fail,
+                                                                ProgressionName(level.LevelNumber));
 }
 
 void MAnalytics::TrackLeaveToMenu() {
@@ -87,8 +87,7 @@ void MAnalytics::TrackAdWatch(const std::string& type, const std::string& placem
     }
     const DataContainers::LevelAnalyticsData& level = _world->CurrentLevelAnalyticsData();
     Track::AdWatch(type, placement, finished ? "watched" : "canceled", GetConnection(), level.LevelNumber,
-                   level.LevelName, _data->GamesPlayed.Value(), level.LevelDifficulty, level.LevelLoop,
-                   level.IsRandom);
+                   level.LevelName, _data->GamesPlayed.Value(), level.LevelDifficulty, level.LevelLoop, level.IsRandom);
 }
 
 int32_t MAnalytics::SecondsSinceRoundStart() const {

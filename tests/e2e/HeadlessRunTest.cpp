@@ -48,7 +48,8 @@ TEST_F(HeadlessRunTest, BootsToInitialisedAndReportsTheRun) {
     EXPECT_EQ(report.at("errors"), 0);
     EXPECT_EQ(report.at("warnings"), 0);
     EXPECT_EQ(report.at("registeredManagers"),
-              nlohmann::json({"MAnalytics", "MCamera", "MConfig", "MData", "MDynamicDifficulty", "MNetwork", "MWorld", "UIManager"}));
+              nlohmann::json({"MAnalytics", "MCamera", "MColorSchemes", "MConfig", "MData", "MDynamicDifficulty",
+                              "MNetwork", "MSound", "MVibrations", "MWorld", "UIManager"}));
 }
 
 TEST_F(HeadlessRunTest, TheUIManagerRegistersTheEntitiesAndTransitionsItsConfigurationLists) {

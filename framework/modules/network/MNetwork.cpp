@@ -15,7 +15,7 @@ Engine::AsyncTask<> MNetwork::ManagerInitialization() {
 
 void MNetwork::Check() {
     Status.SetValue(Engine::Reachability::Current().IsInternetReachable() ? NetworkStatus::Connected
-                                                                           : NetworkStatus::NotReachable);
+                                                                          : NetworkStatus::NotReachable);
 }
 
 } // namespace Bramblekit::Modules::Network

@@ -89,8 +89,10 @@ TEST_F(StartUpTest, MainSceneLoadsAndTheLoaderFadesOutOnceInitialised) {
     host.Step(3);
     EXPECT_FALSE(loader) << "destroyed 0.5 s after the fade began";
     EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error), 0u);
-    EXPECT_EQ(Bramblekit::Core::ManagersCore::ManagersContainer::Instance()->RegisteredManagerNames(),
-              (std::vector<std::string>{"MAnalytics", "MCamera", "MConfig", "MData", "MDynamicDifficulty", "MNetwork", "MWorld", "UIManager"}));
+    EXPECT_EQ(
+        Bramblekit::Core::ManagersCore::ManagersContainer::Instance()->RegisteredManagerNames(),
+        (std::vector<std::string>{"MAnalytics", "MCamera", "MColorSchemes", "MConfig", "MData", "MDynamicDifficulty",
+                                  "MNetwork", "MSound", "MVibrations", "MWorld", "UIManager"}));
 }
 
 TEST_F(StartUpTest, TheLoaderDrawsAboveTheStartFadedOverlayUntilItFadesAndTheUIIsThenRevealed) {
@@ -158,6 +160,7 @@ TEST_F(DevelopmentSwitchesTest, WithoutTheConfigurationStartUpStopsBeforeTheLeve
     ::Testing::LoadConfigAsset("CoreConfig");
     ::Testing::LoadConfigAsset("CameraConfig");
     ::Testing::LoadConfigAsset("LevelsConfig");
+    ::Testing::LoadFeedbackAndLookConfigAssets();
     BootScenes(host);
     host.Step(5);
     EXPECT_FALSE(AppCore::AppInitialized().Value()) << "waiting for the configuration manager to register";

@@ -26,6 +26,14 @@ void LoadRequiredConfigAssets(bool enableDevPanel, const std::string& playerPref
     LoadConfigAsset("LevelsConfig", R"("Levels": ["Level_01.json"])");
     LoadConfigAsset("DynamicDifficultyConfig");
     LoadConfigAsset("UIConfig", R"("Transitions": [{"Key": "CrossFade", "Prefab": "UITCrossFade"}])");
+    LoadFeedbackAndLookConfigAssets();
+}
+
+void LoadFeedbackAndLookConfigAssets() {
+    LoadConfigAsset("SoundsConfig");
+    LoadConfigAsset("VibrationsConfig");
+    LoadConfigAsset("ColorScheme", R"("name": "PlainScheme")");
+    LoadConfigAsset("ColorSchemesConfig", R"("ColorSchemes": ["PlainScheme"])");
 }
 
 } // namespace Testing

@@ -17,4 +17,8 @@ Engine::Asset* LoadConfigAsset(const std::string& type, const std::string& field
 /// and CoreConfig naming `playerPrefab` as the character (none when empty).
 void LoadRequiredConfigAssets(bool enableDevPanel = false, const std::string& playerPrefab = "");
 
+/// The sound, vibration and colour scheme configurations, each with nothing configured but one
+/// plain colour scheme, so those managers register.
+void LoadFeedbackAndLookConfigAssets();
+
 } // namespace Testing
