@@ -79,10 +79,8 @@ void GameScenes::BuildMainScene() {
     BuildManagers();
     BuildUIManager();
     GameplayScene::Build();
-    // After the gameplay scene: the manager remembers the look the scene set up.
-    Engine::SceneObject::Create("MColorSchemes")
-        ->AddComponent<AppManagers::MColorSchemes>(
-            Engine::AssetDatabase::Current().FindFirst<Configs::ColorSchemesConfig>());
+    // After the gameplay scene: the colour schemes remember the look the scene set up.
+    BuildFeedbackAndLook();
 }
 
 void GameScenes::BuildUIManager() {
@@ -129,11 +127,16 @@ void GameScenes::BuildManagers() {
     Engine::SceneObject::Create("MAnalytics")
         ->AddComponent<AppManagers::MAnalytics>(Engine::Application::IsDevelopmentBuild());
     Engine::SceneObject::Create("AnalyticsHelper")->AddComponent<Analytics::AnalyticsHelper>();
+}
+
+void GameScenes::BuildFeedbackAndLook() {
+    const Engine::AssetDatabase& assets = Engine::AssetDatabase::Current();
     Engine::SceneObject::Create("MVibrations")
-        ->AddComponent<AppManagers::MVibrations>(
-            Engine::AssetDatabase::Current().FindFirst<Configs::VibrationsConfig>());
+        ->AddComponent<AppManagers::MVibrations>(assets.FindFirst<Configs::VibrationsConfig>());
     BuildSoundManager();
     Engine::SceneObject::Create("GameFeedback")->AddComponent<GameFeedback>();
+    Engine::SceneObject::Create("MColorSchemes")
+        ->AddComponent<AppManagers::MColorSchemes>(assets.FindFirst<Configs::ColorSchemesConfig>());
 }
 
 void GameScenes::BuildSoundManager() {

@@ -27,6 +27,9 @@ public:
     /// The root of the UI: its canvas, scaler, raycaster and canvas group and the UI manager
     /// with the first loaded UI configuration.
     static void BuildUIManager();
+    /// The sound, vibration and colour scheme managers and the game moments' feedback: only the
+    /// main scene has them, after its gameplay scene.
+    static void BuildFeedbackAndLook();
 
 private:
     /// The first loaded asset of each configuration class MConfig takes; null where none is.
