@@ -1,5 +1,6 @@
 #include "game/app_managers/MColorSchemes.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Logger.h"
@@ -116,7 +117,8 @@ const ColorScheme* MColorSchemes::RandomOtherScheme() const {
 }
 
 const ColorScheme* MColorSchemes::ProgressionScheme() const {
-    const int32_t level = _data ? _data->Level.Value() : 0;
+    // A damaged store can hold a negative level; the world plays level 0 then, and so do we.
+    const int32_t level = std::max(_data ? _data->Level.Value() : 0, 0);
     const int32_t count = static_cast<int32_t>(_schemes.size());
     // Interval is at least 1 once the configuration has loaded.
     const int32_t stretch = level / std::max(_schemesConfig->Interval, 1);

@@ -138,10 +138,11 @@ TEST_F(MColorSchemesTest, EveryXCompletedLevelsCountsOnlyWinsAndChangesAtTheNext
 TEST_F(MColorSchemesTest, ProgressionUsesOneSchemePerStretchOfLevelsAndWrapsAround) {
     ASSERT_NE(Start(4, R"("ChangeLogic": "ChangeWithLevelProgression", "Interval": 3)"), nullptr);
     EXPECT_EQ(Current(), "S0") << "progress 0 at the start";
+    // A negative stored level (a damaged store) is played as level 0, not read before the list.
     const struct {
         int level;
         const char* scheme;
-    } cases[] = {{0, "S0"}, {2, "S0"}, {3, "S1"}, {5, "S1"}, {6, "S2"}, {11, "S3"}, {12, "S0"}, {14, "S0"}};
+    } cases[] = {{0, "S0"}, {2, "S0"}, {3, "S1"}, {5, "S1"}, {6, "S2"}, {11, "S3"}, {12, "S0"}, {14, "S0"}, {-4, "S0"}};
     for (const auto& c : cases) {
         MData::Resolve()->Level.SetValue(c.level);
         NextLevel();
