@@ -3,6 +3,7 @@
 // an offscreen target that the window shows and screenshots read. Needs a current OpenGL 3.3 core context.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <glm/vec2.hpp>
@@ -31,11 +32,14 @@ public:
 
     /// Draws the runtime's scenes at `size` pixels.
     void Render(Engine::Runtime& runtime, glm::ivec2 size);
+    /// Drawn last into every frame, over the UI, with the frame's size (the debug panel).
+    void SetOverlay(std::function<void(glm::ivec2)> overlay) { _overlay = std::move(overlay); }
     /// Waits until the GPU has carried out everything drawn so far, for timing the drawing.
     void Finish() const;
     const RenderTarget& Target() const { return _target; }
 
 private:
+    std::function<void(glm::ivec2)> _overlay;
     RenderTarget _target{MSAA_SAMPLES};
     MeshCache _meshes;
     SkyPass _sky;

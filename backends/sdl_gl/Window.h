@@ -36,6 +36,9 @@ public:
     std::string Description() const;
 
     void ToggleFullscreen();
+    /// For the debug panel, which draws with SDL and OpenGL itself.
+    SDL_Window* Native() const { return _window; }
+    SDL_GLContext Context() const { return _context; }
     /// Shows the frame in `target` and swaps buffers.
     void Present(const RenderTarget& target);
 

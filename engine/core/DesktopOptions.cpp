@@ -59,6 +59,8 @@ std::optional<DesktopOptions> DesktopOptions::Extract(std::vector<std::string>& 
             options.showcase = true;
         } else if (arg == "--ui-showcase") {
             options.uiShowcase = true;
+        } else if (arg == "--debug") {
+            options.debugPanel = true;
         } else if (arg == "--safe-area") {
             const std::string& text = args[++i];
             Engine::Rect rect;
@@ -103,6 +105,7 @@ std::string DesktopOptions::Usage() {
            "  --stats           print frames per second and CPU ms per frame every second\n"
            "  --showcase        show the renderer's sample scene instead of the game\n"
            "  --ui-showcase     show the UI sample over the renderer's sample scene\n"
+           "  --debug           show the debug options panel from the start\n"
            "  --safe-area X,Y,W,H  report this safe area (window points, origin bottom-left)\n";
 }
 
