@@ -39,6 +39,8 @@
 #include "game/configs/DynamicDifficultyConfig.h"
 #include "game/configs/SoundsConfig.h"
 #include "game/configs/VibrationsConfig.h"
+#include "game/systems/CSColorSchemePictureColor.h"
+#include "game/systems/CSColorSchemePictureSprite.h"
 
 namespace Quillmoor::AppCore {
 
@@ -137,6 +139,9 @@ void GameScenes::BuildFeedbackAndLook() {
     Engine::SceneObject::Create("GameFeedback")->AddComponent<GameFeedback>();
     Engine::SceneObject::Create("MColorSchemes")
         ->AddComponent<AppManagers::MColorSchemes>(assets.FindFirst<Configs::ColorSchemesConfig>());
+    auto* pictures = Engine::SceneObject::Create("ColorSchemePictures");
+    pictures->AddComponent<Systems::CSColorSchemePictureColor>();
+    pictures->AddComponent<Systems::CSColorSchemePictureSprite>();
 }
 
 void GameScenes::BuildSoundManager() {

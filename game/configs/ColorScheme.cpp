@@ -73,9 +73,10 @@ std::shared_ptr<Engine::Material> ColorScheme::FindMaterial(const std::string& n
 void ColorScheme::ReadFields(const Engine::JsonFields& fields) {
     if (fields.Has("AssociatedSchemeInEnum")) {
         const auto key = fields.Get<std::string>("AssociatedSchemeInEnum");
-        const std::optional<ColorSchemes> scheme = COLOR_SCHEMES_NAMES.Parse(key);
+        const std::optional<Components::ColorSchemes> scheme = Components::COLOR_SCHEMES_NAMES.Parse(key);
         if (!scheme) {
-            throw Engine::JsonFieldError("AssociatedSchemeInEnum", "must be " + COLOR_SCHEMES_NAMES.Choices());
+            throw Engine::JsonFieldError("AssociatedSchemeInEnum",
+                                         "must be " + Components::COLOR_SCHEMES_NAMES.Choices());
         }
         AssociatedSchemeInEnum = *scheme;
     }

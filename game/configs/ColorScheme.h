@@ -14,7 +14,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
 
-#include "game/configs/ColorSchemes.h"
+#include "game/components/ColorSchemes.h"
 #include "game/configs/MaterialChange.h"
 
 namespace Quillmoor::Configs {
@@ -24,7 +24,7 @@ public:
     static constexpr const char* TYPE_NAME = "ColorScheme";
 
     /// The key picture components list this scheme's colour or sprite under. Default None.
-    ColorSchemes AssociatedSchemeInEnum = ColorSchemes::None;
+    Components::ColorSchemes AssociatedSchemeInEnum = Components::ColorSchemes::None;
     /// Default false.
     bool ChangeSkyboxMaterial = false;
     /// The sky material used when ChangeSkyboxMaterial is set, by name. Default empty.

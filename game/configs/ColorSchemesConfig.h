@@ -10,7 +10,7 @@
 #include "engine/data/Asset.h"
 
 #include "game/configs/ColorScheme.h"
-#include "game/configs/ColorSchemes.h"
+#include "game/configs/ColorSchemeChangeLogic.h"
 
 namespace Quillmoor::Configs {
 

@@ -12,13 +12,13 @@
 #include "engine/data/JsonFieldError.h"
 #include "engine/data/JsonFields.h"
 
-#include "game/configs/EnumTable.h"
+#include "framework/utilities/EnumTable.h"
 
 namespace Quillmoor::Configs {
 
 template <class E, size_t N, class ReadEntry>
-auto ReadKeyedEntries(const Engine::JsonFields& fields, std::string_view field, const EnumTable<E, N>& names,
-                      ReadEntry readEntry) {
+auto ReadKeyedEntries(const Engine::JsonFields& fields, std::string_view field,
+                      const Bramblekit::Utilities::EnumTable<E, N>& names, ReadEntry readEntry) {
     using Entry = decltype(readEntry(std::declval<const Engine::JsonFields&>()));
     std::map<E, Entry> entries;
     const auto object = fields.GetOr<nlohmann::json>(field, nlohmann::json::object());

@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
-#include "game/configs/EnumTable.h"
+#include "framework/utilities/EnumTable.h"
 
 namespace Quillmoor::Configs {
 
 enum class VibrationsTypes : int32_t { UIButtonClick = 0, RoundWin = 1, RoundLose = 2 };
 
-inline constexpr EnumTable<VibrationsTypes, 3> VIBRATIONS_TYPES_NAMES{{{
+inline constexpr Bramblekit::Utilities::EnumTable<VibrationsTypes, 3> VIBRATIONS_TYPES_NAMES{{{
     {VibrationsTypes::UIButtonClick, "UIButtonClick"},
     {VibrationsTypes::RoundWin, "RoundWin"},
     {VibrationsTypes::RoundLose, "RoundLose"},

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-namespace Quillmoor::Configs {
+namespace Bramblekit::Utilities {
 
 template <class E, size_t N> struct EnumTable {
     std::array<std::pair<E, const char*>, N> entries;
@@ -44,4 +44,4 @@ template <class E, size_t N> struct EnumTable {
     }
 };
 
-} // namespace Quillmoor::Configs
+} // namespace Bramblekit::Utilities
