@@ -13,10 +13,14 @@
 #include "game/app_core/DebugOptions.h"
 #include "game/app_core/GameScenes.h"
 #include "game/app_managers/MData.h"
+#include "game/app_managers/MWorld.h"
+#include "game/data_containers/LevelFile.h"
+#include "game/data_containers/LevelLibrary.h"
 
 #include "tests/support/EngineHost.h"
 #include "tests/support/MemoryPreferences.h"
 #include "tests/support/game/ConfigAssetsForTests.h"
+#include "tests/support/game/GameplayHost.h"
 
 namespace {
 
@@ -99,6 +103,29 @@ TEST_F(DebugOptionsTest, ResetDataWipesTheStoreAndQuits) {
          {MData::LEVEL_KEY, MData::MONEY_KEY, MData::TUTORIAL_COMPLETED_KEY, MData::GAMES_PLAYED_KEY}) {
         EXPECT_FALSE(store.HasKey(key)) << key << ": nothing is written back on the way out";
     }
+}
+
+TEST(DebugOptionsLevelTest, AfterSettingTheLevelTheNextLoadedLevelIsTheOneAfterIt) {
+    Testing::GameplayHost game;
+    std::vector<Quillmoor::DataContainers::LevelDescription> levels;
+    for (int i = 1; i <= 6; ++i) {
+        std::string error;
+        auto level = Quillmoor::DataContainers::LevelFile::Parse(R"({"format":1,"name":"Level_)" + std::to_string(i) +
+                                                                     R"(","size":[3,2],
+                "waypoints":[{"cell":[0,0]},{"cell":[2,0]}],"cubes":[{"cell":[1,1],"walkable":["Back"]}]})",
+                                                                 "level", error);
+        ASSERT_TRUE(level) << error;
+        levels.push_back(*level);
+    }
+    game.Host().Step(2);
+    game.World().UseLevels(Quillmoor::DataContainers::LevelLibrary::Of(levels));
+    DebugOptions::Instance().SetCurrentLevel(4);
+    EXPECT_EQ(MData::Resolve()->LevelIndicator.Value(), 4) << "the labels show level 5";
+    auto load = game.World().LoadLevel();
+    game.Host().Step(2);
+    ASSERT_TRUE(load.IsCompleted());
+    EXPECT_EQ(game.World().CurrentLevelAnalyticsData().LevelNumber, 5);
+    EXPECT_EQ(game.World().CurrentLevelAnalyticsData().LevelName, "Level_5");
 }
 
 } // namespace
