@@ -7,8 +7,10 @@
 #include "engine/core/Logger.h"
 #include "engine/data/Preferences.h"
 
+#include "game/app_core/ConfigAssets.h"
 #include "game/app_core/GameRunner.h"
 #include "game/app_core/RunReport.h"
+#include "game/ui/GestureShowcase.h"
 #include "game/ui/UiShowcase.h"
 
 #include "backends/sdl_gl/DesktopApp.h"
@@ -29,6 +31,12 @@ void BootShowcase(Engine::Runtime&) {
 void BootUiShowcase(Engine::Runtime&) {
     Showcase::ShowcaseScene::Build();
     Quillmoor::UI::UiShowcase::Build();
+}
+
+/// The hints ease with the game's curves: the configuration is loaded as the game loads it.
+void BootGestureShowcase(const LaunchOptions& game) {
+    Quillmoor::AppCore::ConfigAssets::Load(Quillmoor::AppCore::GameRunner::AssetFolder(game));
+    Quillmoor::UI::GestureShowcase::Build();
 }
 
 /// The game in a window, with the same boot as a headless run, the store saved at exit and the
@@ -73,6 +81,11 @@ int WindowRun::Run(Engine::DesktopOptions desktop, LaunchOptions game) {
     if (!desktop.Validate(error)) {
         std::fprintf(stderr, "quillmoor: %s (see quillmoor --help)\n", error.c_str());
         return 2;
+    }
+    if (desktop.gestureShowcase) {
+        return Backends::SdlGl::DesktopApp(std::move(desktop)).Run([&game](Engine::Runtime&) {
+            BootGestureShowcase(game);
+        });
     }
     if (desktop.uiShowcase) {
         return Backends::SdlGl::DesktopApp(std::move(desktop)).Run(BootUiShowcase);

@@ -61,6 +61,8 @@ std::optional<DesktopOptions> DesktopOptions::Extract(std::vector<std::string>& 
             options.uiShowcase = true;
         } else if (arg == "--debug") {
             options.debugPanel = true;
+        } else if (arg == "--gesture-showcase") {
+            options.gestureShowcase = true;
         } else if (arg == "--safe-area") {
             const std::string& text = args[++i];
             Engine::Rect rect;
@@ -106,6 +108,7 @@ std::string DesktopOptions::Usage() {
            "  --showcase        show the renderer's sample scene instead of the game\n"
            "  --ui-showcase     show the UI sample over the renderer's sample scene\n"
            "  --debug           show the debug options panel from the start\n"
+           "  --gesture-showcase  show the game's gesture hints, looping\n"
            "  --safe-area X,Y,W,H  report this safe area (window points, origin bottom-left)\n";
 }
 

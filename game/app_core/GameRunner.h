@@ -24,11 +24,11 @@ public:
     /// Store, assets and scenes of a new runtime, then the first scene: the start scene, or the
     /// level sandbox with --level. Any frame loop (headless or a window) boots the game this way.
     static void Boot(Engine::Runtime& runtime, const LaunchOptions& options);
+    /// --assets, else the source tree's assets folder when it exists, else "assets" here.
+    static std::filesystem::path AssetFolder(const LaunchOptions& options);
 
 private:
     RunReport RunFrames();
-    /// --assets, else the source tree's assets folder when it exists, else "assets" here.
-    static std::filesystem::path AssetFolder(const LaunchOptions& options);
 
     LaunchOptions _options;
 };

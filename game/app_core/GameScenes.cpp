@@ -23,6 +23,7 @@
 #include "game/app_core/AppParameters.h"
 #include "game/app_core/GameFeedback.h"
 #include "game/app_core/GameplayScene.h"
+#include "game/app_core/InputScene.h"
 #include "game/app_managers/MAnalytics.h"
 #include "game/app_managers/MColorSchemes.h"
 #include "game/app_managers/MConfig.h"
@@ -41,6 +42,7 @@
 #include "game/configs/VibrationsConfig.h"
 #include "game/systems/CSColorSchemePictureColor.h"
 #include "game/systems/CSColorSchemePictureSprite.h"
+#include "game/systems/STutor.h"
 
 namespace Quillmoor::AppCore {
 
@@ -80,9 +82,11 @@ void GameScenes::BuildMainScene() {
     BuildOperations();
     BuildManagers();
     BuildUIManager();
+    InputScene::Build();
     GameplayScene::Build();
     // After the gameplay scene: the colour schemes remember the look the scene set up.
     BuildFeedbackAndLook();
+    Engine::SceneObject::Create("STutor")->AddComponent<Systems::STutor>();
 }
 
 void GameScenes::BuildUIManager() {

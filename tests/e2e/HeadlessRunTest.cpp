@@ -49,7 +49,7 @@ TEST_F(HeadlessRunTest, BootsToInitialisedAndReportsTheRun) {
     EXPECT_EQ(report.at("warnings"), 0);
     EXPECT_EQ(report.at("registeredManagers"),
               nlohmann::json({"MAnalytics", "MCamera", "MColorSchemes", "MConfig", "MData", "MDynamicDifficulty",
-                              "MNetwork", "MSound", "MVibrations", "MWorld", "UIManager"}));
+                              "MInput", "MNetwork", "MSound", "MVibrations", "MWorld", "UIManager"}));
 }
 
 TEST_F(HeadlessRunTest, TheUIManagerRegistersTheEntitiesAndTransitionsItsConfigurationLists) {

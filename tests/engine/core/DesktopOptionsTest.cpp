@@ -62,8 +62,8 @@ TEST(DesktopOptionsTest, BadValuesAreRefusedWithAReason) {
     }
 }
 
-TEST(DesktopOptionsTest, TakesASafeAreaAndTheUiShowcase) {
-    std::vector<std::string> args = {"--safe-area", "0,40,540,880", "--ui-showcase"};
+TEST(DesktopOptionsTest, TakesASafeAreaAndTheShowcases) {
+    std::vector<std::string> args = {"--safe-area", "0,40,540,880", "--ui-showcase", "--gesture-showcase"};
     std::string error;
     const auto options = DesktopOptions::Extract(args, error);
     ASSERT_TRUE(options) << error;
@@ -71,6 +71,7 @@ TEST(DesktopOptionsTest, TakesASafeAreaAndTheUiShowcase) {
     ASSERT_TRUE(options->safeArea);
     EXPECT_EQ(*options->safeArea, (Engine::Rect{0.f, 40.f, 540.f, 880.f}));
     EXPECT_TRUE(options->uiShowcase);
+    EXPECT_TRUE(options->gestureShowcase);
 }
 
 TEST(DesktopOptionsTest, AScreenshotNeedsAFrameLimit) {

@@ -92,7 +92,7 @@ TEST_F(StartUpTest, MainSceneLoadsAndTheLoaderFadesOutOnceInitialised) {
     EXPECT_EQ(
         Bramblekit::Core::ManagersCore::ManagersContainer::Instance()->RegisteredManagerNames(),
         (std::vector<std::string>{"MAnalytics", "MCamera", "MColorSchemes", "MConfig", "MData", "MDynamicDifficulty",
-                                  "MNetwork", "MSound", "MVibrations", "MWorld", "UIManager"}));
+                                  "MInput", "MNetwork", "MSound", "MVibrations", "MWorld", "UIManager"}));
 }
 
 TEST_F(StartUpTest, TheLoaderDrawsAboveTheStartFadedOverlayUntilItFadesAndTheUIIsThenRevealed) {
