@@ -7,8 +7,10 @@
 #include "engine/core/Logger.h"
 #include "engine/data/Preferences.h"
 
+#include "game/app_core/AssetLocation.h"
 #include "game/app_core/ConfigAssets.h"
 #include "game/app_core/GameRunner.h"
+#include "game/app_core/RunLog.h"
 #include "game/app_core/RunReport.h"
 #include "game/ui/GestureShowcase.h"
 #include "game/ui/UiShowcase.h"
@@ -21,6 +23,8 @@ namespace Quillmoor::App {
 
 namespace {
 
+using Quillmoor::AppCore::AssetLocation;
+using Quillmoor::AppCore::GameRunner;
 using Quillmoor::AppCore::LaunchOptions;
 using Quillmoor::AppCore::RunReport;
 
@@ -42,12 +46,21 @@ void BootGestureShowcase(const LaunchOptions& game) {
 /// The game in a window, with the same boot as a headless run, the store saved at exit and the
 /// report (with --stats, its frame figures too) written when asked for.
 int RunGame(Engine::DesktopOptions desktop, const LaunchOptions& game) {
+    if (const auto problem = GameRunner::CheckInput(game)) {
+        std::fprintf(stderr, "quillmoor: %s\n", problem->c_str());
+        return 1;
+    }
+    const Quillmoor::AppCore::RunLog log(game);
+    if (log.Problem()) {
+        std::fprintf(stderr, "quillmoor: %s\n", log.Problem()->c_str());
+        return 1;
+    }
     Engine::LogCounter counter;
     Engine::Logger::AddSink(&counter);
     RunReport report;
     const bool stats = desktop.stats;
     Backends::SdlGl::DesktopApp app(std::move(desktop));
-    const int code = app.Run([&game](Engine::Runtime& runtime) { Quillmoor::AppCore::GameRunner::Boot(runtime, game); },
+    const int code = app.Run([&game](Engine::Runtime& runtime) { GameRunner::Boot(runtime, game); },
                              [&report](Engine::Runtime&, long frames) {
                                  report.frames = frames;
                                  report.CollectGameState();
@@ -82,6 +95,7 @@ int WindowRun::Run(Engine::DesktopOptions desktop, LaunchOptions game) {
         std::fprintf(stderr, "quillmoor: %s (see quillmoor --help)\n", error.c_str());
         return 2;
     }
+    desktop.iconPath = (AssetLocation::Find(game.assetsDir) / AssetLocation::ICON).string();
     if (desktop.gestureShowcase) {
         return Backends::SdlGl::DesktopApp(std::move(desktop)).Run([&game](Engine::Runtime&) {
             BootGestureShowcase(game);

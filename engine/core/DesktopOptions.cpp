@@ -1,5 +1,7 @@
 #include "engine/core/DesktopOptions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Engine {
@@ -75,7 +77,7 @@ std::optional<DesktopOptions> DesktopOptions::Extract(std::vector<std::string>& 
         } else if (arg == "--size") {
             const std::string& text = args[++i];
             if (!ParseSize(text, options.width, options.height)) {
-                error = "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not '" + text + "'";
+                error = "--size needs WIDTHxHEIGHT in screen points, such as 540x960, not '" + text + "'";
                 return std::nullopt;
             }
         } else if (arg == "--screenshot") {
@@ -87,6 +89,7 @@ std::optional<DesktopOptions> DesktopOptions::Extract(std::vector<std::string>& 
         options.given.push_back(arg);
     }
     args = std::move(rest);
+    options.fitToDisplay = std::find(options.given.begin(), options.given.end(), "--size") == options.given.end();
     return options;
 }
 
@@ -98,11 +101,19 @@ bool DesktopOptions::Validate(std::string& error) const {
     return true;
 }
 
+std::pair<int, int> DesktopOptions::FitToArea(int areaWidth, int areaHeight) {
+    const double scale = std::min(DISPLAY_SHARE * areaWidth / PHONE_WIDTH, DISPLAY_SHARE * areaHeight / PHONE_HEIGHT);
+    // Whole points, rounded down; the nudge keeps an exact product from landing just below.
+    auto side = [scale](int phoneSide) { return std::clamp(int(std::floor(phoneSide * scale + 1e-6)), 1, MAX_SIDE); };
+    return {side(PHONE_WIDTH), side(PHONE_HEIGHT)};
+}
+
 std::string DesktopOptions::Usage() {
     return "Window options (ignored with --headless):\n"
            "  --fullscreen      start in fullscreen (F11 toggles)\n"
            "  --windowed        start in a window (the default)\n"
-           "  --size WxH        window size, default 540x960\n"
+           "  --size WxH        window size in screen points (pixels on an unscaled display);\n"
+           "                    default 540x960 scaled to fit 90 % of the display\n"
            "  --screenshot PNG  save the last frame of a --frames run (F12 saves one any time)\n"
            "  --stats           print frames per second and CPU ms per frame every second\n"
            "  --showcase        show the renderer's sample scene instead of the game\n"

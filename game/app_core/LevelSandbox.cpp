@@ -14,18 +14,20 @@
 #include "game/app_core/GameplayScene.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MWorld.h"
+#include "game/data_containers/LevelLibrary.h"
 
 namespace Quillmoor::AppCore {
 
 using Bramblekit::Core::ManagersCore::Managers;
 
-void LevelSandbox::Register(Engine::SceneManager& scenes, int levelNumber) {
-    scenes.RegisterScene(SCENE, [levelNumber] {
+void LevelSandbox::Register(Engine::SceneManager& scenes, int levelNumber,
+                            std::optional<DataContainers::LevelDescription> file) {
+    scenes.RegisterScene(SCENE, [levelNumber, file = std::move(file)] {
         Engine::Preferences::SetCurrent(std::make_unique<Engine::MemoryPreferenceStore>());
         GameScenes::BuildOperations();
         GameScenes::BuildManagers();
         GameplayScene::Build();
-        Engine::SceneObject::Create("Sandbox")->AddComponent<LevelSandbox>(levelNumber);
+        Engine::SceneObject::Create("Sandbox")->AddComponent<LevelSandbox>(levelNumber, file);
     });
 }
 
@@ -44,6 +46,9 @@ Engine::AsyncTask<> LevelSandbox::Play() {
             }
         })
         .AddTo(_subscriptions);
+    if (_file) {
+        world->UseLevels(DataContainers::LevelLibrary::Of({*_file}));
+    }
     data->Level.SetValue(_levelIndex);
     co_await world->LoadLevel();
 }

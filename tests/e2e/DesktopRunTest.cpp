@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include "engine/core/LogCapture.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/reactive/DisposableBag.h"
@@ -409,6 +410,41 @@ TEST_F(DesktopRunTest, DrawsTheTutorialFingerOverTheFirstCubeOfLevelOne) {
     EXPECT_GT(CountChanged(*with, *without, hand, 35.f), 2500) << "the hand covers the level";
     EXPECT_GT(CountChanged(*with, *without, tutorial.last.finger, 30.f), 800) << "the press ring";
     EXPECT_EQ(CountChanged(*with, *without, {40.f, 40.f}, 30.f), 0) << "and nothing far from it";
+}
+
+TEST_F(DesktopRunTest, TheDefaultWindowKeepsThePhoneShapeAndShowsTheIcon) {
+    const struct {
+        const char* what;
+        std::string icon;
+        size_t warnings;
+    } cases[] = {
+        {"the game's icon", QUILLMOOR_SOURCE_ASSETS "/icons/quillmoor-256.png", 0},
+        {"an icon that cannot be read", QUILLMOOR_SOURCE_ASSETS "/icons/none.png", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesktopOptions options;
+        options.frames = 1;
+        options.frameTime = 1.f / 60.f;
+        options.fitToDisplay = true;
+        options.iconPath = c.icon;
+        int width = 0;
+        int height = 0;
+        Engine::LogCapture logs;
+        [[maybe_unused]] const LeakCheckPause pause;
+        const int code = DesktopApp(options).Run([](Engine::Runtime&) {},
+                                                 [&](Engine::Runtime&, long) {
+                                                     width = Engine::Screen::Width();
+                                                     height = Engine::Screen::Height();
+                                                 });
+        if (code == DesktopApp::EXIT_NO_DISPLAY) {
+            GTEST_SKIP() << "no OpenGL 3.3 context can be created on this machine";
+        }
+        ASSERT_EQ(code, DesktopApp::EXIT_OK);
+        ASSERT_GT(width, 0);
+        EXPECT_NEAR(double(height) / width, 960.0 / 540.0, 0.01) << width << " x " << height;
+        EXPECT_EQ(logs.Count(Engine::LogLevel::Warning, "the window icon cannot be read from"), c.warnings);
+    }
 }
 
 // Puts an environment variable back as it was when the test ends.

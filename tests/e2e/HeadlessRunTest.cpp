@@ -14,6 +14,7 @@
 #include "engine/data/SqlitePreferenceStore.h"
 
 #include "game/app_core/GameRunner.h"
+#include "game/app_core/RunLog.h"
 
 #include "tests/support/TempDirectory.h"
 
@@ -193,7 +194,9 @@ TEST_F(HeadlessRunTest, TheLevelSandboxLeavesThePlayersStoreAlone) {
     EXPECT_EQ(text.str(), damaged) << "neither moved aside nor written";
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-        files += entry.path().filename() == "report.json" ? 0 : 1;
+        // The run's own log file is no part of the store.
+        const auto name = entry.path().filename();
+        files += name == "report.json" || name == Quillmoor::AppCore::RunLog::FILE_NAME ? 0 : 1;
     }
     EXPECT_EQ(files, 1u);
 }
