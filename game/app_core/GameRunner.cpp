@@ -58,7 +58,7 @@ void GameRunner::Boot(Engine::Runtime& runtime, const LaunchOptions& options) {
             Engine::Logger::Error(error);
         }
     }
-    LevelSandbox::Register(runtime.Scenes(), options.level.value_or(1), std::move(file));
+    LevelSandbox::Register(runtime.Scenes(), options.level.value_or(1), std::move(file), options.hint);
     runtime.Scenes().LoadScene(LevelSandbox::SCENE);
 }
 

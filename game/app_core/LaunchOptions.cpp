@@ -103,6 +103,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.level = static_cast<int>(level);
+        } else if (arg == "--hint") {
+            options.hint = true;
         } else if (arg == "--report") {
             if (!value(options.reportPath)) {
                 return std::nullopt;
@@ -126,6 +128,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         error = "--level and --level-file cannot be given together";
         return std::nullopt;
     }
+    if (options.hint && !options.InSandbox()) {
+        error = "--hint needs --level or --level-file";
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -143,7 +149,9 @@ std::string LaunchOptions::Usage() {
            "  --level-file FILE play the level file FILE in the sandbox\n"
            "  --log FILE        write the log to FILE too (the data folder's quillmoor.log keeps\n"
            "                    the last run's lines in any case)\n"
-           "  --verbose         keep logging after start-up, where a release build stops\n";
+           "  --verbose         keep logging after start-up, where a release build stops\n"
+
+           "  --hint            in the sandbox: show the hint for the first roll\n";
 }
 
 } // namespace Quillmoor::AppCore

@@ -31,6 +31,9 @@ struct LaunchOptions {
     /// Logging stays on after start-up, where a release build switches it off.
     bool verbose = false;
 
+    /// With the sandbox: show the hint for the level's first roll once it is loaded.
+    bool hint = false;
+
     /// --level or --level-file: the sandbox plays, and the player's store stays closed.
     bool InSandbox() const { return level || !levelFile.empty(); }
 

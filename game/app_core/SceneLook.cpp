@@ -8,8 +8,10 @@
 namespace Quillmoor::AppCore {
 
 void SceneLook::Apply(const Components::LevelMaterials& materials) {
-    for (const auto& material : {materials.side, materials.path, materials.frame, materials.masking,
-                                 materials.selection, materials.waypoint, materials.star}) {
+    for (const auto& material :
+         {materials.side, materials.path, materials.frame, materials.masking, materials.selection, materials.waypoint,
+          materials.star, materials.floorTile, materials.floorBase, materials.pathMark, materials.hintGlow,
+          materials.hintArrow, materials.passableMark}) {
         Engine::MaterialLibrary::Register(material);
     }
     Engine::RenderSettings& look = Engine::RenderSettings::Active();

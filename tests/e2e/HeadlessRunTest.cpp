@@ -211,6 +211,7 @@ TEST(HeadlessRunOptionsTest, BadArgumentsAreRefusedWithAReason) {
         {{"--frames", "-3"}, "--frames needs a whole number of frames, not '-3'"},
         {{"--frame-time", "fast"}, "--frame-time needs a positive number of seconds, not 'fast'"},
         {{"--assets"}, "option --assets needs a value"},
+        {{"--hint"}, "--hint needs --level or --level-file"},
     };
     for (const auto& c : cases) {
         std::string error;
