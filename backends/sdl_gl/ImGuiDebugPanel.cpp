@@ -11,6 +11,7 @@ namespace {
 // The panel's text is ImGui's own small font, enlarged to stay readable on a phone-sized window.
 constexpr float FONT_SCALE = 1.6f;
 constexpr float MARGIN = 16.f;
+constexpr float NUMBER_FIELD_EMS = 7.f;
 } // namespace
 
 ImGuiDebugPanel::ImGuiDebugPanel(SDL_Window* window, SDL_GLContext context, bool shownFromStart)
@@ -71,6 +72,8 @@ void ImGuiDebugPanel::Draw(glm::ivec2 size) {
 }
 
 void ImGuiDebugPanel::DrawOptions() {
+    // Room for a money sum; the panel stays narrow enough for a phone-shaped window.
+    ImGui::PushItemWidth(ImGui::GetFontSize() * NUMBER_FIELD_EMS);
     for (const Engine::DebugOption& option : _options) {
         if (option.IsOperation()) {
             if (ImGui::Button(option.name.c_str())) {
@@ -89,6 +92,7 @@ void ImGuiDebugPanel::DrawOptions() {
             option.write(value);
         }
     }
+    ImGui::PopItemWidth();
 }
 
 } // namespace Backends::SdlGl
