@@ -15,11 +15,16 @@
 #include "engine/render/FontLocator.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/AudioService.h"
+#include "engine/services/DebugPanel.h"
+#include "engine/services/Haptics.h"
+#include "engine/services/Reachability.h"
+#include "engine/services/RouteTableReachability.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/EventSystem.h"
 
 #include "backends/sdl_gl/Screenshot.h"
 #include "backends/sdl_gl/SdlAudioService.h"
+#include "backends/sdl_gl/SdlHaptics.h"
 #include "backends/sdl_gl/SdlInputEvents.h"
 #include "backends/sdl_gl/SdlUrlOpener.h"
 
@@ -101,12 +106,20 @@ int DesktopApp::Run(const Boot& boot, const Finish& finish) {
 int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, const Finish& finish) {
     SdlAudioService audio;
     SdlUrlOpener urlOpener;
+    SdlHaptics haptics;
+    Engine::RouteTableReachability reachability;
+    ImGuiDebugPanel debugPanel(window.Native(), window.Context(), _options.debugPanel);
     Engine::Host host(_options.frameTime);
     // Ours replace SDL's own handlers, which would only have posted a quit event.
     host.CatchQuitSignals();
     Engine::Runtime& runtime = host.Runtime();
     Engine::AudioService::Install(&audio);
     Engine::UrlOpener::Install(&urlOpener);
+    Engine::Haptics::Install(&haptics);
+    Engine::Reachability::Install(&reachability);
+    Engine::DebugPanel::Install(&debugPanel);
+    _debugPanel = &debugPanel;
+    renderer.SetOverlay([&debugPanel](glm::ivec2 size) { debugPanel.Draw(size); });
     FollowDrawableSize(window);
     Engine::RenderModule& render = runtime.Module<Engine::RenderModule>();
     render.SetDraw([&] {
@@ -145,6 +158,11 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, 
         finish(runtime, _frame);
     }
     host.Quit();
+    renderer.SetOverlay(nullptr);
+    _debugPanel = nullptr;
+    Engine::DebugPanel::Install(nullptr);
+    Engine::Reachability::Install(nullptr);
+    Engine::Haptics::Install(nullptr);
     Engine::AudioService::Install(nullptr);
     Engine::UrlOpener::Install(nullptr);
     return saved ? EXIT_OK : EXIT_FAILED;
@@ -173,6 +191,9 @@ void DesktopApp::RecordFrame(const Engine::FrameStats::FrameTimes& times) {
 void DesktopApp::PumpEvents(Window& window) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (_debugPanel != nullptr && _debugPanel->ProcessEvent(event)) {
+            continue;
+        }
         if (const auto input = SdlInputEvents::From(event)) {
             _pointers.Handle(*input);
             continue;

@@ -16,6 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/PointerInput.h"
 
+#include "backends/sdl_gl/ImGuiDebugPanel.h"
 #include "backends/sdl_gl/Renderer.h"
 #include "backends/sdl_gl/Window.h"
 
@@ -56,6 +57,8 @@ private:
     Engine::PointerInput _pointers;
     Engine::FrameStats _stats;
     bool _screenshotKey = false;
+    /// Takes the events it wants before the game sees them; null outside RunFrames.
+    ImGuiDebugPanel* _debugPanel = nullptr;
     long _frame = 0;
 };
 

@@ -34,6 +34,9 @@ void Renderer::Render(Engine::Runtime& runtime, glm::ivec2 size) {
     _uiList.Build(ui);
     _ui.Draw(_uiList, _target, _labels);
     _labels.EndFrame();
+    if (_overlay) {
+        _overlay(size);
+    }
     if (_antialiasing.method == Engine::Antialiasing::Method::EdgeFilter) {
         _fxaa.Apply(_target);
     } else {

@@ -4,6 +4,7 @@
 // an edge filter as the GL renderer suits. Needs a current OpenGL 3.3 core context.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <glm/vec2.hpp>
@@ -36,6 +37,8 @@ public:
 
     /// Draws the runtime's scenes at `size` pixels.
     void Render(Engine::Runtime& runtime, glm::ivec2 size);
+    /// Drawn last into every frame, over the UI, with the frame's size (the debug panel).
+    void SetOverlay(std::function<void(glm::ivec2)> overlay) { _overlay = std::move(overlay); }
     /// Waits until the GPU has carried out everything drawn so far, for timing the drawing.
     void Finish() const;
     const RenderTarget& Target() const { return _target; }
@@ -44,6 +47,7 @@ public:
     static Engine::Antialiasing AntialiasingForContext();
 
 private:
+    std::function<void(glm::ivec2)> _overlay;
     Engine::Antialiasing _antialiasing;
     RenderTarget _target;
     FxaaPass _fxaa;

@@ -40,6 +40,9 @@ public:
     bool HasVsync() const { return _vsync; }
 
     void ToggleFullscreen();
+    /// For the debug panel, which draws with SDL and OpenGL itself.
+    SDL_Window* Native() const { return _window; }
+    SDL_GLContext Context() const { return _context; }
     /// Shows the frame in `target` and swaps buffers.
     void Present(const RenderTarget& target);
 

@@ -61,6 +61,8 @@ std::optional<DesktopOptions> DesktopOptions::Extract(std::vector<std::string>& 
             options.showcase = true;
         } else if (arg == "--ui-showcase") {
             options.uiShowcase = true;
+        } else if (arg == "--debug") {
+            options.debugPanel = true;
         } else if (arg == "--gesture-showcase") {
             options.gestureShowcase = true;
         } else if (arg == "--safe-area") {
@@ -116,6 +118,7 @@ std::string DesktopOptions::Usage() {
            "  --stats           print frames per second and ms per frame every second\n"
            "  --showcase        show the renderer's sample scene instead of the game\n"
            "  --ui-showcase     show the UI sample over the renderer's sample scene\n"
+           "  --debug           show the debug options panel from the start\n"
            "  --gesture-showcase  show the game's gesture hints, looping\n"
            "  --safe-area X,Y,W,H  report this safe area (window points, origin bottom-left)\n";
 }

@@ -27,6 +27,7 @@ struct DesktopOptions {
     bool stats = false;             // --stats: frame rate and frame costs every second; default off
     bool showcase = false;          // --showcase: the renderer's own sample scene, not the game
     bool uiShowcase = false;        // --ui-showcase: the UI sample over the showcase scene
+    bool debugPanel = false;        // --debug: the debug options panel from the start; default off
     bool gestureShowcase = false;   // --gesture-showcase: the game's gesture hints, looping
     std::optional<Rect> safeArea;   // --safe-area X,Y,W,H in window points; default the whole window
     std::optional<long> frames;     // quit after this many frames; default run until quit

@@ -47,4 +47,9 @@ void Material::SetFloat(std::string_view property, float value) {
     SetProperty(_floats, property, value);
 }
 
+void Material::CopyPropertiesFrom(const Material& other) {
+    _colors = other._colors;
+    _floats = other._floats;
+}
+
 } // namespace Engine

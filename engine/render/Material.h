@@ -38,6 +38,10 @@ public:
     float GetFloat(std::string_view property) const;
     void SetFloat(std::string_view property, float value);
 
+    /// Takes every colour and float of `other` in place of its own; the name and the shader
+    /// stay.
+    void CopyPropertiesFrom(const Material& other);
+
 private:
     template <class V> using Properties = std::vector<std::pair<std::string, V>>;
 

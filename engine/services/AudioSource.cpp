@@ -36,6 +36,13 @@ void AudioSource::Play() {
     _playing = true;
 }
 
+void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
+    IAudioService& audio = AudioService::Current();
+    audio.PlayOneShot(_source, clip, _volume * std::clamp(volumeScale, 0.f, 1.f));
+    audio.SetPaused(_source, false);
+    _playing = true;
+}
+
 void AudioSource::Pause() {
     AudioService::Current().SetPaused(_source, true);
 }

@@ -29,6 +29,9 @@ public:
     void SetMute(bool mute);
 
     void Play();
+    /// Plays `clip` once over whatever the source plays, at `volumeScale` times the source's
+    /// volume; the source's own clip is left as it is.
+    void PlayOneShot(const AudioClip& clip, float volumeScale = 1.f);
     void Pause();
     void UnPause();
     void Stop();

@@ -21,7 +21,14 @@ public:
     /// alive while it is installed.
     static void Install(Service* service) {
         (void)_resetRegistered;
+        OwnedSlot().reset();
         Installed() = service;
+    }
+
+    /// Makes `service` current and keeps it alive until it is replaced or the runtime resets.
+    static void Adopt(std::unique_ptr<Service> service) {
+        Install(service.get());
+        OwnedSlot() = std::move(service);
     }
 
     /// The implementation used while nothing is installed.
@@ -39,12 +46,17 @@ private:
         static Service* installed = nullptr;
         return installed;
     }
+    static std::unique_ptr<Service>& OwnedSlot() {
+        static std::unique_ptr<Service> owned;
+        return owned;
+    }
     static std::unique_ptr<HeadlessService>& HeadlessSlot() {
         static std::unique_ptr<HeadlessService> headless;
         return headless;
     }
     static inline const bool _resetRegistered = StaticState::OnReset([] {
         Installed() = nullptr;
+        OwnedSlot().reset();
         HeadlessSlot().reset();
     });
 };

@@ -14,6 +14,7 @@
 #include "framework/core/ui/UIM.h"
 
 #include "game/app_core/AppParameters.h"
+#include "game/app_core/DebugOptions.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MWorld.h"
 #include "game/app_operations/PreloadOperation.h"
@@ -61,6 +62,9 @@ Engine::AsyncTask<> AppCore::StartSequence() {
 }
 
 void AppCore::ApplyDevelopmentSwitches(const Configs::DevConfig& dev) {
+    // Handed over in every build: a desktop run asked for the panel shows it even when the
+    // configuration does not enable it.
+    Engine::DebugPanel::Current().SetOptions(DebugOptions::Instance().Entries());
     if (dev.EnableDevPanel) {
         Engine::DebugPanel::Current().Initialize();
     }

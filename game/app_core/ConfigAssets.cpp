@@ -6,12 +6,16 @@
 #include "framework/core/ui/UIConfig.h"
 
 #include "game/configs/CameraConfig.h"
+#include "game/configs/ColorScheme.h"
+#include "game/configs/ColorSchemesConfig.h"
 #include "game/configs/CoreConfig.h"
 #include "game/configs/CurvesConfig.h"
 #include "game/configs/DevConfig.h"
 #include "game/configs/DynamicDifficultyConfig.h"
 #include "game/configs/LevelsConfig.h"
+#include "game/configs/SoundsConfig.h"
 #include "game/configs/StoreConfig.h"
+#include "game/configs/VibrationsConfig.h"
 #include "game/configs/WaypointConfig.h"
 #include "game/ui/templates/UITemplates.h"
 
@@ -27,6 +31,10 @@ void ConfigAssets::RegisterTypes() {
     Engine::AssetTypes::Register<CurvesConfig>(CurvesConfig::TYPE_NAME);
     Engine::AssetTypes::Register<WaypointConfig>(WaypointConfig::TYPE_NAME);
     Engine::AssetTypes::Register<DynamicDifficultyConfig>(DynamicDifficultyConfig::TYPE_NAME);
+    Engine::AssetTypes::Register<ColorScheme>(ColorScheme::TYPE_NAME);
+    Engine::AssetTypes::Register<ColorSchemesConfig>(ColorSchemesConfig::TYPE_NAME);
+    Engine::AssetTypes::Register<SoundsConfig>(SoundsConfig::TYPE_NAME);
+    Engine::AssetTypes::Register<VibrationsConfig>(VibrationsConfig::TYPE_NAME);
     Engine::AssetTypes::Register<StoreConfig>(StoreConfig::TYPE_NAME);
     // The UI configuration names UI templates and is checked against them as it loads.
     Engine::AssetTypes::Register<Bramblekit::Core::UI::UIConfig>(Bramblekit::Core::UI::UIConfig::TYPE_NAME);

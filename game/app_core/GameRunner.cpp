@@ -1,7 +1,9 @@
 #include "game/app_core/GameRunner.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "engine/core/Application.h"
 #include "engine/core/ConsoleLogSink.h"
@@ -10,8 +12,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/AssetDatabase.h"
+#include "engine/data/DataDirectory.h"
 #include "engine/data/Preferences.h"
 #include "engine/host/Host.h"
+#include "engine/services/AnalyticsLog.h"
 
 #include "framework/utilities/DontDestroyOnSceneLoad.h"
 
@@ -38,6 +42,13 @@ void GameRunner::Boot(Engine::Runtime& runtime, const LaunchOptions& options) {
     // player's store, so it can neither move nor write it.
     if (!options.InSandbox()) {
         Engine::Preferences::SetCurrent(Engine::Preferences::OpenPlayerStore(options.dataDir));
+        // A tester reads what the run reported beside the saved game. Opening the store has
+        // made the folder, or said once why it could not; then the run reports to memory only.
+        const std::filesystem::path folder = Engine::DataDirectory::Locate(options.dataDir);
+        std::error_code error;
+        if (!folder.empty() && std::filesystem::is_directory(folder, error)) {
+            Engine::AnalyticsLog::InstallIn(folder);
+        }
     }
     ConfigAssets::Load(AssetFolder(options));
     if (options.debug) {

@@ -6,6 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/AssetDatabase.h"
+#include "engine/services/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -15,27 +16,39 @@
 #include "framework/core/operations/Operations.h"
 #include "framework/core/ui/UIConfig.h"
 #include "framework/core/ui/manager/UIManager.h"
+#include "framework/modules/network/MNetwork.h"
 #include "framework/utilities/DontDestroyOnSceneLoad.h"
 
+#include "game/analytics/AnalyticsHelper.h"
 #include "game/app_core/AppCore.h"
 #include "game/app_core/AppLoader.h"
 #include "game/app_core/AppParameters.h"
+#include "game/app_core/GameFeedback.h"
 #include "game/app_core/GameplayScene.h"
 #include "game/app_core/InputScene.h"
 #include "game/app_core/MainMenuStage.h"
+#include "game/app_managers/MAnalytics.h"
+#include "game/app_managers/MColorSchemes.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MDynamicDifficulty.h"
 #include "game/app_managers/MGame.h"
+#include "game/app_managers/MSound.h"
+#include "game/app_managers/MVibrations.h"
 #include "game/app_operations/OnGameplayFinishOperation.h"
 #include "game/app_operations/OnGameplayStartOperation.h"
 #include "game/app_operations/OnLevelLoadedOperation.h"
 #include "game/app_operations/OpenMainMenuOperation.h"
 #include "game/app_operations/PreloadOperation.h"
 #include "game/app_operations/ShowRateUsOperation.h"
+#include "game/configs/ColorSchemesConfig.h"
 #include "game/configs/Curves.h"
 #include "game/configs/DynamicDifficultyConfig.h"
+#include "game/configs/SoundsConfig.h"
 #include "game/configs/StoreConfig.h"
+#include "game/configs/VibrationsConfig.h"
+#include "game/systems/CSColorSchemePictureColor.h"
+#include "game/systems/CSColorSchemePictureSprite.h"
 #include "game/systems/STempRoundEnd.h"
 #include "game/systems/STutor.h"
 #include "game/ui/RoundScreens.h"
@@ -80,6 +93,8 @@ void GameScenes::BuildMainScene() {
     BuildUIManager();
     InputScene::Build();
     GameplayScene::Build();
+    // After the gameplay scene: the colour schemes remember the look the scene set up.
+    BuildFeedbackAndLook();
     Engine::SceneObject::Create("STutor")->AddComponent<Systems::STutor>();
     BuildDevelopmentTools();
 }
@@ -136,6 +151,34 @@ void GameScenes::BuildManagers() {
         ->AddComponent<AppManagers::MDynamicDifficulty>(
             Engine::AssetDatabase::Current().FindFirst<Configs::DynamicDifficultyConfig>());
     Engine::SceneObject::Create("MGame")->AddComponent<AppManagers::MGame>(std::make_unique<UI::RoundScreens>());
+    Engine::SceneObject::Create("MNetwork")->AddComponent<Bramblekit::Modules::Network::MNetwork>();
+    // Development builds echo every analytics event to the console for testers.
+    Engine::SceneObject::Create("MAnalytics")
+        ->AddComponent<AppManagers::MAnalytics>(Engine::Application::IsDevelopmentBuild());
+    Engine::SceneObject::Create("AnalyticsHelper")->AddComponent<Analytics::AnalyticsHelper>();
+}
+
+void GameScenes::BuildFeedbackAndLook() {
+    const Engine::AssetDatabase& assets = Engine::AssetDatabase::Current();
+    Engine::SceneObject::Create("MVibrations")
+        ->AddComponent<AppManagers::MVibrations>(assets.FindFirst<Configs::VibrationsConfig>());
+    BuildSoundManager();
+    Engine::SceneObject::Create("GameFeedback")->AddComponent<GameFeedback>();
+    Engine::SceneObject::Create("MColorSchemes")
+        ->AddComponent<AppManagers::MColorSchemes>(assets.FindFirst<Configs::ColorSchemesConfig>());
+    auto* pictures = Engine::SceneObject::Create("ColorSchemePictures");
+    pictures->AddComponent<Systems::CSColorSchemePictureColor>();
+    pictures->AddComponent<Systems::CSColorSchemePictureSprite>();
+}
+
+void GameScenes::BuildSoundManager() {
+    auto* sound = Engine::SceneObject::Create("MSound");
+    sound->SetActive(false);
+    auto* music = Engine::SceneObject::Create("MusicSource", sound)->AddComponent<Engine::AudioSource>();
+    auto* effects = Engine::SceneObject::Create("SoundSource", sound)->AddComponent<Engine::AudioSource>();
+    sound->AddComponent<AppManagers::MSound>(AppManagers::MSound::References{
+        Engine::AssetDatabase::Current().FindFirst<Configs::SoundsConfig>(), music, effects});
+    sound->SetActive(true);
 }
 
 } // namespace Quillmoor::AppCore

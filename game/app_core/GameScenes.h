@@ -29,10 +29,15 @@ public:
     static void BuildUIManager();
     /// The testers' round shortcuts, in development builds and where the dev panel is enabled.
     static void BuildDevelopmentTools();
+    /// The sound, vibration and colour scheme managers and the game moments' feedback: only the
+    /// main scene has them, after its gameplay scene.
+    static void BuildFeedbackAndLook();
 
 private:
     /// The first loaded asset of each configuration class MConfig takes; null where none is.
     static AppManagers::MConfig::References ConfigReferences();
+    /// The sound manager on an object of its own, with its music and sound sources as children.
+    static void BuildSoundManager();
 };
 
 } // namespace Quillmoor::AppCore

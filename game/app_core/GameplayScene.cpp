@@ -9,6 +9,7 @@
 
 #include "game/app_core/CameraRigScene.h"
 #include "game/app_core/GameplayKeys.h"
+#include "game/app_core/SceneLook.h"
 #include "game/components/CClickable.h"
 #include "game/components/CDraggable.h"
 #include "game/configs/WaypointConfig.h"
@@ -30,6 +31,7 @@ AppManagers::MWorld* GameplayScene::Build() {
     Engine::TemplateLibrary::Register(Templates::CharacterTemplate::Make());
     CameraRigScene::Build();
     const Components::LevelMaterials materials = Components::LevelMaterials::Default();
+    SceneLook::Apply(materials);
     auto* world = Engine::SceneObject::Create("MWorld")->AddComponent<AppManagers::MWorld>();
     world->SetLevelParts(LevelPartsFor(materials));
     BuildSystems(materials);

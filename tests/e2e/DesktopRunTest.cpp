@@ -17,6 +17,7 @@
 #include "engine/reactive/Observables.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RgbaImage.h"
+#include "engine/services/DebugPanel.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiMaterials.h"
@@ -504,6 +505,46 @@ TEST_F(DesktopRunTest, WithoutADisplaySaysHowToRunAndExitsWithTwo) {
         EXPECT_NE(error.find("SDL_VIDEODRIVER=offscreen"), std::string::npos) << error;
         EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
     }
+}
+
+// Pixels of the window's top-left corner, where the debug panel sits, that are as dark as the
+// panel's background.
+int DarkPixelsTopLeft(const RgbaImage& image) {
+    int count = 0;
+    for (float y = 960.f - 150.f; y < 960.f - 30.f; y += 2.f) {
+        for (float x = 30.f; x < 300.f; x += 2.f) {
+            const RgbaImage::Pixel p = image.AtScreenPoint({x, y});
+            count += std::max({p[0], p[1], p[2]}) < 50 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST_F(DesktopRunTest, TheDebugPanelListsTheGivenOptionsOverTheFrameOnlyWhenAskedFor) {
+    int shownDark = 0;
+    int hiddenDark = 0;
+    for (const bool asked : {true, false}) {
+        DesktopOptions options;
+        options.frames = 3;
+        options.frameTime = 1.f / 60.f;
+        options.debugPanel = asked;
+        options.screenshotPath = (_dir / (asked ? "panel.png" : "nopanel.png")).string();
+        [[maybe_unused]] const LeakCheckPause pause;
+        const int code = DesktopApp(options).Run([](Engine::Runtime&) {
+            ShowcaseScene::Build();
+            Engine::DebugPanel::Current().SetOptions(
+                {{"WinRound", [] {}, {}, {}}, {"CurrentMoney", {}, [] { return 7; }, {}}});
+        });
+        if (code == DesktopApp::EXIT_NO_DISPLAY) {
+            GTEST_SKIP() << "no OpenGL 3.3 context can be created on this machine";
+        }
+        ASSERT_EQ(code, DesktopApp::EXIT_OK);
+        const auto image = LoadPng(options.screenshotPath);
+        ASSERT_TRUE(image);
+        (asked ? shownDark : hiddenDark) = DarkPixelsTopLeft(*image);
+    }
+    EXPECT_GT(shownDark, 2000) << "the panel's dark window is drawn into the frame";
+    EXPECT_LT(hiddenDark, 100) << "the showcase's sky, without a panel";
 }
 
 } // namespace

@@ -48,8 +48,9 @@ TEST_F(HeadlessRunTest, BootsToInitialisedAndReportsTheRun) {
     EXPECT_EQ(report.at("appInitialized"), true);
     EXPECT_EQ(report.at("errors"), 0);
     EXPECT_EQ(report.at("warnings"), 0);
-    EXPECT_EQ(report.at("registeredManagers"), nlohmann::json({"MCamera", "MConfig", "MData", "MDynamicDifficulty",
-                                                               "MGame", "MInput", "MWorld", "UIManager"}));
+    EXPECT_EQ(report.at("registeredManagers"),
+              nlohmann::json({"MAnalytics", "MCamera", "MColorSchemes", "MConfig", "MData", "MDynamicDifficulty",
+                              "MGame", "MInput", "MNetwork", "MSound", "MVibrations", "MWorld", "UIManager"}));
 }
 
 TEST_F(HeadlessRunTest, TheUIManagerRegistersTheEntitiesAndTransitionsItsConfigurationLists) {

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,18 @@ TEST_F(SdlAudioServiceTest, ClipsBecomeStereoAtTheDeviceRateOnceAndAreCached) {
     // 0.1 s at 48 kHz, two channels.
     EXPECT_NEAR(double(samples->size()), 0.1 * SdlAudioService::SAMPLE_RATE * 2, 64.0);
     EXPECT_EQ(audio.Load(clip), samples);
+}
+
+TEST_F(SdlAudioServiceTest, TheGamesOwnSoundsDecodeWithoutAWarning) {
+    SdlAudioService audio;
+    for (const char* name : {"click", "roll", "star", "win", "lose"}) {
+        const std::filesystem::path path =
+            std::filesystem::path(QUILLMOOR_SOURCE_ASSETS) / "sounds" / (std::string(name) + ".wav");
+        const auto samples = audio.Load({name, path.string()});
+        ASSERT_TRUE(samples) << path;
+        EXPECT_GT(samples->size(), size_t(SdlAudioService::SAMPLE_RATE / 50)) << name << ": at least 10 ms of stereo";
+    }
+    EXPECT_EQ(logs.Count(Engine::LogLevel::Warning, "cannot be read"), 0u);
 }
 
 TEST_F(SdlAudioServiceTest, AMissingFileWarnsOnceAndPlaysNothing) {

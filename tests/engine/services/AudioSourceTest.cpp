@@ -80,6 +80,17 @@ INSTANTIATE_TEST_SUITE_P(
                                      s.Stop();
                                  },
                                  {Played(Kind::PlayLoop), Switched(Kind::SetPaused, false), Stopped()}},
+                      SourceCase{"OneShotsPlayOverWhatPlaysAtTheScaledVolume",
+                                 [](Engine::AudioSource& s) {
+                                     s.SetLoop(true);
+                                     s.Play();
+                                     s.PlayOneShot({"Roll", "roll.wav"}, 0.5f);
+                                     s.PlayOneShot(CLICK, 3.f);
+                                 },
+                                 {Played(Kind::PlayLoop), Switched(Kind::SetPaused, false),
+                                  Call{Kind::PlayOneShot, 0, {"Roll", "roll.wav"}, 0.25f, false},
+                                  Switched(Kind::SetPaused, false), Played(Kind::PlayOneShot),
+                                  Switched(Kind::SetPaused, false)}},
                       SourceCase{"DisablingStops",
                                  [](Engine::AudioSource& s) {
                                      s.Play();

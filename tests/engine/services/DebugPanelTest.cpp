@@ -12,6 +12,7 @@ using Engine::DebugPanel;
 class CountingPanel final : public Engine::IDebugPanel {
 public:
     void Initialize() override { ++initialized; }
+    void SetOptions(std::vector<Engine::DebugOption>) override {}
     int initialized = 0;
 };
 

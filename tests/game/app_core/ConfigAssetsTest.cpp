@@ -12,12 +12,15 @@
 
 #include "game/app_core/ConfigAssets.h"
 #include "game/configs/CameraConfig.h"
+#include "game/configs/ColorSchemesConfig.h"
 #include "game/configs/CoreConfig.h"
 #include "game/configs/CurvesConfig.h"
 #include "game/configs/DevConfig.h"
 #include "game/configs/DynamicDifficultyConfig.h"
 #include "game/configs/LevelsConfig.h"
+#include "game/configs/SoundsConfig.h"
 #include "game/configs/StoreConfig.h"
+#include "game/configs/VibrationsConfig.h"
 #include "game/data_containers/LevelFile.h"
 
 #include "tests/support/EngineHost.h"
@@ -37,7 +40,7 @@ protected:
 };
 
 TEST_F(ConfigAssetsTest, TheGamesAssetsLoadWithoutAComplaint) {
-    EXPECT_EQ(ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS), 9u);
+    EXPECT_EQ(ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS), 15u);
     EXPECT_EQ(host.Logs().Count(LogLevel::Error) + host.Logs().Count(LogLevel::Warning), 0u);
     EXPECT_EQ(Assets().FindAll<DevConfig>().size(), 1u);
     EXPECT_EQ(Assets().FindAll<CoreConfig>().size(), 1u);
@@ -47,6 +50,10 @@ TEST_F(ConfigAssetsTest, TheGamesAssetsLoadWithoutAComplaint) {
     EXPECT_EQ(Assets().FindAll<StoreConfig>().size(), 1u);
     EXPECT_EQ(Assets().FindAll<DynamicDifficultyConfig>().size(), 1u);
     EXPECT_EQ(Assets().FindAll<Bramblekit::Core::UI::UIConfig>().size(), 1u);
+    EXPECT_EQ(Assets().FindAll<SoundsConfig>().size(), 1u);
+    EXPECT_EQ(Assets().FindAll<VibrationsConfig>().size(), 1u);
+    ASSERT_EQ(Assets().FindAll<ColorSchemesConfig>().size(), 1u);
+    EXPECT_EQ(Assets().FindFirst<ColorSchemesConfig>()->Schemes().size(), 3u) << "every listed scheme exists";
 }
 
 TEST_F(ConfigAssetsTest, EveryListedLevelFileExistsAndReads) {

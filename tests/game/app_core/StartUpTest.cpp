@@ -91,9 +91,10 @@ TEST_F(StartUpTest, MainSceneLoadsAndTheLoaderFadesOutOnceInitialised) {
     host.Step(3);
     EXPECT_FALSE(loader) << "destroyed 0.5 s after the fade began";
     EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error), 0u);
-    EXPECT_EQ(Bramblekit::Core::ManagersCore::ManagersContainer::Instance()->RegisteredManagerNames(),
-              (std::vector<std::string>{"MCamera", "MConfig", "MData", "MDynamicDifficulty", "MGame", "MInput",
-                                        "MWorld", "UIManager"}));
+    EXPECT_EQ(
+        Bramblekit::Core::ManagersCore::ManagersContainer::Instance()->RegisteredManagerNames(),
+        (std::vector<std::string>{"MAnalytics", "MCamera", "MColorSchemes", "MConfig", "MData", "MDynamicDifficulty",
+                                  "MGame", "MInput", "MNetwork", "MSound", "MVibrations", "MWorld", "UIManager"}));
 }
 
 TEST_F(StartUpTest, TheLoaderDrawsAboveTheStartFadedOverlayUntilItFadesAndTheUIIsThenRevealed) {
@@ -161,6 +162,7 @@ TEST_F(DevelopmentSwitchesTest, WithoutTheConfigurationStartUpStopsBeforeTheLeve
     ::Testing::LoadConfigAsset("CoreConfig");
     ::Testing::LoadConfigAsset("CameraConfig");
     ::Testing::LoadConfigAsset("LevelsConfig");
+    ::Testing::LoadFeedbackAndLookConfigAssets();
     BootScenes(host);
     host.Step(5);
     EXPECT_FALSE(AppCore::AppInitialized().Value()) << "waiting for the configuration manager to register";

@@ -33,6 +33,14 @@ void LoadRequiredConfigAssets(bool enableDevPanel, const std::string& playerPref
     LoadConfigAsset("UIConfig", R"("UIEntities": [{"Prefab": "UIWMain", "LoadAtStartUp": true},
                                                   {"Prefab": "UIPTutorFinger", "LoadAtStartUp": true}],
                                    "Transitions": [{"Key": "CrossFade", "Prefab": "UITCrossFade"}])");
+    LoadFeedbackAndLookConfigAssets();
+}
+
+void LoadFeedbackAndLookConfigAssets() {
+    LoadConfigAsset("SoundsConfig");
+    LoadConfigAsset("VibrationsConfig");
+    LoadConfigAsset("ColorScheme", R"("name": "PlainScheme")");
+    LoadConfigAsset("ColorSchemesConfig", R"("ColorSchemes": ["PlainScheme"])");
 }
 
 } // namespace Testing

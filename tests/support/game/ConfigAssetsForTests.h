@@ -18,4 +18,8 @@ Engine::Asset* LoadConfigAsset(const std::string& type, const std::string& field
 /// menu and the cross-fade, the curves their ease-in-out preset.
 void LoadRequiredConfigAssets(bool enableDevPanel = false, const std::string& playerPrefab = "");
 
+/// The sound, vibration and colour scheme configurations, each with nothing configured but one
+/// plain colour scheme, so those managers register.
+void LoadFeedbackAndLookConfigAssets();
+
 } // namespace Testing

@@ -1,0 +1,131 @@
+// The debug options through the headless panel, as a tester reaches them on the started game:
+// the entries are handed over at start-up, money and level read and write MData with negative
+// values stored as 0, the win entry ends the round as won, and resetting the data gives the next
+// start a first launch.
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/data/MemoryPreferenceStore.h"
+#include "engine/services/DebugPanel.h"
+
+#include "game/Events.h"
+#include "game/app_core/AppCore.h"
+#include "game/app_core/DebugOptions.h"
+#include "game/app_core/GameScenes.h"
+#include "game/app_managers/MData.h"
+#include "game/app_managers/MWorld.h"
+#include "game/data_containers/LevelFile.h"
+#include "game/data_containers/LevelLibrary.h"
+
+#include "tests/support/EngineHost.h"
+#include "tests/support/MemoryPreferences.h"
+#include "tests/support/game/ConfigAssetsForTests.h"
+#include "tests/support/game/GameplayHost.h"
+
+namespace {
+
+using Quillmoor::AppCore::AppCore;
+using Quillmoor::AppCore::DebugOptions;
+using Quillmoor::AppManagers::MData;
+
+const Engine::DebugOption& Entry(const char* name) {
+    return Engine::DebugPanel::Headless().Option(name);
+}
+
+TEST(DebugOptionsOffTest, WithoutTheDataManagerThePropertiesReadZeroAndIgnoreWrites) {
+    Testing::EngineHost host;
+    DebugOptions& options = DebugOptions::Instance();
+    EXPECT_EQ(options.CurrentMoney(), 0);
+    options.SetCurrentMoney(50);
+    options.SetCurrentLevel(3);
+    EXPECT_EQ(options.CurrentLevel(), 0);
+}
+
+class DebugOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Testing::LoadRequiredConfigAssets(true);
+        Quillmoor::AppCore::GameScenes::Register(host.Runtime().Scenes());
+        host.Runtime().Scenes().LoadScene(Quillmoor::AppCore::GameScenes::START_SCENE);
+        ASSERT_TRUE(host.RunUntil([] { return AppCore::AppInitialized().Value(); }, 60));
+        host.Step(2);
+        data = MData::Resolve();
+        ASSERT_NE(data, nullptr);
+    }
+
+    Testing::EngineHost host;
+    Engine::MemoryPreferenceStore& store = Testing::UseMemoryPreferences();
+    MData* data = nullptr;
+};
+
+TEST_F(DebugOptionsTest, TheStartedGameHandsItsEntriesToThePanel) {
+    std::vector<std::string> names;
+    for (const auto& option : Engine::DebugPanel::Headless().Options()) {
+        names.push_back(option.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"ResetData", "CurrentMoney", "CurrentLevel", "WinRound"}));
+    EXPECT_EQ(Engine::DebugPanel::Headless().InitializeCount(), 1);
+}
+
+TEST_F(DebugOptionsTest, MoneyAndLevelAreReadAndWrittenWithNegativeValuesStoredAsZero) {
+    const struct {
+        const char* entry;
+        int written;
+        int stored;
+    } cases[] = {{"CurrentMoney", 120, 120}, {"CurrentMoney", -5, 0}, {"CurrentLevel", 4, 4}, {"CurrentLevel", -2, 0}};
+    for (const auto& c : cases) {
+        Entry(c.entry).write(c.written);
+        EXPECT_EQ(Entry(c.entry).read(), c.stored) << c.entry << " " << c.written;
+    }
+    Entry("CurrentLevel").write(4);
+    EXPECT_EQ(data->Level.Value(), 4);
+    EXPECT_EQ(data->LevelIndicator.Value(), 4) << "the labels show level 5";
+    Entry("CurrentMoney").write(-5);
+    EXPECT_EQ(data->Money.Value(), 0);
+}
+
+TEST_F(DebugOptionsTest, WinRoundRaisesTheWinCondition) {
+    int wins = 0;
+    Engine::Disposable watch = Quillmoor::Events::WinConditionReached.Subscribe([&wins] { ++wins; });
+    Entry("WinRound").invoke();
+    EXPECT_EQ(wins, 1);
+}
+
+TEST_F(DebugOptionsTest, ResetDataWipesTheStoreAndQuits) {
+    data->Level.SetValue(6);
+    data->Money.SetValue(300);
+    data->TutorialCompleted.SetValue(true);
+    Entry("ResetData").invoke();
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+    host.Quit();
+    store.Save();
+    for (const char* key :
+         {MData::LEVEL_KEY, MData::MONEY_KEY, MData::TUTORIAL_COMPLETED_KEY, MData::GAMES_PLAYED_KEY}) {
+        EXPECT_FALSE(store.HasKey(key)) << key << ": nothing is written back on the way out";
+    }
+}
+
+TEST(DebugOptionsLevelTest, AfterSettingTheLevelTheNextLoadedLevelIsTheOneAfterIt) {
+    Testing::GameplayHost game;
+    std::vector<Quillmoor::DataContainers::LevelDescription> levels;
+    for (int i = 1; i <= 6; ++i) {
+        std::string error;
+        auto level = Quillmoor::DataContainers::LevelFile::Parse(R"({"format":1,"name":"Level_)" + std::to_string(i) +
+                                                                     R"(","size":[3,2],
+                "waypoints":[{"cell":[0,0]},{"cell":[2,0]}],"cubes":[{"cell":[1,1],"walkable":["Back"]}]})",
+                                                                 "level", error);
+        ASSERT_TRUE(level) << error;
+        levels.push_back(*level);
+    }
+    game.Host().Step(2);
+    game.World().UseLevels(Quillmoor::DataContainers::LevelLibrary::Of(levels));
+    DebugOptions::Instance().SetCurrentLevel(4);
+    EXPECT_EQ(MData::Resolve()->LevelIndicator.Value(), 4) << "the labels show level 5";
+    auto load = game.World().LoadLevel();
+    game.Host().Step(2);
+    ASSERT_TRUE(load.IsCompleted());
+    EXPECT_EQ(game.World().CurrentLevelAnalyticsData().LevelNumber, 5);
+    EXPECT_EQ(game.World().CurrentLevelAnalyticsData().LevelName, "Level_5");
+}
+
+} // namespace
