@@ -47,21 +47,21 @@ Engine::AsyncTask<Manager<>*> ManagersContainer::ResolveAsync(Engine::TypeId man
     }
     Engine::CancellationTokenSource timeout;
     timeout.CancelAfter(timeOut);
-    // The wait subscribes right after the look-up, so no registration can slip in between. The
-    // current value is replayed at once: the most recent registration counts too. Only the exact
-    // class matches, not a subclass; a waiter goes on inline from the registration.
+    // The wait subscribes right after the look-up, so no registration can slip in between, and
+    // looks the class up again at every registration (only the exact class matches, not a
+    // subclass); a waiter goes on inline from the registration. It asks the registry rather than
+    // the registration it is told of: a waiter that goes on inline may register a manager of its
+    // own, and that newer registration ends the dispatch of the older one before the waiters
+    // after it heard of it.
     // The predicate is named outside the co_await: g++ 12 destroys a capturing lambda written
     // inside a co_await expression twice.
-    auto isAwaitedClass = [managerType](const Engine::Ref<Manager<>>& m) {
-        return m && Engine::TypeId(typeid(*m.Get())) == managerType;
-    };
+    auto isRegistered = [this, managerType](const Engine::Ref<Manager<>>&) { return Find(managerType) != nullptr; };
     try {
-        Engine::Ref<Manager<>> match =
-            co_await Engine::WaitUntilValue(_newRegisteredManager.AsReadOnly(), isAwaitedClass, timeout.Token());
+        co_await Engine::WaitUntilValue(_newRegisteredManager.AsReadOnly(), isRegistered, timeout.Token());
         // A registration that arrives after the deadline passed (resumed by another time-out
         // of the same moment) is late: the wait has timed out.
         if (!timeout.IsCancellationRequested()) {
-            co_return match.Get();
+            co_return Find(managerType);
         }
     } catch (const Engine::OperationCanceled&) {
         // Timed out: reported below.

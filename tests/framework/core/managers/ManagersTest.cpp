@@ -65,6 +65,12 @@ protected:
 /// Registers by hand, outside the catalogue.
 class MByHand : public Manager<> {};
 
+/// Registers as soon as MSlow has: its wait for MSlow goes on inline from MSlow's registration.
+class MFollower : public Manager<MFollower> {
+protected:
+    Engine::AsyncTask<> ManagerInitialization() override { co_await Managers::ResolveAsync<MSlow>(); }
+};
+
 class MRule : public Manager<MRule> {
 protected:
     void OnStart() override {}
@@ -105,6 +111,16 @@ TEST_F(ManagersTest, WaitingResolverGetsTheManagerWhenItRegisters) {
     ASSERT_TRUE(host.RunUntil([&] { return task.IsCompleted(); }, 120));
     EXPECT_EQ(task.GetResult(), manager);
     EXPECT_GE(Engine::Time::ScaledTime(), 1.0);
+}
+
+TEST_F(ManagersTest, AWaiterStillGetsTheManagerWhenAnEarlierWaiterRegistersAnotherOneFromItsRegistration) {
+    Spawn<MFollower>("Follower");
+    auto task = Managers::ResolveAsync<MSlow>();
+    MSlow* manager = Spawn<MSlow>();
+    ASSERT_TRUE(host.RunUntil([&] { return task.IsCompleted(); }, 120));
+    EXPECT_EQ(task.GetResult(), manager);
+    EXPECT_NE(Managers::Resolve<MFollower>(), nullptr);
+    EXPECT_EQ(TimeOuts(Engine::TypeName::Full<MSlow>()), 0u);
 }
 
 TEST_F(ManagersTest, ManagersAwaitingEachOtherBothTimeOutAfterThirtyWallClockSeconds) {
