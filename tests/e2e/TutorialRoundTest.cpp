@@ -1,6 +1,7 @@
 // The first-run tutorial on the whole game, through pointer input only: a new player taps play,
 // the finger appears over the first cube, the player taps where it points and then flicks the way
-// it shows; that roll completes the tutorial, saved at once. The next start on the same data
+// it shows (after a tap on empty space has brought the tapping back once); that roll completes
+// the tutorial, saved at once, and wins level 1. The next start on the same data
 // folder shows no finger at the round start.
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -52,6 +53,38 @@ double StartRound(Testing::GameHost& game) {
     return startedAt;
 }
 
+/// Waits for the finger of the selection step to have grown in, checks that it is over the first
+/// cube, taps there and checks that this ended the step.
+void TapWhereTheFingerPoints(Testing::GameHost& game, const UIPTutorFinger& finger) {
+    game.Wait(0.4f);
+    EXPECT_EQ(finger.Finger().Scale(), 1.f);
+    EXPECT_NEAR(glm::distance(FingerOnScreen(finger), FirstCubeOnScreen()), 0.f, PIXELS) << "over the cube";
+    game.Host().Tap(FingerOnScreen(finger));
+    game.Wait(0.1f);
+    EXPECT_FALSE(finger.IsOpen.Value()) << "the selection step has ended";
+    EXPECT_FALSE(game.Manager<MData>()->TutorialCompleted.Value());
+}
+
+/// Where the finger of the flick step presses and where it lets go.
+struct Flick {
+    glm::vec2 pressed;
+    glm::vec2 released;
+};
+
+/// Waits for the flick step's finger and watches one flick of it: it presses below the cube and
+/// slides towards it.
+Flick WatchFlick(Testing::GameHost& game, const UIPTutorFinger& finger) {
+    EXPECT_TRUE(game.Host().RunUntil([&finger] { return finger.IsOpen.Value(); }, 120));
+    game.Wait(0.4f);
+    const glm::vec2 pressed = FingerOnScreen(finger);
+    game.Wait(0.75f);
+    const glm::vec2 released = FingerOnScreen(finger);
+    EXPECT_GT(glm::distance(pressed, released), 10.f) << "the finger shows a flick";
+    EXPECT_GT(glm::distance(pressed, FirstCubeOnScreen()), glm::distance(released, FirstCubeOnScreen()))
+        << "towards the cube";
+    return {pressed, released};
+}
+
 TEST(TutorialRoundTest, ANewPlayerFollowsTheFingerThroughLevelOneAndTheNextStartShowsNoFinger) {
     Testing::TempDirectory folder;
     {
@@ -68,25 +101,17 @@ TEST(TutorialRoundTest, ANewPlayerFollowsTheFingerThroughLevelOneAndTheNextStart
         EXPECT_GE(shownAfter, STutor::APPEAR_DELAY);
         EXPECT_LT(shownAfter, STutor::APPEAR_DELAY + 2.5 * FRAME);
         EXPECT_LT(finger->Finger().Scale(), 0.05f) << "it grows in from nothing";
-        game.Wait(0.4f);
-        EXPECT_EQ(finger->Finger().Scale(), 1.f);
-        EXPECT_NEAR(glm::distance(FingerOnScreen(*finger), FirstCubeOnScreen()), 0.f, PIXELS) << "over the cube";
+        TapWhereTheFingerPoints(game, *finger);
 
-        // The selection step: a tap where the finger points selects the cube.
-        game.Host().Tap(FingerOnScreen(*finger));
+        // A tap on empty space, where the flick begins, goes back to the tapping.
+        const Flick shown = WatchFlick(game, *finger);
+        game.Host().Tap(shown.pressed);
         game.Wait(0.1f);
-        EXPECT_FALSE(finger->IsOpen.Value()) << "the selection step has ended";
-        EXPECT_FALSE(game.Manager<MData>()->TutorialCompleted.Value());
-
-        // The flick step: the finger presses below the cube and slides towards it.
+        EXPECT_FALSE(finger->IsOpen.Value()) << "the flick step has ended";
         ASSERT_TRUE(game.Host().RunUntil([finger] { return finger->IsOpen.Value(); }, 120));
-        game.Wait(0.4f);
-        const glm::vec2 pressed = FingerOnScreen(*finger);
-        game.Wait(0.75f);
-        const glm::vec2 released = FingerOnScreen(*finger);
-        ASSERT_GT(glm::distance(pressed, released), 10.f) << "the finger shows a flick";
-        EXPECT_GT(glm::distance(pressed, FirstCubeOnScreen()), glm::distance(released, FirstCubeOnScreen()))
-            << "towards the cube";
+        TapWhereTheFingerPoints(game, *finger);
+
+        const auto [pressed, released] = WatchFlick(game, *finger);
         const glm::vec2 way = glm::normalize(released - pressed);
         game.Host().Drag(pressed, pressed + way * Quillmoor::AppCore::SolutionPlayback::FLICK_PIXELS,
                          Quillmoor::AppCore::SolutionPlayback::FLICK_MOVES);
