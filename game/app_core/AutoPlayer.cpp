@@ -89,12 +89,13 @@ Engine::AsyncTask<bool> AutoPlayer::WinRound() {
     // The gameplay window and the camera settle before the first drag.
     co_await Engine::Delay(SETTLE_SECONDS, Engine::TimeScaleType::UNSCALED);
     auto* world = Bramblekit::Core::ManagersCore::Managers::Resolve<AppManagers::MWorld>();
-    const int number = world ? world->CurrentLevelAnalyticsData().LevelNumber : 0;
-    if (number < 1 || static_cast<size_t>(number) > world->Levels().Count()) {
+    const DataContainers::LevelDescription* shown = world ? world->CurrentLevelDescription() : nullptr;
+    if (shown == nullptr) {
         Fail("no level is on screen");
         co_return false;
     }
-    const Utilities::LevelSolution* solution = SolutionOf(static_cast<size_t>(number - 1));
+    const int number = world->CurrentLevelAnalyticsData().LevelNumber;
+    const Utilities::LevelSolution* solution = SolutionOf(number, *shown);
     if (solution == nullptr) {
         Fail(Engine::Format("the solver found no solution of level {0}", number));
         co_return false;
@@ -149,11 +150,10 @@ Engine::AsyncTask<bool> AutoPlayer::TapUntil(Bramblekit::Core::UI::UIEntity* ent
     co_return effect();
 }
 
-const Utilities::LevelSolution* AutoPlayer::SolutionOf(size_t index) {
-    auto found = _solutions.find(index);
+const Utilities::LevelSolution* AutoPlayer::SolutionOf(int number, const DataContainers::LevelDescription& level) {
+    auto found = _solutions.find(number);
     if (found == _solutions.end()) {
-        auto* world = Bramblekit::Core::ManagersCore::Managers::Resolve<AppManagers::MWorld>();
-        found = _solutions.emplace(index, Utilities::LevelSolver::Solve(world->Levels().Levels().at(index))).first;
+        found = _solutions.emplace(number, Utilities::LevelSolver::Solve(level)).first;
     }
     return found->second ? &*found->second : nullptr;
 }

@@ -17,6 +17,7 @@
 #include "framework/core/ui/UIEntity.h"
 #include "framework/utilities/MBWithLog.h"
 
+#include "game/data_containers/LevelDescription.h"
 #include "game/utilities/LevelSolver.h"
 
 namespace Quillmoor::AppCore {
@@ -58,15 +59,16 @@ private:
     /// Waits for `entity` to be open and settled, taps its first live button and waits for
     /// `effect`; taps again, up to TAP_ATTEMPTS times, while the effect does not come.
     Engine::AsyncTask<bool> TapUntil(Bramblekit::Core::UI::UIEntity* entity, std::function<bool()> effect);
-    /// The solution of the level with list index `index`, solved once and kept.
-    const Utilities::LevelSolution* SolutionOf(size_t index);
+    /// The solution of `level`, the level numbered `number`, solved once and kept: level N is
+    /// the same level in every round, shipped or generated.
+    const Utilities::LevelSolution* SolutionOf(int number, const DataContainers::LevelDescription& level);
     void Fail(std::string reason);
 
     int _rounds;
     int _roundsPlayed = 0;
     bool _done = false;
     std::optional<std::string> _failure;
-    std::map<size_t, std::optional<Utilities::LevelSolution>> _solutions;
+    std::map<int, std::optional<Utilities::LevelSolution>> _solutions;
 };
 
 } // namespace Quillmoor::AppCore

@@ -52,6 +52,7 @@ void MWorld::UseLevels(DataContainers::LevelLibrary levels) {
 Engine::AsyncTask<> MWorld::UnloadLevel() {
     LevelLoaded.SetValue(false);
     CurrentLevel.SetValue(nullptr);
+    _currentDescription.reset();
     if (_currentLevel) {
         Engine::Object::Destroy(&_currentLevel->GetSceneObject());
         _currentLevel = nullptr;
@@ -74,9 +75,11 @@ Engine::Template MWorld::GetLevel(int levelIndex, DataContainers::LevelAnalytics
     if (k == Utilities::LevelChoice::GENERATED) {
         const DataContainers::LevelDescription& level = GeneratedLevel(levelIndex);
         analytics.LevelName = level.name;
+        _currentDescription = std::make_shared<const DataContainers::LevelDescription>(level);
         return DataContainers::LevelTemplate::Make(level, _parts);
     }
     analytics.LevelName = _library.Levels()[k].name;
+    _currentDescription = std::make_shared<const DataContainers::LevelDescription>(_library.Levels()[k]);
     return _library.MakeTemplate(static_cast<size_t>(k), _parts);
 }
 

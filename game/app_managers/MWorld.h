@@ -3,6 +3,8 @@
 // with the overview camera, and tears it down again.
 #pragma once
 
+#include <memory>
+
 #include "engine/async/AsyncTask.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -43,6 +45,9 @@ public:
     Engine::AsyncTask<> UnloadLevel();
 
     const DataContainers::LevelAnalyticsData& CurrentLevelAnalyticsData() const { return _currentLevelAnalyticsData; }
+    /// The description the level on screen was spawned from, a shipped or a generated one; null
+    /// while none is loaded.
+    const DataContainers::LevelDescription* CurrentLevelDescription() const { return _currentDescription.get(); }
     /// The playable levels, read from the files the levels configuration lists.
     const DataContainers::LevelLibrary& Levels() const { return _library; }
 
@@ -81,6 +86,8 @@ private:
     DataContainers::LevelDescription _generated;
     int _generatedFor = -1;
     Engine::Ref<DataContainers::LevelData> _currentLevel;
+    /// A copy, so a later generation or a new level list leaves it as it was spawned.
+    std::shared_ptr<const DataContainers::LevelDescription> _currentDescription;
     DataContainers::LevelAnalyticsData _currentLevelAnalyticsData;
 };
 

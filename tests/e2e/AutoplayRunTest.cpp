@@ -76,6 +76,19 @@ TEST_F(AutoplayRunTest, FiveRoundsAreWonSavedAndReported) {
     EXPECT_EQ(store.GetInt("Money", -1), rewards);
 }
 
+TEST_F(AutoplayRunTest, APlayerPastTheShippedLevelsPlaysTheGeneratedOnes) {
+    {
+        Engine::SqlitePreferenceStore store(folder / Engine::SqlitePreferenceStore::FILE_NAME);
+        store.SetInt("Level", 40); // every shipped level won: the next one is generated
+        ASSERT_TRUE(store.Save());
+    }
+    ASSERT_EQ(Run({"--autoplay", "1"}), 0);
+    const nlohmann::json report = ReadReport();
+    EXPECT_EQ(report.at("roundsWon"), 1);
+    EXPECT_EQ(report.at("errors"), 0);
+    EXPECT_EQ(report.at("level"), 41);
+}
+
 TEST_F(AutoplayRunTest, ARunStoppedBeforeItsRoundsEndsWithOneLineAndCode1) {
     testing::internal::CaptureStderr();
     const int code = Run({"--autoplay", "3", "--frames", "600"});

@@ -7,13 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/SqlitePreferenceStore.h"
-#include "engine/ui/Label.h"
 
-#include "game/app_core/AutoPlayer.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
-#include "game/app_managers/MWorld.h"
-#include "game/ui/UIPLevelIndicator.h"
 #include "game/ui/UIWGameplay.h"
 #include "game/ui/UIWMain.h"
 #include "game/ui/UIWRoundEnd.h"
@@ -25,23 +21,6 @@ namespace {
 
 using Quillmoor::AppManagers::MConfig;
 using Quillmoor::AppManagers::MData;
-using Quillmoor::AppManagers::MWorld;
-
-constexpr const char* REWARD = "SafeArea/Card/WinVariant/WithoutAdsWinPart/Reward/Amount";
-constexpr const char* CONTINUE = "SafeArea/Card/WinVariant/WithoutAdsWinPart/ContinueButton";
-constexpr const char* LEVEL_LABEL = "SafeArea/Content/_currentLevelText";
-
-/// The number of the level standing behind the menu, counted from 1.
-int LevelOnScreen(Testing::GameHost& game) {
-    return game.Manager<MWorld>()->CurrentLevelAnalyticsData().LevelNumber;
-}
-
-std::string LevelLabel(Testing::GameHost& game) {
-    auto* indicator = game.Entity<Quillmoor::UI::UIPLevelIndicator>();
-    auto* label =
-        indicator ? Testing::GameHost::Find<Engine::Label>(indicator->GetSceneObject(), LEVEL_LABEL) : nullptr;
-    return label ? label->GetText() : "(no level label)";
-}
 
 TEST(FirstRoundTest, ANewPlayerWinsLevelOneAndTheNextStartBringsBackWhatWasWon) {
     Testing::TempDirectory folder;
@@ -51,13 +30,11 @@ TEST(FirstRoundTest, ANewPlayerWinsLevelOneAndTheNextStartBringsBackWhatWasWon) 
         auto* menu = game.Entity<Quillmoor::UI::UIWMain>();
         ASSERT_NE(menu, nullptr);
         EXPECT_TRUE(menu->IsOpen.Value());
-        EXPECT_EQ(LevelOnScreen(game), 1);
-        EXPECT_EQ(LevelLabel(game), "LEVEL 1");
+        EXPECT_EQ(game.LevelOnScreen(), 1);
+        EXPECT_EQ(game.LevelLabel(), "LEVEL 1");
         reward = game.Manager<MConfig>()->Levels()->GetRoundReward(0);
 
-        Engine::Button* play = Quillmoor::AppCore::AutoPlayer::FirstLiveButton(menu->GetSceneObject());
-        ASSERT_NE(play, nullptr);
-        game.Tap(*play);
+        ASSERT_TRUE(game.TapPlay());
         game.Wait(1.5f);
         EXPECT_TRUE(game.Entity<Quillmoor::UI::UIWGameplay>()->IsOpen.Value());
         ASSERT_TRUE(game.WinLevelOnScreen());
@@ -65,18 +42,15 @@ TEST(FirstRoundTest, ANewPlayerWinsLevelOneAndTheNextStartBringsBackWhatWasWon) 
         game.Wait(1.5f);
         auto* roundEnd = game.Entity<Quillmoor::UI::UIWRoundEnd>();
         ASSERT_TRUE(roundEnd && roundEnd->IsOpen.Value());
-        const Engine::SceneObject& window = roundEnd->GetSceneObject();
-        EXPECT_EQ(Testing::GameHost::Find<Engine::Label>(window, REWARD)->GetText(), "+" + std::to_string(reward));
+        EXPECT_EQ(game.RoundEndText(Testing::GameHost::ROUND_END_REWARD), "+" + std::to_string(reward));
         EXPECT_EQ(game.Manager<MData>()->Money.Value(), 0) << "paid only by the button";
-        auto* next = Testing::GameHost::Find<Engine::Button>(window, CONTINUE);
-        ASSERT_NE(next, nullptr);
-        game.Tap(*next);
+        ASSERT_TRUE(game.TapContinue());
         game.Wait(3.f);
 
         EXPECT_TRUE(menu->IsOpen.Value());
         EXPECT_FALSE(roundEnd->IsOpen.Value());
-        EXPECT_EQ(LevelOnScreen(game), 2);
-        EXPECT_EQ(LevelLabel(game), "LEVEL 2");
+        EXPECT_EQ(game.LevelOnScreen(), 2);
+        EXPECT_EQ(game.LevelLabel(), "LEVEL 2");
         EXPECT_EQ(game.Manager<MData>()->Money.Value(), reward);
         EXPECT_EQ(game.Manager<MData>()->Level.Value(), 1);
         game.Quit();
@@ -89,8 +63,8 @@ TEST(FirstRoundTest, ANewPlayerWinsLevelOneAndTheNextStartBringsBackWhatWasWon) 
     Testing::GameHost again(folder.Path());
     EXPECT_EQ(again.Manager<MData>()->Money.Value(), reward);
     EXPECT_EQ(again.Manager<MData>()->Level.Value(), 1);
-    EXPECT_EQ(LevelOnScreen(again), 2);
-    EXPECT_EQ(LevelLabel(again), "LEVEL 2");
+    EXPECT_EQ(again.LevelOnScreen(), 2);
+    EXPECT_EQ(again.LevelLabel(), "LEVEL 2");
 }
 
 } // namespace

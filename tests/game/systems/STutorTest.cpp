@@ -108,7 +108,7 @@ TEST_F(STutorTest, ARollDuringTheSelectionStepGoesToTheFlickStepAndASecondRollCo
     Quillmoor::Events::RoundStarted.Execute();
     game.SecondsUntilShown();
 
-    game.FlickCube({0.f, -1.f});
+    game.FlickCube({0.f, 1.f});
     EXPECT_FALSE(game.FingerShown()) << "hidden when the step ends";
     EXPECT_FALSE(game.data->TutorialCompleted.Value());
     game.SecondsUntilShown();
@@ -118,7 +118,7 @@ TEST_F(STutorTest, ARollDuringTheSelectionStepGoesToTheFlickStepAndASecondRollCo
         glm::vec2(Engine::Camera::Main()->WorldToScreenPoint(body - STutor::FLICK_START_DEPTH * glm::vec3(0, 1, 0)));
     EXPECT_NEAR(glm::distance(game.FingerOnScreen(), flickStart), 0.f, PIXELS) << "the flick starts below the cube";
 
-    game.FlickCube({0.f, 1.f});
+    game.FlickCube({0.f, -1.f});
     EXPECT_TRUE(game.data->TutorialCompleted.Value());
     EXPECT_FALSE(game.FingerShown());
     game.Seconds(3.f);
@@ -150,9 +150,9 @@ TEST_F(STutorTest, AfterCompletionARestartOnTheSameDataShowsNoFinger) {
         TutorialGame game(folder.Path());
         Quillmoor::Events::RoundStarted.Execute();
         game.SecondsUntilShown();
-        game.FlickCube({0.f, -1.f});
-        game.SecondsUntilShown();
         game.FlickCube({0.f, 1.f});
+        game.SecondsUntilShown();
+        game.FlickCube({0.f, -1.f});
         ASSERT_TRUE(game.data->TutorialCompleted.Value());
         // No save at quit: the flag must already be on disk.
     }

@@ -7,13 +7,18 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Preferences.h"
+#include "engine/ui/Label.h"
 
 #include "game/app_core/AppCore.h"
+#include "game/app_core/AutoPlayer.h"
 #include "game/app_core/ConfigAssets.h"
 #include "game/app_core/GameRunner.h"
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/SolutionPlayback.h"
 #include "game/app_managers/MWorld.h"
+#include "game/ui/UIPLevelIndicator.h"
+#include "game/ui/UIWMain.h"
+#include "game/ui/UIWRoundEnd.h"
 #include "game/utilities/LevelSolver.h"
 
 namespace Testing {
@@ -58,24 +63,61 @@ void GameHost::Wait(float seconds, const std::function<void()>& eachFrame) {
     }
 }
 
+bool GameHost::TapPlay() {
+    auto* menu = Entity<Quillmoor::UI::UIWMain>();
+    Engine::Button* play = menu ? Quillmoor::AppCore::AutoPlayer::FirstLiveButton(menu->GetSceneObject()) : nullptr;
+    if (play) {
+        Tap(*play);
+    }
+    return play != nullptr;
+}
+
 bool GameHost::WinLevelOnScreen() {
     using Quillmoor::AppCore::SolutionPlayback;
     auto* world = Manager<Quillmoor::AppManagers::MWorld>();
-    const int number = world ? world->CurrentLevelAnalyticsData().LevelNumber : 0;
-    if (number < 1) {
+    const Quillmoor::DataContainers::LevelDescription* shown = world ? world->CurrentLevelDescription() : nullptr;
+    if (shown == nullptr) {
         ADD_FAILURE() << "no level is on screen";
         return false;
     }
-    const auto solution =
-        Quillmoor::Utilities::LevelSolver::Solve(world->Levels().Levels().at(static_cast<size_t>(number - 1)));
+    const auto solution = Quillmoor::Utilities::LevelSolver::Solve(*shown);
     if (!solution) {
-        ADD_FAILURE() << "level " << number << " has no solution";
+        ADD_FAILURE() << "level " << shown->name << " has no solution";
         return false;
     }
     auto playback = SolutionPlayback::Play(Engine::Ref<Quillmoor::AppManagers::MWorld>(world), solution->moves);
     _host.RunUntil([&playback] { return playback.IsCompleted(); },
                    static_cast<int>(SolutionPlayback::MaxFrames(solution->moves.size())));
     return playback.IsCompleted() && playback.GetResult();
+}
+
+int GameHost::LevelOnScreen() {
+    auto* world = Manager<Quillmoor::AppManagers::MWorld>();
+    return world && world->CurrentLevelDescription() ? world->CurrentLevelAnalyticsData().LevelNumber : 0;
+}
+
+std::string GameHost::LevelLabel() {
+    auto* indicator = Entity<Quillmoor::UI::UIPLevelIndicator>();
+    auto* label =
+        indicator ? Find<Engine::Label>(indicator->GetSceneObject(), "SafeArea/Content/_currentLevelText") : nullptr;
+    return label ? label->GetText() : "(no level label)";
+}
+
+std::string GameHost::RoundEndText(const std::string& path) {
+    auto* roundEnd = Entity<Quillmoor::UI::UIWRoundEnd>();
+    auto* label = roundEnd ? Find<Engine::Label>(roundEnd->GetSceneObject(), path) : nullptr;
+    return label ? label->GetText() : "";
+}
+
+bool GameHost::TapContinue() {
+    auto* roundEnd = Entity<Quillmoor::UI::UIWRoundEnd>();
+    auto* button = roundEnd ? Find<Engine::Button>(roundEnd->GetSceneObject(),
+                                                   "SafeArea/Card/WinVariant/WithoutAdsWinPart/ContinueButton")
+                            : nullptr;
+    if (button) {
+        Tap(*button);
+    }
+    return button != nullptr;
 }
 
 Engine::CanvasGroup* GameHost::FadeOverlay() {

@@ -41,9 +41,22 @@ public:
     void Tap(const Engine::Button& button);
     /// Steps for `seconds` of game time, calling `eachFrame` after every frame when given.
     void Wait(float seconds, const std::function<void()>& eachFrame = {});
-    /// Rolls the cubes of the level on screen along the solver's solution with pointer drags;
-    /// whether that won.
+    /// Taps the main menu's play button; whether the menu had one to tap.
+    bool TapPlay();
+    /// Rolls the cubes of the level on screen, shipped or generated, along the solver's solution
+    /// with pointer drags; whether that won.
     bool WinLevelOnScreen();
+    /// The number of the level on screen, counted from 1; 0 with none.
+    int LevelOnScreen();
+    /// The text of the menu's level indicator.
+    std::string LevelLabel();
+    /// The text of the label at `path` under the round-end window; empty when it is not there.
+    std::string RoundEndText(const std::string& path);
+    /// Taps the round-end window's continue button; whether the window had one to tap.
+    bool TapContinue();
+
+    static constexpr const char* ROUND_END_REWARD = "SafeArea/Card/WinVariant/WithoutAdsWinPart/Reward/Amount";
+    static constexpr const char* ROUND_END_LEVEL = "SafeArea/Card/WinVariant/Level";
     /// The UI manager's fade overlay, or null before the UI manager is there.
     Engine::CanvasGroup* FadeOverlay();
     /// The quit sequence and the save the game makes at exit.
