@@ -79,7 +79,8 @@ void GameScenes::BuildMainScene() {
     BuildManagers();
     BuildUIManager();
     InputScene::Build();
-    GameplayScene::Build();
+    // The keys play only during rounds, like the board's pointer input behind the windows.
+    GameplayScene::Build(true);
     Engine::SceneObject::Create("STutor")->AddComponent<Systems::STutor>();
     BuildDevelopmentTools();
 }

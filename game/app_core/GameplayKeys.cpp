@@ -25,7 +25,18 @@ bool ControlHeld() {
 
 } // namespace
 
+void GameplayKeys::OnCreate() {
+    if (!_followRounds) {
+        return;
+    }
+    Events::RoundStarted.Subscribe([this] { _roundRunning = true; }).AddTo(GetSceneObject());
+    Events::RoundFinished.Subscribe([this](const bool&) { _roundRunning = false; }).AddTo(GetSceneObject());
+}
+
 void GameplayKeys::OnUpdate() {
+    if (!Active()) {
+        return;
+    }
     ReadSelectionKeys();
     ReadRoundKeys();
 }

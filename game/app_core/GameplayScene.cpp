@@ -25,14 +25,14 @@
 
 namespace Quillmoor::AppCore {
 
-AppManagers::MWorld* GameplayScene::Build() {
+AppManagers::MWorld* GameplayScene::Build(bool keysFollowRounds) {
     // The character the levels configuration names, by its template's name.
     Engine::TemplateLibrary::Register(Templates::CharacterTemplate::Make());
     CameraRigScene::Build();
     const Components::LevelMaterials materials = Components::LevelMaterials::Default();
     auto* world = Engine::SceneObject::Create("MWorld")->AddComponent<AppManagers::MWorld>();
     world->SetLevelParts(LevelPartsFor(materials));
-    BuildSystems(materials);
+    BuildSystems(materials, keysFollowRounds);
     return world;
 }
 
@@ -60,12 +60,12 @@ void GameplayScene::BuildCube(Engine::SceneObject& element, const DataContainers
     element.AddComponent<Components::CDraggable>(triggerable);
 }
 
-void GameplayScene::BuildSystems(const Components::LevelMaterials& materials) {
+void GameplayScene::BuildSystems(const Components::LevelMaterials& materials, bool keysFollowRounds) {
     auto* systems = Engine::SceneObject::Create("Systems");
     systems->SetActive(false);
     systems->AddComponent<Systems::CSGridElementBehaviour>();
     auto* cubes = systems->AddComponent<Systems::ESRollingCubeBehaviour>(materials);
-    systems->AddComponent<GameplayKeys>(cubes);
+    systems->AddComponent<GameplayKeys>(cubes, keysFollowRounds);
     systems->AddComponent<Systems::ESHintBehaviour>();
     systems->AddComponent<Systems::ESCharacterBehaviour>();
     systems->AddComponent<Systems::ESCharacterView>();
