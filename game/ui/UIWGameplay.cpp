@@ -15,11 +15,9 @@ std::string UIWGameplay::MovesText(int moves, std::optional<int> par) {
     return par ? Engine::Format("{0} / {1}", moves, *par) : Engine::Format("{0}", moves);
 }
 
-Engine::AsyncTask<> UIWGameplay::OnCreation() {
-    _world = co_await Bramblekit::Core::ManagersCore::Managers::ResolveAsync<AppManagers::MWorld>();
-}
-
 void UIWGameplay::OnShowBegin() {
+    // Looked up at each showing: the world manager is there by the time a round opens the window.
+    _world = Engine::Ref<AppManagers::MWorld>(Bramblekit::Core::ManagersCore::Managers::Resolve<AppManagers::MWorld>());
     ShowUnwinnable(false);
     if (_parts.resetButton) {
         Bramblekit::Core::Extensions::IObservableExtension::OnThrottledClickAsObservable(*_parts.resetButton,

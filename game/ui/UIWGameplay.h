@@ -47,7 +47,6 @@ public:
     static std::string MovesText(int moves, std::optional<int> par);
 
 protected:
-    Engine::AsyncTask<> OnCreation() override;
     void OnShowBegin() override;
 
 private:

@@ -15,6 +15,7 @@
 #include "game/app_core/SolutionPlayback.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MWorld.h"
+#include "game/configs/LevelInMenu.h"
 #include "game/data_containers/LevelData.h"
 #include "game/systems/ESRollingCubeBehaviour.h"
 #include "game/ui/UIWGameplay.h"
@@ -43,9 +44,11 @@ constexpr const char* STARS = "SafeArea/Card/WinVariant/Stars/Star";
 /// Seconds for a window to finish opening, or for the round end to bring its window up.
 constexpr float OPENED = 2.f;
 
-// Level_01: one cube on (0,1) of a 3 x 2 board, won in one roll (its par).
-constexpr LevelMove AWAY{{0, 1}, Int2::down};
-constexpr LevelMove BACK{{0, 0}, Int2::up};
+// Level_02: one cube on (0,0) of a 3 x 3 board, won in two rolls (its par), up then right; up
+// and down again is a detour of two rolls that ends where it began.
+constexpr LevelMove AWAY{{0, 0}, Int2::up};
+constexpr LevelMove BACK{{0, 1}, Int2::down};
+constexpr LevelMove WIN{{0, 1}, Int2::right};
 
 class RoundControlsTest : public ::testing::Test {
 protected:
@@ -56,6 +59,16 @@ protected:
         ASSERT_NE(world, nullptr);
         ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value()) << "start-up ends on the main menu";
     }
+    void TearDown() override { Quillmoor::Configs::LevelInMenu::Enabled = levelInMenu; }
+    /// Launches a round on the second level, which the round loads itself.
+    void LaunchLevelTwo() {
+        Quillmoor::Configs::LevelInMenu::Enabled = false;
+        data->Level.SetValue(1);
+        data->LevelIndicator.SetValue(1);
+        Launch();
+        ASSERT_EQ(Level().Description.name, "Level_02");
+    }
+    /// Launches a round on the level behind the menu.
     void Launch() {
         game.Tap(*Quillmoor::AppCore::AutoPlayer::FirstLiveButton(game.Entity<UIWMain>()->GetSceneObject()));
         game.Wait(OPENED);
@@ -68,7 +81,7 @@ protected:
     }
     void Tap(const char* path) {
         game.Tap(*Part(path).GetComponent<Engine::Button>());
-        game.Wait(0.1f);
+        game.Wait(1.f); // what it started (an undo's roll back, a redone roll) plays out
     }
     std::string MovesText() { return Part(MOVES).GetComponent<Engine::Label>()->GetText(); }
     Quillmoor::DataContainers::LevelData& Level() { return *world->CurrentLevel.Value().Get(); }
@@ -104,36 +117,37 @@ protected:
     Testing::GameHost game;
     MData* data = nullptr;
     MWorld* world = nullptr;
+    const bool levelInMenu = Quillmoor::Configs::LevelInMenu::Enabled;
 };
 
 TEST_F(RoundControlsTest, UndoAndRedoTapsTakeTheRollBackAndMakeItAgainAndTheMovesLabelFollows) {
-    Launch();
-    ASSERT_EQ(Level().Par(), 1);
-    EXPECT_EQ(MovesText(), "0 / 1");
+    LaunchLevelTwo();
+    ASSERT_EQ(Level().Par(), 2);
+    EXPECT_EQ(MovesText(), "0 / 2");
     ASSERT_FALSE(Roll({AWAY}));
-    EXPECT_EQ(MovesText(), "1 / 1");
+    EXPECT_EQ(MovesText(), "1 / 2");
     Tap(UNDO);
     EXPECT_TRUE(Level().PlayerTurns.empty());
     EXPECT_EQ(Level().UndoneTurns.size(), 1u);
-    EXPECT_EQ(MovesText(), "0 / 1");
+    EXPECT_EQ(MovesText(), "0 / 2");
     Tap(REDO);
     EXPECT_EQ(Level().PlayerTurns.size(), 1u);
-    EXPECT_EQ(MovesText(), "1 / 1");
-    ASSERT_FALSE(Roll({BACK}));
-    EXPECT_EQ(MovesText(), "2 / 1") << "past par the label keeps counting";
+    EXPECT_EQ(MovesText(), "1 / 2");
+    ASSERT_FALSE(Roll({BACK, AWAY}));
+    EXPECT_EQ(MovesText(), "3 / 2") << "past par the label keeps counting";
     game.Wait(0.5f); // the reset button counts a burst once
     Tap(RESET);
-    EXPECT_EQ(MovesText(), "0 / 1");
+    EXPECT_EQ(MovesText(), "0 / 2");
 }
 
 TEST_F(RoundControlsTest, TheWarningOfARoundThatCannotBeWonStaysUntilAnUndoOrAReset) {
-    Launch();
+    LaunchLevelTwo();
     int hints = 0;
     Engine::Disposable onHint = Events::HintRequested.Subscribe([&hints] { ++hints; });
     Tap(HINT);
     game.Wait(0.5f);
     EXPECT_EQ(hints, 1);
-    EXPECT_FALSE(Part(UNWINNABLE).IsActiveSelf()) << "the first level can be won";
+    EXPECT_FALSE(Part(UNWINNABLE).IsActiveSelf()) << "the level can be won";
     for (const char* wayOn : {UNDO, RESET}) {
         Events::LevelUnwinnable.Execute();
         EXPECT_TRUE(Part(UNWINNABLE).IsActiveSelf());
@@ -167,32 +181,33 @@ struct StarsCase {
     const char* stars;
 };
 
-class RoundStarsTest : public RoundControlsTest, public ::testing::WithParamInterface<StarsCase> {};
+class RoundEndStarsTest : public RoundControlsTest, public ::testing::WithParamInterface<StarsCase> {};
 
-TEST_P(RoundStarsTest, AWonRoundShowsTheStarsOfItsRollsAndKeepsThemAsTheLevelsBest) {
+TEST_P(RoundEndStarsTest, AWonRoundShowsTheStarsOfItsRollsAndKeepsThemAsTheLevelsBest) {
     const StarsCase& c = GetParam();
-    ASSERT_EQ(data->BestMoves("Level_01"), 0);
-    Launch();
+    ASSERT_EQ(data->BestMoves("Level_02"), 0);
+    LaunchLevelTwo();
     std::vector<LevelMove> moves = c.detour;
-    for (const LevelMove& move : Quillmoor::Utilities::LevelSolver::Solve(Level().Description)->moves) {
-        moves.push_back(move);
-    }
+    moves.push_back(AWAY);
+    moves.push_back(WIN);
     ASSERT_TRUE(Roll(moves));
     game.Wait(OPENED);
     ASSERT_TRUE(game.Entity<UIWRoundEnd>()->IsOpen.Value());
     EXPECT_EQ(ShownStars(), c.stars);
-    EXPECT_EQ(data->BestMoves("Level_01"), c.moves);
+    EXPECT_EQ(data->BestMoves("Level_02"), c.moves);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wins, RoundStarsTest,
-                         ::testing::Values(StarsCase{{}, 1, "EEE"}, StarsCase{{AWAY, BACK}, 3, "E--"}));
+INSTANTIATE_TEST_SUITE_P(Wins, RoundEndStarsTest,
+                         ::testing::Values(StarsCase{{}, 2, "EEE"}, StarsCase{{AWAY, BACK}, 4, "EE-"},
+                                           StarsCase{{AWAY, BACK, AWAY, BACK}, 6, "E--"}));
 
 TEST_F(RoundControlsTest, ALostRoundKeepsNoBest) {
-    Launch();
-    Roll({AWAY});
+    LaunchLevelTwo();
+    ASSERT_FALSE(Roll({AWAY}));
     Events::LoseConditionReached.Execute();
     game.Wait(OPENED);
-    EXPECT_EQ(data->BestMoves("Level_01"), 0);
+    ASSERT_TRUE(game.Entity<UIWRoundEnd>()->IsOpen.Value());
+    EXPECT_EQ(data->BestMoves("Level_02"), 0);
 }
 
 TEST_F(RoundControlsTest, TheKeysPlayOnlyWhileARoundRuns) {
@@ -202,18 +217,17 @@ TEST_F(RoundControlsTest, TheKeysPlayOnlyWhileARoundRuns) {
     EXPECT_EQ(ESRollingCubeBehaviour::SelectedCube(), nullptr) << "behind the main menu";
     EXPECT_TRUE(Level().PlayerTurns.empty());
 
+    // The first level: its one cube wins with one roll down.
     Launch();
-    Press(Engine::Key::Down); // picks the only cube
+    Press(Engine::Key::Tab);
+    EXPECT_NE(ESRollingCubeBehaviour::SelectedCube(), nullptr) << "from the round's start";
     Press(Engine::Key::Down);
-    EXPECT_EQ(Level().PlayerTurns.size(), 1u) << "from the round's start";
-    Press(Engine::Key::Z);
-    EXPECT_TRUE(Level().PlayerTurns.empty());
+    EXPECT_EQ(Level().PlayerTurns.size(), 1u);
 
-    Events::LoseConditionReached.Execute();
     game.Wait(OPENED);
-    ASSERT_TRUE(game.Entity<UIWRoundEnd>()->IsOpen.Value());
-    Press(Engine::Key::Down);
-    EXPECT_TRUE(Level().PlayerTurns.empty()) << "on the round-end window";
+    ASSERT_TRUE(game.Entity<UIWRoundEnd>()->IsOpen.Value()) << "the roll won";
+    Press(Engine::Key::Z);
+    EXPECT_EQ(Level().PlayerTurns.size(), 1u) << "no undo on the round-end window";
     int hints = 0;
     Engine::Disposable onHint = Events::HintRequested.Subscribe([&hints] { ++hints; });
     Press(Engine::Key::H);
