@@ -63,7 +63,7 @@ Engine::Button* TextButton(const UINode& variant, const char* name, const char* 
 }
 
 Engine::Label* Reward(const UINode& part) {
-    UINode row = Row(part, "Reward", 140.f, 520.f);
+    UINode row = Row(part, "Reward", 140.f, 526.f);
     UINode coin = row.Child("Coin");
     coin.Place(UINode::Anchor::Center, {COIN, COIN}, {-170.f, 0.f});
     UIWidgets::Icon(coin, Icons::Icons::Coin(), Engine::Color::White());
@@ -74,7 +74,7 @@ Engine::Label* Reward(const UINode& part) {
 
 /// The row of stars under the result: each slot holds the gold star and its outline, one shown.
 void Stars(const UINode& win, UIWRoundEnd::Parts& parts) {
-    const UINode row = Row(win, "Stars", STAR, 370.f);
+    const UINode row = Row(win, "Stars", STAR, 378.f);
     for (int i = 0; i < Utilities::RoundStars::MAX; ++i) {
         UINode slot = row.Child("Star" + std::to_string(i + 1));
         slot.Place(UINode::Anchor::Center, {STAR, STAR}, {float(i - 1) * STAR_PITCH, 0.f});
