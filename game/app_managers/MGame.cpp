@@ -10,6 +10,7 @@
 #include "game/app_managers/MWorld.h"
 #include "game/app_operations/OnGameplayFinishOperation.h"
 #include "game/app_operations/OnGameplayStartOperation.h"
+#include "game/app_operations/OpenMainMenuOperation.h"
 #include "game/configs/LevelInMenu.h"
 #include "game/data_containers/LevelData.h"
 #include "game/utilities/RoundStars.h"
@@ -46,6 +47,11 @@ Engine::AsyncTask<> MGame::LaunchRound() {
     AdditionalRoundReward.SetValue(0);
     Events::RoundStarted.Execute();
     _mWorld->LevelLoaded.SetValue(false);
+}
+
+Engine::AsyncTask<> MGame::LeaveToMenu() {
+    _roundDisposables.Clear();
+    co_await Operations::Run<AppOperations::OpenMainMenuOperation>();
 }
 
 void MGame::BindConditions() {

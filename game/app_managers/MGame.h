@@ -34,6 +34,10 @@ public:
     /// win and lose bindings, then RoundStarted.
     Engine::AsyncTask<> LaunchRound();
 
+    /// Leaves the running round for the main menu without ending it: its win and lose bindings
+    /// are cleared, so nothing that happens on the board afterwards ends a round.
+    Engine::AsyncTask<> LeaveToMenu();
+
     /// How long the round end waits for the round-end window to register.
     static constexpr float ROUND_END_WINDOW_TIMEOUT = 30.f;
 

@@ -4,10 +4,12 @@
 
 #include "framework/core/extensions/IObservableExtension.h"
 #include "framework/core/managers/Managers.h"
+#include "framework/core/ui/manager/UIManager.h"
 
 #include "game/Events.h"
 #include "game/app_managers/MWorld.h"
 #include "game/data_containers/LevelData.h"
+#include "game/ui/UIPPause.h"
 
 namespace Quillmoor::UI {
 
@@ -29,6 +31,7 @@ void UIWGameplay::OnShowBegin() {
     Events::LevelUnwinnable.Subscribe([this] { ShowUnwinnable(true); }).AddTo(ShowtimeDisposables());
     Events::UndoRequested.Subscribe([this] { ShowUnwinnable(false); }).AddTo(ShowtimeDisposables());
     Events::LevelReset.Subscribe([this] { ShowUnwinnable(false); }).AddTo(ShowtimeDisposables());
+    Events::PauseRequested.Subscribe([this] { Pause(); }).AddTo(ShowtimeDisposables());
     if (_world) {
         _world->CurrentLevel
             .Subscribe([this](const Engine::Ref<DataContainers::LevelData>& level) { FollowLevel(level.Get()); })
@@ -54,6 +57,14 @@ void UIWGameplay::BindRoundButtons() {
                 })
                 .AddTo(ButtonsBindingsDisposables());
         }
+    }
+}
+
+void UIWGameplay::Pause() {
+    auto* ui = Bramblekit::Core::ManagersCore::Managers::Resolve<Bramblekit::Core::UI::Manager::UIManager>();
+    UIPPause* panel = ui ? ui->ResolveUIEntity<UIPPause>() : nullptr;
+    if (_roundRunning && panel && !panel->IsOpen.Value()) {
+        panel->Show(true).Forget();
     }
 }
 

@@ -1,8 +1,8 @@
 // The window shown while a round is played: the round buttons (undo, redo, reset, hint) in a row
 // at the bottom, the rolls made against the level's par ("3 / 5") above them, and a warning when
 // a hint found that the round cannot be won any more from where it stands, kept until an undo or
-// a reset. A burst of reset taps counts once per half second; undo, redo and hint take every tap
-// until the round has finished.
+// a reset. Esc opens the pause panel over it while the round runs. A burst of reset taps counts once per half second;
+// undo, redo and hint take every tap until the round has finished.
 #pragma once
 
 #include <optional>
@@ -52,6 +52,8 @@ protected:
 private:
     void BindRoundButtons();
     void FollowLevel(DataContainers::LevelData* level);
+    /// Opens the pause panel while the round runs.
+    void Pause();
     void ShowUnwinnable(bool shown);
 
     Parts _parts;

@@ -1,6 +1,7 @@
 // The player's round controls on the whole game with the real UI: the gameplay window's undo,
 // redo and hint buttons and its "moves / par" label, the warning of a round that cannot be won any
-// more, the stars and best result of a won round, and the keyboard that plays only during rounds.
+// more, the stars and best result of a won round, the keyboard that plays only during rounds, and
+// the pause panel Esc opens.
 // Rolls are made with pointer drags, buttons pressed with taps, keys with key presses.
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Keyboard.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 
 #include "game/Events.h"
@@ -18,6 +20,7 @@
 #include "game/configs/LevelInMenu.h"
 #include "game/data_containers/LevelData.h"
 #include "game/systems/ESRollingCubeBehaviour.h"
+#include "game/ui/UIPPause.h"
 #include "game/ui/UIWGameplay.h"
 #include "game/ui/UIWMain.h"
 #include "game/ui/UIWRoundEnd.h"
@@ -232,6 +235,60 @@ TEST_F(RoundControlsTest, TheKeysPlayOnlyWhileARoundRuns) {
     Engine::Disposable onHint = Events::HintRequested.Subscribe([&hints] { ++hints; });
     Press(Engine::Key::H);
     EXPECT_EQ(hints, 0);
+}
+
+Engine::Button& PauseButton(Testing::GameHost& game, const char* name) {
+    auto* button = Testing::GameHost::Find<Engine::Button>(game.Entity<UIPPause>()->GetSceneObject(),
+                                                           std::string("SafeArea/Card/") + name);
+    EXPECT_NE(button, nullptr) << name;
+    return *button;
+}
+
+TEST_F(RoundControlsTest, EscPausesTheRoundWithTheTimeStoppedAndResumePlaysOn) {
+    LaunchLevelTwo();
+    Press(Engine::Key::Escape);
+    ASSERT_TRUE(game.Entity<UIPPause>()->IsOpen.Value());
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.f);
+    Press(Engine::Key::Up);
+    Press(Engine::Key::Up);
+    EXPECT_TRUE(Level().PlayerTurns.empty()) << "the keys wait while paused";
+    int resets = 0;
+    Engine::Disposable onReset = Events::LevelReset.Subscribe([&resets] { ++resets; });
+    game.Tap(*Part(RESET).GetComponent<Engine::Button>());
+    EXPECT_EQ(resets, 0) << "the panel's sheet takes the tap";
+    game.Tap(PauseButton(game, "ResumeButton"));
+    game.Wait(1.f);
+    EXPECT_FALSE(game.Entity<UIPPause>()->IsOpen.Value());
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.f);
+    EXPECT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
+    ASSERT_FALSE(Roll({AWAY}));
+    EXPECT_EQ(MovesText(), "1 / 2") << "the round plays on";
+}
+
+TEST_F(RoundControlsTest, LeavingAPausedRoundForTheMenuEndsNoRoundAfterwards) {
+    std::vector<bool> results;
+    Engine::Disposable onFinish = Events::RoundFinished.Subscribe([&results](bool won) { results.push_back(won); });
+    Launch();
+    Press(Engine::Key::Escape);
+    game.Tap(PauseButton(game, "MenuButton"));
+    game.Wait(OPENED);
+    ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
+    EXPECT_FALSE(game.Entity<UIPPause>()->IsOpen.Value());
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.f);
+    Events::WinConditionReached.Execute();
+    Events::LoseConditionReached.Execute();
+    game.Wait(OPENED);
+    EXPECT_TRUE(results.empty()) << "the left round's bindings are gone";
+    EXPECT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
+    Press(Engine::Key::Tab);
+    EXPECT_EQ(Quillmoor::Systems::ESRollingCubeBehaviour::SelectedCube(), nullptr) << "no keys behind the menu";
+    Press(Engine::Key::Escape);
+    EXPECT_FALSE(game.Entity<UIPPause>()->IsOpen.Value());
+
+    Launch();
+    Events::WinConditionReached.Execute();
+    game.Wait(OPENED);
+    EXPECT_EQ(results, std::vector<bool>{true}) << "the next round binds its own";
 }
 
 } // namespace
