@@ -36,6 +36,11 @@ public:
     /// A hint found that no sequence of rolls wins from the state the player has reached; an undo
     /// or a reset is the way on.
     static inline Engine::Signal<> LevelUnwinnable;
+    /// The player asked to pause the running round (Esc).
+    static inline Engine::Signal<> PauseRequested;
+    /// The round's pause panel opened (true) or closed to play on (false); a round left for the
+    /// menu from the panel stays paused until the next round starts.
+    static inline Engine::Signal<bool> RoundPaused;
     /// A roll was taken back; the payload is its record, with the round as it stood before it.
     static inline Engine::Signal<DataContainers::PlayerMoveAction> RollTakenBack;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TimeScaleType.h"
 #include "engine/ui/EventSystem.h"
 
 #include "framework/core/managers/Managers.h"
@@ -54,7 +55,7 @@ const Engine::Button* ButtonAt(const Engine::Component* entity, const std::strin
 } // namespace
 
 bool ScreenTour::Knows(const std::string& screen) {
-    constexpr std::array<const char*, 5> SCREENS = {"menu", "settings", "gameplay", "win", "loss"};
+    constexpr std::array<const char*, 6> SCREENS = {"menu", "settings", "gameplay", "pause", "win", "loss"};
     for (const char* known : SCREENS) {
         if (screen == known) {
             return true;
@@ -107,6 +108,11 @@ Engine::AsyncTask<> ScreenTour::Walk() {
             co_await Engine::Delay(SETTLE_SECONDS);
         } else if (_screen == "gameplay") {
             co_await Play();
+        } else if (_screen == "pause") {
+            co_await Play();
+            Events::PauseRequested.Execute();
+            // The game's time stands while paused; the panel opens on real time.
+            co_await Engine::Delay(SETTLE_SECONDS, Engine::TimeScaleType::UNSCALED);
         } else if (_screen == "win" || _screen == "loss") {
             co_await EndRound(_screen == "win");
         }

@@ -16,7 +16,7 @@ namespace Quillmoor::Tools {
 
 class ScreenTour final : public Bramblekit::Utilities::MBWithLog {
 public:
-    /// The screens the tour knows: "menu", "settings", "gameplay", "win" and "loss".
+    /// The screens the tour knows: "menu", "settings", "gameplay", "pause", "win" and "loss".
     static bool Knows(const std::string& screen);
 
     explicit ScreenTour(std::string screen) : _screen(std::move(screen)) {}

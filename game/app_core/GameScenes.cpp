@@ -92,7 +92,8 @@ void GameScenes::BuildMainScene() {
     BuildManagers();
     BuildUIManager();
     InputScene::Build();
-    GameplayScene::Build();
+    // The keys play only during rounds, like the board's pointer input behind the windows.
+    GameplayScene::Build(true);
     // After the gameplay scene: the colour schemes remember the look the scene set up.
     BuildFeedbackAndLook();
     Engine::SceneObject::Create("STutor")->AddComponent<Systems::STutor>();

@@ -25,7 +25,19 @@ bool ControlHeld() {
 
 } // namespace
 
+void GameplayKeys::OnCreate() {
+    if (!_followRounds) {
+        return;
+    }
+    Events::RoundStarted.Subscribe([this] { _roundRunning = true; }).AddTo(GetSceneObject());
+    Events::RoundFinished.Subscribe([this](const bool&) { _roundRunning = false; }).AddTo(GetSceneObject());
+    Events::RoundPaused.Subscribe([this](const bool& paused) { _roundRunning = !paused; }).AddTo(GetSceneObject());
+}
+
 void GameplayKeys::OnUpdate() {
+    if (!Active()) {
+        return;
+    }
     ReadSelectionKeys();
     ReadRoundKeys();
 }
@@ -52,6 +64,9 @@ void GameplayKeys::ReadRoundKeys() {
     }
     if (Keyboard::WasPressedThisFrame(Key::H)) {
         Events::HintRequested.Execute();
+    }
+    if (Keyboard::WasPressedThisFrame(Key::Escape)) {
+        Events::PauseRequested.Execute();
     }
     const bool redo = (Keyboard::WasPressedThisFrame(Key::Z) && ShiftHeld()) ||
                       (Keyboard::WasPressedThisFrame(Key::Y) && ControlHeld());

@@ -1,8 +1,9 @@
 // Playing with the keyboard: Tab and Shift+Tab move the selection between the cubes (the selection
 // cube is the focus mark), the arrow keys roll the selected cube (or pick one when none is
 // selected), R resets the level, Z or Ctrl+Z takes the last roll back, Shift+Z, Ctrl+Shift+Z or
-// Ctrl+Y makes it again, H asks for a hint. It sits beside the gameplay systems, so every scene
-// that plays levels has it.
+// Ctrl+Y makes it again, H asks for a hint, Esc asks for the pause panel. It sits beside the gameplay systems, so every
+// scene that plays levels has it. In the game the keys follow the rounds: they do nothing until a round starts, while
+// the round is paused and once it has finished, so the board behind the menu and the round-end window stays still.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -14,9 +15,16 @@ namespace Quillmoor::AppCore {
 
 class GameplayKeys final : public Engine::Component {
 public:
-    explicit GameplayKeys(Engine::Ref<Systems::ESRollingCubeBehaviour> cubes) : _cubes(std::move(cubes)) {}
+    /// With `followRounds` the keys wait for a round; without, they always play (the level tool
+    /// and tests load levels without rounds).
+    GameplayKeys(Engine::Ref<Systems::ESRollingCubeBehaviour> cubes, bool followRounds)
+        : _cubes(std::move(cubes)), _followRounds(followRounds) {}
+
+    /// Whether the keys play now.
+    bool Active() const { return !_followRounds || _roundRunning; }
 
 protected:
+    void OnCreate() override;
     void OnUpdate() override;
 
 private:
@@ -24,6 +32,8 @@ private:
     static void ReadRoundKeys();
 
     Engine::Ref<Systems::ESRollingCubeBehaviour> _cubes;
+    bool _followRounds;
+    bool _roundRunning = false;
 };
 
 } // namespace Quillmoor::AppCore

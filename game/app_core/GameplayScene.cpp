@@ -26,7 +26,7 @@
 
 namespace Quillmoor::AppCore {
 
-AppManagers::MWorld* GameplayScene::Build() {
+AppManagers::MWorld* GameplayScene::Build(bool keysFollowRounds) {
     // The character the levels configuration names, by its template's name.
     Engine::TemplateLibrary::Register(Templates::CharacterTemplate::Make());
     CameraRigScene::Build();
@@ -34,7 +34,7 @@ AppManagers::MWorld* GameplayScene::Build() {
     SceneLook::Apply(materials);
     auto* world = Engine::SceneObject::Create("MWorld")->AddComponent<AppManagers::MWorld>();
     world->SetLevelParts(LevelPartsFor(materials));
-    BuildSystems(materials);
+    BuildSystems(materials, keysFollowRounds);
     return world;
 }
 
@@ -62,12 +62,12 @@ void GameplayScene::BuildCube(Engine::SceneObject& element, const DataContainers
     element.AddComponent<Components::CDraggable>(triggerable);
 }
 
-void GameplayScene::BuildSystems(const Components::LevelMaterials& materials) {
+void GameplayScene::BuildSystems(const Components::LevelMaterials& materials, bool keysFollowRounds) {
     auto* systems = Engine::SceneObject::Create("Systems");
     systems->SetActive(false);
     systems->AddComponent<Systems::CSGridElementBehaviour>();
     auto* cubes = systems->AddComponent<Systems::ESRollingCubeBehaviour>(materials);
-    systems->AddComponent<GameplayKeys>(cubes);
+    systems->AddComponent<GameplayKeys>(cubes, keysFollowRounds);
     systems->AddComponent<Systems::ESHintBehaviour>();
     systems->AddComponent<Systems::ESCharacterBehaviour>();
     systems->AddComponent<Systems::ESCharacterView>();

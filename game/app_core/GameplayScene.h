@@ -11,8 +11,9 @@ namespace Quillmoor::AppCore {
 
 class GameplayScene {
 public:
-    /// Builds it all in the active scene and returns the world manager.
-    static AppManagers::MWorld* Build();
+    /// Builds it all in the active scene and returns the world manager. With `keysFollowRounds`
+    /// the keyboard plays only while a round runs (the game); without, whenever a level stands.
+    static AppManagers::MWorld* Build(bool keysFollowRounds = false);
 
     /// The level element pieces for `materials`; a cube's body takes its pointer events.
     static DataContainers::LevelParts LevelPartsFor(const Components::LevelMaterials& materials);
@@ -20,7 +21,7 @@ public:
 private:
     static void BuildCube(Engine::SceneObject& element, const DataContainers::CubeDescription& cube,
                           const Components::LevelMaterials& materials);
-    static void BuildSystems(const Components::LevelMaterials& materials);
+    static void BuildSystems(const Components::LevelMaterials& materials, bool keysFollowRounds);
 };
 
 } // namespace Quillmoor::AppCore

@@ -15,8 +15,9 @@ public:
     /// Starts showing the gameplay window with the "CrossFade" transition; completes when shown.
     virtual Engine::AsyncTask<> ShowGameplay() = 0;
     /// Waits up to `timeOut` seconds for the round-end window to register, hands it the result
-    /// and starts showing it; faults when the window did not register in time.
-    virtual Engine::AsyncTask<> ShowRoundEnd(bool victory, int32_t reward, float timeOut) = 0;
+    /// (the stars a win earned, 0 for a loss) and starts showing it; faults when the window did
+    /// not register in time.
+    virtual Engine::AsyncTask<> ShowRoundEnd(bool victory, int32_t reward, int stars, float timeOut) = 0;
 };
 
 } // namespace Quillmoor::AppManagers

@@ -10,7 +10,10 @@
 #include "game/app_managers/MWorld.h"
 #include "game/app_operations/OnGameplayFinishOperation.h"
 #include "game/app_operations/OnGameplayStartOperation.h"
+#include "game/app_operations/OpenMainMenuOperation.h"
 #include "game/configs/LevelInMenu.h"
+#include "game/data_containers/LevelData.h"
+#include "game/utilities/RoundStars.h"
 
 namespace Quillmoor::AppManagers {
 
@@ -46,6 +49,11 @@ Engine::AsyncTask<> MGame::LaunchRound() {
     _mWorld->LevelLoaded.SetValue(false);
 }
 
+Engine::AsyncTask<> MGame::LeaveToMenu() {
+    _roundDisposables.Clear();
+    co_await Operations::Run<AppOperations::OpenMainMenuOperation>();
+}
+
 void MGame::BindConditions() {
     Events::WinConditionReached.AsObservable()
         .First()
@@ -63,10 +71,21 @@ Engine::AsyncTask<> MGame::EndRound(bool victory) {
     co_await Operations::Run<AppOperations::OnGameplayFinishOperation>(victory);
     // The reward follows the progress the round was played at, before a win raises it.
     const int32_t reward = _config->Levels()->GetRoundReward(_data->Level.Value()) + AdditionalRoundReward.Value();
+    const int stars = victory ? RecordWin() : 0;
     if (victory) {
         _data->Level.SetValue(_data->Level.Value() + 1);
     }
-    co_await _screens->ShowRoundEnd(victory, reward, ROUND_END_WINDOW_TIMEOUT);
+    co_await _screens->ShowRoundEnd(victory, reward, stars, ROUND_END_WINDOW_TIMEOUT);
+}
+
+int MGame::RecordWin() {
+    const DataContainers::LevelData* level = _mWorld->CurrentLevel.Value().Get();
+    if (level == nullptr) {
+        return Utilities::RoundStars::For(0, std::nullopt);
+    }
+    const int32_t moves = level->Moves.Value();
+    _data->RecordWin(level->Description.name, moves);
+    return Utilities::RoundStars::For(moves, level->Par());
 }
 
 } // namespace Quillmoor::AppManagers

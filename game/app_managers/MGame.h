@@ -1,6 +1,7 @@
 // The round flow: launches a round on the current level (loading it unless it already stands
 // behind the menu), binds the first win or loss to the end of the round, and ends the round by
-// recording progress, computing the reward and opening the round-end window.
+// recording progress (and a win's rolls as the level's best), computing the reward and the stars
+// of a win, and opening the round-end window.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,10 @@ public:
     /// win and lose bindings, then RoundStarted.
     Engine::AsyncTask<> LaunchRound();
 
+    /// Leaves the running round for the main menu without ending it: its win and lose bindings
+    /// are cleared, so nothing that happens on the board afterwards ends a round.
+    Engine::AsyncTask<> LeaveToMenu();
+
     /// How long the round end waits for the round-end window to register.
     static constexpr float ROUND_END_WINDOW_TIMEOUT = 30.f;
 
@@ -42,6 +47,8 @@ protected:
 
 private:
     void BindConditions();
+    /// Keeps the won round's rolls as the level's best when they are; the stars they earned.
+    int RecordWin();
     Engine::AsyncTask<> EndRound(bool victory);
 
     std::unique_ptr<IRoundScreens> _screens;

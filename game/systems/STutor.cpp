@@ -31,6 +31,9 @@ Engine::AsyncTask<> STutor::OnSystemEnable() {
     Engine::Disposable::Create([this] { _tutorDisposable.Clear(); }).AddTo(LifetimeDisposables());
     if (!_mData->TutorialCompleted.Value()) {
         Events::RoundStarted.Subscribe([this] { StartSelectionTutor(); }).AddTo(LifetimeDisposables());
+        // A round that ends another way than by the taught roll takes the finger off the
+        // round-end window; the next round teaches again.
+        Events::RoundFinished.Subscribe([this](const bool&) { EndStep(); }).AddTo(LifetimeDisposables());
     }
 }
 

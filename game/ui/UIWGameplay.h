@@ -1,11 +1,28 @@
-// The window shown while a round is played. Its one control is the reset button, which rolls the
-// round back; a burst of taps counts once per half second.
+// The window shown while a round is played: the round buttons (undo, redo, reset, hint) in a row
+// at the bottom, the rolls made against the level's par ("3 / 5") above them, and a warning when
+// a hint found that the round cannot be won any more from where it stands, kept until an undo or
+// a reset. Esc opens the pause panel over it while the round runs. A burst of reset taps counts once per half second;
+// undo, redo and hint take every tap until the round has finished.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/reactive/DisposableBag.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 
 #include "framework/core/ui/UIWindow.h"
+
+namespace Quillmoor::AppManagers {
+class MWorld;
+}
+
+namespace Quillmoor::DataContainers {
+class LevelData;
+}
 
 namespace Quillmoor::UI {
 
@@ -14,13 +31,35 @@ public:
     /// Clicks of the reset button closer together than this count once.
     static constexpr float RESET_THROTTLE_SECONDS = 0.5f;
 
-    explicit UIWGameplay(Engine::Ref<Engine::Button> resetButton) : _resetButton(resetButton) {}
+    /// The controls and labels the template wires.
+    struct Parts {
+        Engine::Ref<Engine::Button> resetButton;
+        Engine::Ref<Engine::Button> undoButton;
+        Engine::Ref<Engine::Button> redoButton;
+        Engine::Ref<Engine::Button> hintButton;
+        Engine::Ref<Engine::Label> movesText;
+        Engine::Ref<Engine::SceneObject> unwinnableNote;
+    };
+
+    explicit UIWGameplay(Parts parts) : _parts(std::move(parts)) {}
+
+    /// "moves / par", or the moves alone for a level without a par.
+    static std::string MovesText(int moves, std::optional<int> par);
 
 protected:
     void OnShowBegin() override;
 
 private:
-    Engine::Ref<Engine::Button> _resetButton;
+    void BindRoundButtons();
+    void FollowLevel(DataContainers::LevelData* level);
+    /// Opens the pause panel while the round runs.
+    void Pause();
+    void ShowUnwinnable(bool shown);
+
+    Parts _parts;
+    Engine::Ref<AppManagers::MWorld> _world;
+    Engine::DisposableBag _levelBindings;
+    bool _roundRunning = false;
 };
 
 } // namespace Quillmoor::UI

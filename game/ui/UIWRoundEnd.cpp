@@ -46,6 +46,17 @@ void UIWRoundEnd::OnShowBegin() {
     }
     SetActive(_parts.withoutAdsWinPart, true);
     SetActive(_parts.withAdsWinPart, false);
+    ShowStars();
+}
+
+void UIWRoundEnd::ShowStars() {
+    for (size_t i = 0; i < _parts.earnedStars.size(); ++i) {
+        const bool earned = int(i) < _stars;
+        SetActive(_parts.earnedStars[i], earned);
+        if (i < _parts.missedStars.size()) {
+            SetActive(_parts.missedStars[i], !earned);
+        }
+    }
 }
 
 void UIWRoundEnd::OnShowEnd() {

@@ -1,9 +1,11 @@
 // The window shown at the end of every round: the win or the lose variant, the reward and the
-// level just played. It takes one button press, which credits the reward after a win and goes
+// level just played, and for a win the stars its rolls earned, filled up to the count and outlined
+// beyond it. It takes one button press, which credits the reward after a win and goes
 // back to the main menu; once hidden after a win it steps the displayed level up.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -36,6 +38,9 @@ public:
         Engine::Ref<Engine::Label> levelText2;
         bool activateParticlesOnWin = true;
         Engine::Ref<Engine::UiParticlePlayer> winParticles;
+        /// One filled and one outlined star per star a win can earn, left to right.
+        std::vector<Engine::Ref<Engine::SceneObject>> earnedStars;
+        std::vector<Engine::Ref<Engine::SceneObject>> missedStars;
     };
 
     /// How many confetti pieces a win throws.
@@ -44,9 +49,10 @@ public:
     explicit UIWRoundEnd(Parts parts) : _parts(std::move(parts)) {}
 
     /// The result of the round about to be shown.
-    void SetData(bool victory, int32_t reward) {
+    void SetData(bool victory, int32_t reward, int stars) {
         _victory = victory;
         _reward = reward;
+        _stars = stars;
     }
 
 protected:
@@ -57,12 +63,14 @@ protected:
 
 private:
     void BindButtons();
+    void ShowStars();
     void OnButtonPressed();
 
     Parts _parts;
     Engine::Ref<AppManagers::MData> _data;
     bool _victory = false;
     int32_t _reward = 0;
+    int _stars = 0;
 };
 
 } // namespace Quillmoor::UI

@@ -55,6 +55,15 @@ std::vector<vec2> StarPoints(float outer, float inner) {
     return points;
 }
 
+/// A hooked arrow pointing left: its head at the upper left, its shaft turning down and back
+/// round the right. Redo is its mirror image.
+float UndoArrow(vec2 p) {
+    static const std::vector<vec2> head = {{12.f, 34.f}, {32.f, 18.f}, {32.f, 50.f}};
+    const float hook =
+        Union(S::Segment(p, {30.f, 34.f}, {56.f, 34.f}, W), S::Arc(p, {56.f, 54.f}, 20.f, -90.f, 90.f, W));
+    return Union(S::Polygon(p, head), Union(hook, S::Segment(p, {56.f, 74.f}, {36.f, 74.f}, W)));
+}
+
 const std::vector<vec2>& StarShape() {
     static const std::vector<vec2> star = StarPoints(38.f, 17.f);
     return star;
@@ -106,6 +115,35 @@ const std::shared_ptr<Engine::Sprite>& Icons::Reset() {
     return reset;
 }
 
+const std::shared_ptr<Engine::Sprite>& Icons::Undo() {
+    static const std::shared_ptr<Engine::Sprite> undo = IconPainter::Paint("IconUndo", {{&UndoArrow}});
+    return undo;
+}
+
+const std::shared_ptr<Engine::Sprite>& Icons::Redo() {
+    static const std::shared_ptr<Engine::Sprite> redo =
+        IconPainter::Paint("IconRedo", {{[](vec2 p) {
+                               return UndoArrow({IconPainter::UNITS - p.x, p.y});
+                           }}});
+    return redo;
+}
+
+const std::shared_ptr<Engine::Sprite>& Icons::Bulb() {
+    // A glass open at the bottom, its sides narrowing into the socket, and two socket lines.
+    constexpr vec2 GLASS{48.f, 38.f};
+    constexpr float RADIUS = 22.f;
+    static const std::shared_ptr<Engine::Sprite> bulb = IconPainter::Paint(
+        "IconBulb", {{[](vec2 p) {
+            const float glass = S::Arc(p, GLASS, RADIUS, 135.f, 405.f, W);
+            const float sides =
+                Union(S::Segment(p, {32.4f, 53.6f}, {38.f, 66.f}, W), S::Segment(p, {63.6f, 53.6f}, {58.f, 66.f}, W));
+            const float socket =
+                Union(S::Segment(p, {38.f, 66.f}, {58.f, 66.f}, W), S::Segment(p, {40.f, 80.f}, {56.f, 80.f}, W));
+            return Union(glass, Union(sides, socket));
+        }}});
+    return bulb;
+}
+
 const std::shared_ptr<Engine::Sprite>& Icons::SpeakerOn() {
     static const std::shared_ptr<Engine::Sprite> on =
         IconPainter::Paint("IconSpeakerOn", {{[](vec2 p) {
@@ -153,6 +191,12 @@ const std::shared_ptr<Engine::Sprite>& Icons::Star() {
         "IconStar", {{[](vec2 p) { return Union(S::Outline(p, StarShape(), W), S::Polygon(p, StarShape())); }, DARK},
                      {[](vec2 p) { return S::Polygon(p, StarShape()) + W * 0.5f; }, GOLD}});
     return star;
+}
+
+const std::shared_ptr<Engine::Sprite>& Icons::StarOutline() {
+    static const std::shared_ptr<Engine::Sprite> outline =
+        IconPainter::Paint("IconStarOutline", {{[](vec2 p) { return S::Outline(p, StarShape(), W); }}});
+    return outline;
 }
 
 } // namespace Quillmoor::UI::Icons

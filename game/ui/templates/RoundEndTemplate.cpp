@@ -1,17 +1,21 @@
 #include "game/ui/templates/RoundEndTemplate.h"
 
+#include <string>
+
 #include "engine/ui/Image.h"
 
 #include "game/ui/UIWRoundEnd.h"
 #include "game/ui/icons/Icons.h"
 #include "game/ui/templates/ScreenParts.h"
+#include "game/ui/templates/UIStyle.h"
 #include "game/ui/templates/UIWidgets.h"
+#include "game/utilities/RoundStars.h"
 
 namespace Quillmoor::UI::Templates {
 
 namespace {
 
-constexpr float CARD_HEIGHT = 1100.f;
+constexpr float CARD_HEIGHT = 1180.f;
 constexpr float ROW_WIDTH = 872.f;
 constexpr float BUTTON_WIDTH = 640.f;
 constexpr float BUTTON_HEIGHT = 200.f;
@@ -20,6 +24,8 @@ constexpr float COIN = 96.f;
 constexpr float CONFETTI_HEIGHT = 200.f;
 constexpr float RIBBON_WIDTH = 720.f;
 constexpr float RIBBON_HEIGHT = 150.f;
+constexpr float STAR = 130.f;
+constexpr float STAR_PITCH = 170.f;
 
 UINode Row(const UINode& parent, std::string name, float height, float fromTop) {
     UINode row = parent.Child(std::move(name));
@@ -57,7 +63,7 @@ Engine::Button* TextButton(const UINode& variant, const char* name, const char* 
 }
 
 Engine::Label* Reward(const UINode& part) {
-    UINode row = Row(part, "Reward", 140.f, 400.f);
+    UINode row = Row(part, "Reward", 140.f, 526.f);
     UINode coin = row.Child("Coin");
     coin.Place(UINode::Anchor::Center, {COIN, COIN}, {-170.f, 0.f});
     UIWidgets::Icon(coin, Icons::Icons::Coin(), Engine::Color::White());
@@ -66,11 +72,27 @@ Engine::Label* Reward(const UINode& part) {
     return ScreenParts::Text(amount, "+0", ScreenParts::TITLE_SIZE * 0.75f, ScreenParts::DARK_TEXT);
 }
 
+/// The row of stars under the result: each slot holds the gold star and its outline, one shown.
+void Stars(const UINode& win, UIWRoundEnd::Parts& parts) {
+    const UINode row = Row(win, "Stars", STAR, 378.f);
+    for (int i = 0; i < Utilities::RoundStars::MAX; ++i) {
+        UINode slot = row.Child("Star" + std::to_string(i + 1));
+        slot.Place(UINode::Anchor::Center, {STAR, STAR}, {float(i - 1) * STAR_PITCH, 0.f});
+        UINode earned = slot.Child("Earned");
+        UIWidgets::Icon(earned, Icons::Icons::Star());
+        UINode missed = slot.Child("Missed");
+        UIWidgets::Icon(missed, Icons::Icons::StarOutline(), UIStyle::ICON_OFF);
+        parts.earnedStars.emplace_back(&earned.Object());
+        parts.missedStars.emplace_back(&missed.Object());
+    }
+}
+
 void BuildWin(const UINode& card, UIWRoundEnd::Parts& parts) {
     const UINode win = card.Child("WinVariant");
     parts.winVariant = Engine::Ref<Engine::SceneObject>(&win.Object());
     parts.levelText1 =
         Engine::Ref<Engine::Label>(Heading(win, "COMPLETE!", ScreenParts::WIN_ACCENT, ScreenParts::DARK_TEXT));
+    Stars(win, parts);
 
     const UINode plain = win.Child("WithoutAdsWinPart");
     parts.withoutAdsWinPart = Engine::Ref<Engine::SceneObject>(&plain.Object());

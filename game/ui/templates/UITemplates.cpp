@@ -7,6 +7,7 @@
 #include "game/ui/templates/LevelIndicatorTemplate.h"
 #include "game/ui/templates/MainWindowTemplate.h"
 #include "game/ui/templates/MoneyIndicatorTemplate.h"
+#include "game/ui/templates/PauseTemplate.h"
 #include "game/ui/templates/RoundEndTemplate.h"
 #include "game/ui/templates/RoundProgressTemplate.h"
 #include "game/ui/templates/SettingsPanelTemplate.h"
@@ -24,6 +25,7 @@ void UITemplates::Register() {
     Engine::TemplateLibrary::Register(RoundProgressTemplate::Make());
     Engine::TemplateLibrary::Register(RoundEndTemplate::Make());
     Engine::TemplateLibrary::Register(TutorFingerTemplate::Make());
+    Engine::TemplateLibrary::Register(PauseTemplate::Make());
 }
 
 } // namespace Quillmoor::UI::Templates

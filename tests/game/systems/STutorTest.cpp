@@ -145,6 +145,19 @@ TEST_F(STutorTest, ATapOnEmptySpaceDuringTheFlickStepGoesBackToTheTappingAnimati
     EXPECT_FALSE(game.data->TutorialCompleted.Value());
 }
 
+TEST_F(STutorTest, ARoundEndedBeforeTheTaughtRollTakesTheFingerAwayAndTheNextRoundTeachesAgain) {
+    TutorialGame game(folder.Path());
+    Quillmoor::Events::RoundStarted.Execute();
+    game.SecondsUntilShown();
+    Quillmoor::Events::RoundFinished.Execute(false);
+    game.Seconds(1.f);
+    EXPECT_FALSE(game.FingerShown()) << "not over the round-end window";
+    EXPECT_FALSE(game.data->TutorialCompleted.Value());
+    Quillmoor::Events::RoundStarted.Execute();
+    game.SecondsUntilShown();
+    EXPECT_TRUE(game.FingerShown());
+}
+
 TEST_F(STutorTest, AfterCompletionARestartOnTheSameDataShowsNoFinger) {
     {
         TutorialGame game(folder.Path());

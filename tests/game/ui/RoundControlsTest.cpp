@@ -1,0 +1,294 @@
+// The player's round controls on the whole game with the real UI: the gameplay window's undo,
+// redo and hint buttons and its "moves / par" label, the warning of a round that cannot be won any
+// more, the stars and best result of a won round, the keyboard that plays only during rounds, and
+// the pause panel Esc opens.
+// Rolls are made with pointer drags, buttons pressed with taps, keys with key presses.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Keyboard.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Label.h"
+
+#include "game/Events.h"
+#include "game/app_core/AutoPlayer.h"
+#include "game/app_core/SolutionPlayback.h"
+#include "game/app_managers/MData.h"
+#include "game/app_managers/MWorld.h"
+#include "game/configs/LevelInMenu.h"
+#include "game/data_containers/LevelData.h"
+#include "game/systems/ESRollingCubeBehaviour.h"
+#include "game/ui/UIPPause.h"
+#include "game/ui/UIWGameplay.h"
+#include "game/ui/UIWMain.h"
+#include "game/ui/UIWRoundEnd.h"
+#include "game/utilities/LevelSolver.h"
+
+#include "tests/support/game/GameHost.h"
+
+namespace {
+
+using Bramblekit::Utilities::Int2;
+using Quillmoor::Events;
+using Quillmoor::AppManagers::MData;
+using Quillmoor::AppManagers::MWorld;
+using Quillmoor::Utilities::LevelMove;
+using namespace Quillmoor::UI;
+
+constexpr const char* UNDO = "SafeArea/UndoButton";
+constexpr const char* REDO = "SafeArea/RedoButton";
+constexpr const char* RESET = "SafeArea/ResetButton";
+constexpr const char* HINT = "SafeArea/HintButton";
+constexpr const char* MOVES = "SafeArea/Moves/Count";
+constexpr const char* UNWINNABLE = "SafeArea/Unwinnable";
+constexpr const char* STARS = "SafeArea/Card/WinVariant/Stars/Star";
+/// Seconds for a window to finish opening, or for the round end to bring its window up.
+constexpr float OPENED = 2.f;
+
+// Level_02: one cube on (0,0) of a 3 x 3 board, won in two rolls (its par), up then right; up
+// and down again is a detour of two rolls that ends where it began.
+constexpr LevelMove AWAY{{0, 0}, Int2::up};
+constexpr LevelMove BACK{{0, 1}, Int2::down};
+constexpr LevelMove WIN{{0, 1}, Int2::right};
+
+class RoundControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data = game.Manager<MData>();
+        world = game.Manager<MWorld>();
+        ASSERT_NE(data, nullptr);
+        ASSERT_NE(world, nullptr);
+        ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value()) << "start-up ends on the main menu";
+    }
+    void TearDown() override { Quillmoor::Configs::LevelInMenu::Enabled = levelInMenu; }
+    /// Launches a round on the second level, which the round loads itself.
+    void LaunchLevelTwo() {
+        Quillmoor::Configs::LevelInMenu::Enabled = false;
+        data->Level.SetValue(1);
+        data->LevelIndicator.SetValue(1);
+        Launch();
+        ASSERT_EQ(Level().Description.name, "Level_02");
+    }
+    /// Launches a round on the level behind the menu.
+    void Launch() {
+        game.Tap(*Quillmoor::AppCore::AutoPlayer::FirstLiveButton(game.Entity<UIWMain>()->GetSceneObject()));
+        game.Wait(OPENED);
+        ASSERT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
+    }
+    Engine::SceneObject& Part(const char* path) {
+        Engine::SceneObject* object = Testing::GameHost::Find(game.Entity<UIWGameplay>()->GetSceneObject(), path);
+        EXPECT_NE(object, nullptr) << path;
+        return *object;
+    }
+    void Tap(const char* path) {
+        game.Tap(*Part(path).GetComponent<Engine::Button>());
+        game.Wait(1.f); // what it started (an undo's roll back, a redone roll) plays out
+    }
+    std::string MovesText() { return Part(MOVES).GetComponent<Engine::Label>()->GetText(); }
+    Quillmoor::DataContainers::LevelData& Level() { return *world->CurrentLevel.Value().Get(); }
+    /// Rolls `moves` with pointer drags; whether they won.
+    bool Roll(std::vector<LevelMove> moves) {
+        const size_t count = moves.size();
+        auto playback = Quillmoor::AppCore::SolutionPlayback::Play(Engine::Ref<MWorld>(world), std::move(moves));
+        game.Host().RunUntil([&playback] { return playback.IsCompleted(); },
+                             static_cast<int>(Quillmoor::AppCore::SolutionPlayback::MaxFrames(count)));
+        EXPECT_TRUE(playback.IsCompleted());
+        return playback.IsCompleted() && playback.GetResult();
+    }
+    /// The shown star slots of the round-end window, "E" for earned and "-" for missed.
+    std::string ShownStars() {
+        std::string shown;
+        const Engine::SceneObject& window = game.Entity<UIWRoundEnd>()->GetSceneObject();
+        for (int i = 1; i <= 3; ++i) {
+            const std::string slot = STARS + std::to_string(i);
+            const bool earned = Testing::GameHost::Find(window, slot + "/Earned")->IsActiveSelf();
+            const bool missed = Testing::GameHost::Find(window, slot + "/Missed")->IsActiveSelf();
+            EXPECT_NE(earned, missed) << "one of the two shows in slot " << i;
+            shown += earned ? "E" : "-";
+        }
+        return shown;
+    }
+    void Press(Engine::Key key) {
+        Engine::Keyboard::Press(key);
+        game.Host().Step();
+        Engine::Keyboard::Release(key);
+        game.Wait(1.f);
+    }
+
+    Testing::GameHost game;
+    MData* data = nullptr;
+    MWorld* world = nullptr;
+    const bool levelInMenu = Quillmoor::Configs::LevelInMenu::Enabled;
+};
+
+TEST_F(RoundControlsTest, UndoAndRedoTapsTakeTheRollBackAndMakeItAgainAndTheMovesLabelFollows) {
+    LaunchLevelTwo();
+    ASSERT_EQ(Level().Par(), 2);
+    EXPECT_EQ(MovesText(), "0 / 2");
+    ASSERT_FALSE(Roll({AWAY}));
+    EXPECT_EQ(MovesText(), "1 / 2");
+    Tap(UNDO);
+    EXPECT_TRUE(Level().PlayerTurns.empty());
+    EXPECT_EQ(Level().UndoneTurns.size(), 1u);
+    EXPECT_EQ(MovesText(), "0 / 2");
+    Tap(REDO);
+    EXPECT_EQ(Level().PlayerTurns.size(), 1u);
+    EXPECT_EQ(MovesText(), "1 / 2");
+    ASSERT_FALSE(Roll({BACK, AWAY}));
+    EXPECT_EQ(MovesText(), "3 / 2") << "past par the label keeps counting";
+    game.Wait(0.5f); // the reset button counts a burst once
+    Tap(RESET);
+    EXPECT_EQ(MovesText(), "0 / 2");
+}
+
+TEST_F(RoundControlsTest, TheWarningOfARoundThatCannotBeWonStaysUntilAnUndoOrAReset) {
+    LaunchLevelTwo();
+    int hints = 0;
+    Engine::Disposable onHint = Events::HintRequested.Subscribe([&hints] { ++hints; });
+    Tap(HINT);
+    game.Wait(0.5f);
+    EXPECT_EQ(hints, 1);
+    EXPECT_FALSE(Part(UNWINNABLE).IsActiveSelf()) << "the level can be won";
+    for (const char* wayOn : {UNDO, RESET}) {
+        Events::LevelUnwinnable.Execute();
+        EXPECT_TRUE(Part(UNWINNABLE).IsActiveSelf());
+        Roll({AWAY});
+        EXPECT_TRUE(Part(UNWINNABLE).IsActiveSelf()) << "another roll does not take it away";
+        game.Wait(0.5f);
+        Tap(wayOn);
+        EXPECT_FALSE(Part(UNWINNABLE).IsActiveSelf()) << wayOn;
+    }
+}
+
+TEST_F(RoundControlsTest, TheRoundButtonsStopOnceTheRoundHasFinished) {
+    Launch();
+    int requests = 0;
+    Engine::Disposable onUndo = Events::UndoRequested.Subscribe([&requests] { ++requests; });
+    Engine::Disposable onRedo = Events::RedoRequested.Subscribe([&requests] { ++requests; });
+    Engine::Disposable onHint = Events::HintRequested.Subscribe([&requests] { ++requests; });
+    ASSERT_TRUE(Roll({Quillmoor::Utilities::LevelSolver::Solve(Level().Description)->moves}));
+    // During the pause before the round-end window the gameplay window is still up.
+    ASSERT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
+    for (const char* button : {UNDO, REDO, HINT}) {
+        game.Tap(*Part(button).GetComponent<Engine::Button>());
+    }
+    EXPECT_EQ(requests, 0);
+    EXPECT_EQ(Level().PlayerTurns.size(), 1u);
+}
+
+struct StarsCase {
+    std::vector<LevelMove> detour;
+    int32_t moves;
+    const char* stars;
+};
+
+class RoundEndStarsTest : public RoundControlsTest, public ::testing::WithParamInterface<StarsCase> {};
+
+TEST_P(RoundEndStarsTest, AWonRoundShowsTheStarsOfItsRollsAndKeepsThemAsTheLevelsBest) {
+    const StarsCase& c = GetParam();
+    ASSERT_EQ(data->BestMoves("Level_02"), 0);
+    LaunchLevelTwo();
+    std::vector<LevelMove> moves = c.detour;
+    moves.push_back(AWAY);
+    moves.push_back(WIN);
+    ASSERT_TRUE(Roll(moves));
+    game.Wait(OPENED);
+    ASSERT_TRUE(game.Entity<UIWRoundEnd>()->IsOpen.Value());
+    EXPECT_EQ(ShownStars(), c.stars);
+    EXPECT_EQ(data->BestMoves("Level_02"), c.moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wins, RoundEndStarsTest,
+                         ::testing::Values(StarsCase{{}, 2, "EEE"}, StarsCase{{AWAY, BACK}, 4, "EE-"},
+                                           StarsCase{{AWAY, BACK, AWAY, BACK}, 6, "E--"}));
+
+TEST_F(RoundControlsTest, ALostRoundKeepsNoBest) {
+    LaunchLevelTwo();
+    ASSERT_FALSE(Roll({AWAY}));
+    Events::LoseConditionReached.Execute();
+    game.Wait(OPENED);
+    ASSERT_TRUE(game.Entity<UIWRoundEnd>()->IsOpen.Value());
+    EXPECT_EQ(data->BestMoves("Level_02"), 0);
+}
+
+TEST_F(RoundControlsTest, TheKeysPlayOnlyWhileARoundRuns) {
+    using Quillmoor::Systems::ESRollingCubeBehaviour;
+    Press(Engine::Key::Tab);
+    Press(Engine::Key::Down);
+    EXPECT_EQ(ESRollingCubeBehaviour::SelectedCube(), nullptr) << "behind the main menu";
+    EXPECT_TRUE(Level().PlayerTurns.empty());
+
+    // The first level: its one cube wins with one roll up.
+    Launch();
+    Press(Engine::Key::Tab);
+    EXPECT_NE(ESRollingCubeBehaviour::SelectedCube(), nullptr) << "from the round's start";
+    Press(Engine::Key::Up);
+    EXPECT_EQ(Level().PlayerTurns.size(), 1u);
+
+    game.Wait(OPENED);
+    ASSERT_TRUE(game.Entity<UIWRoundEnd>()->IsOpen.Value()) << "the roll won";
+    Press(Engine::Key::Z);
+    EXPECT_EQ(Level().PlayerTurns.size(), 1u) << "no undo on the round-end window";
+    int hints = 0;
+    Engine::Disposable onHint = Events::HintRequested.Subscribe([&hints] { ++hints; });
+    Press(Engine::Key::H);
+    EXPECT_EQ(hints, 0);
+}
+
+Engine::Button& PauseButton(Testing::GameHost& game, const char* name) {
+    auto* button = Testing::GameHost::Find<Engine::Button>(game.Entity<UIPPause>()->GetSceneObject(),
+                                                           std::string("SafeArea/Card/") + name);
+    EXPECT_NE(button, nullptr) << name;
+    return *button;
+}
+
+TEST_F(RoundControlsTest, EscPausesTheRoundWithTheTimeStoppedAndResumePlaysOn) {
+    LaunchLevelTwo();
+    Press(Engine::Key::Escape);
+    ASSERT_TRUE(game.Entity<UIPPause>()->IsOpen.Value());
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.f);
+    Press(Engine::Key::Up);
+    Press(Engine::Key::Up);
+    EXPECT_TRUE(Level().PlayerTurns.empty()) << "the keys wait while paused";
+    int resets = 0;
+    Engine::Disposable onReset = Events::LevelReset.Subscribe([&resets] { ++resets; });
+    game.Tap(*Part(RESET).GetComponent<Engine::Button>());
+    EXPECT_EQ(resets, 0) << "the panel's sheet takes the tap";
+    game.Tap(PauseButton(game, "ResumeButton"));
+    game.Wait(1.f);
+    EXPECT_FALSE(game.Entity<UIPPause>()->IsOpen.Value());
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.f);
+    EXPECT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
+    ASSERT_FALSE(Roll({AWAY}));
+    EXPECT_EQ(MovesText(), "1 / 2") << "the round plays on";
+}
+
+TEST_F(RoundControlsTest, LeavingAPausedRoundForTheMenuEndsNoRoundAfterwards) {
+    std::vector<bool> results;
+    Engine::Disposable onFinish = Events::RoundFinished.Subscribe([&results](bool won) { results.push_back(won); });
+    Launch();
+    Press(Engine::Key::Escape);
+    game.Tap(PauseButton(game, "MenuButton"));
+    game.Wait(OPENED);
+    ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
+    EXPECT_FALSE(game.Entity<UIPPause>()->IsOpen.Value());
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.f);
+    Events::WinConditionReached.Execute();
+    Events::LoseConditionReached.Execute();
+    game.Wait(OPENED);
+    EXPECT_TRUE(results.empty()) << "the left round's bindings are gone";
+    EXPECT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
+    Press(Engine::Key::Tab);
+    EXPECT_EQ(Quillmoor::Systems::ESRollingCubeBehaviour::SelectedCube(), nullptr) << "no keys behind the menu";
+    Press(Engine::Key::Escape);
+    EXPECT_FALSE(game.Entity<UIPPause>()->IsOpen.Value());
+
+    Launch();
+    Events::WinConditionReached.Execute();
+    game.Wait(OPENED);
+    EXPECT_EQ(results, std::vector<bool>{true}) << "the next round binds its own";
+}
+
+} // namespace
