@@ -1,6 +1,7 @@
 #include "tests/support/game/GameHost.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,14 @@ void GameHost::Wait(float seconds, const std::function<void()>& eachFrame) {
 }
 
 bool GameHost::WinLevelOnScreen() {
+    return PlaySolution(SIZE_MAX);
+}
+
+void GameHost::PlaySolutionStartOnScreen(size_t moves) {
+    PlaySolution(moves);
+}
+
+bool GameHost::PlaySolution(size_t count) {
     using Quillmoor::AppCore::SolutionPlayback;
     auto* world = Manager<Quillmoor::AppManagers::MWorld>();
     const int number = world ? world->CurrentLevelAnalyticsData().LevelNumber : 0;
@@ -72,9 +81,11 @@ bool GameHost::WinLevelOnScreen() {
         ADD_FAILURE() << "level " << number << " has no solution";
         return false;
     }
-    auto playback = SolutionPlayback::Play(Engine::Ref<Quillmoor::AppManagers::MWorld>(world), solution->moves);
+    std::vector<Quillmoor::Utilities::LevelMove> moves = solution->moves;
+    moves.resize(std::min(count, moves.size()));
+    auto playback = SolutionPlayback::Play(Engine::Ref<Quillmoor::AppManagers::MWorld>(world), moves);
     _host.RunUntil([&playback] { return playback.IsCompleted(); },
-                   static_cast<int>(SolutionPlayback::MaxFrames(solution->moves.size())));
+                   static_cast<int>(SolutionPlayback::MaxFrames(moves.size())));
     return playback.IsCompleted() && playback.GetResult();
 }
 

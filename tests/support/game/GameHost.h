@@ -44,12 +44,18 @@ public:
     /// Rolls the cubes of the level on screen along the solver's solution with pointer drags;
     /// whether that won.
     bool WinLevelOnScreen();
+    /// Rolls the cubes along the first `moves` rolls of the solver's solution the same way.
+    void PlaySolutionStartOnScreen(size_t moves);
     /// The UI manager's fade overlay, or null before the UI manager is there.
     Engine::CanvasGroup* FadeOverlay();
     /// The quit sequence and the save the game makes at exit.
     void Quit();
 
 private:
+    /// Plays the first `count` rolls of the solution (all of them for a larger count); whether
+    /// that won.
+    bool PlaySolution(size_t count);
+
     EngineHost _host;
 };
 
