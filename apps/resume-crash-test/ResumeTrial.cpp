@@ -1,7 +1,5 @@
 #include "ResumeTrial.h"
 
-#include <cstdio>
-#include <optional>
 #include <thread>
 
 #include <signal.h>
@@ -161,7 +159,9 @@ std::string ResumeTrial::RestartShows() const {
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || shown.size() != 1) {
-        throw TrialError("the restarted game did not start up");
+        throw TrialError(WIFSIGNALED(status) ? "the restarted game died of signal " + std::to_string(WTERMSIG(status))
+                                             : "the restarted game did not start up (status " +
+                                                   std::to_string(WEXITSTATUS(status)) + ")");
     }
     return shown.front();
 }

@@ -31,7 +31,8 @@ public:
     /// Beside the table above, the round in progress: a text (see RoundRecord) naming the level
     /// on the board, its rolls and how the round stands, so a game killed mid-level comes back to
     /// that board. Written after every change of the board and saved at once; deleted when the
-    /// round ends and when it does not fit the level loaded at start-up.
+    /// round ends, and at start-up when it names another level than the one loaded or does not
+    /// fit it.
     static constexpr const char* ROUND_IN_PROGRESS_KEY = "RoundInProgress";
 
     /// Sounds allowed. Stored; true when absent.
