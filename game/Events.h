@@ -3,6 +3,8 @@
 // in subscription order, inside Execute.
 #pragma once
 
+#include <string>
+
 #include "engine/reactive/Signal.h"
 
 #include "game/data_containers/PlayerMoveAction.h"
@@ -43,6 +45,9 @@ public:
     static inline Engine::Signal<bool> RoundPaused;
     /// A roll was taken back; the payload is its record, with the round as it stood before it.
     static inline Engine::Signal<DataContainers::PlayerMoveAction> RollTakenBack;
+    /// The round in progress is about to be written to the player's store; the payload is the
+    /// record being written, empty when the kept round is being deleted at the round's end.
+    static inline Engine::Signal<std::string> RoundProgressSaving;
 };
 
 } // namespace Quillmoor

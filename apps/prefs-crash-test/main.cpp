@@ -2,23 +2,22 @@
 // and checks after each kill that the store opens cleanly and that the whole store equals the store
 // before or after the save that was under way. The last line, "kills=N unreadable=U outside=O"
 // (O: stores that were neither), is the verdict; the exit status is 0 only when U and O are 0.
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
-#include <system_error>
 
 #include "engine/data/SqlitePreferenceStore.h"
 
 #include "CrashTrial.h"
+#include "TrialTools.h"
 
 namespace {
 
 using PrefsCrashTest::CrashTrial;
+using PrefsCrashTest::TrialTools;
 
 /// Kill moments are spread over the writer's whole life: opening the store, and many saves.
 constexpr int MAX_KILL_DELAY_US = 20'000;
@@ -32,26 +31,15 @@ struct Options {
 
 const char* const USAGE = "Usage: prefs-crash-test [--kills N] [--seed S] [--dir DIR]\n";
 
-bool ParseNumber(const char* text, unsigned long max, unsigned long& out) {
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long value = std::strtoul(text, &end, 10);
-    if (*text == '\0' || *text == '-' || *end != '\0' || errno != 0 || value > max) {
-        return false;
-    }
-    out = value;
-    return true;
-}
-
 std::optional<Options> Parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         unsigned long number = 0;
-        if (arg == "--kills" && value && ParseNumber(value, 1'000'000, number) && number > 0) {
+        if (arg == "--kills" && value && TrialTools::ParseNumber(value, 1'000'000, number) && number > 0) {
             options.kills = static_cast<int>(number);
-        } else if (arg == "--seed" && value && ParseNumber(value, UINT32_MAX, number)) {
+        } else if (arg == "--seed" && value && TrialTools::ParseNumber(value, UINT32_MAX, number)) {
             options.seed = static_cast<uint32_t>(number);
         } else if (arg == "--dir" && value) {
             options.dir = value;
@@ -61,15 +49,6 @@ std::optional<Options> Parse(int argc, char** argv) {
         ++i;
     }
     return options;
-}
-
-/// A new empty folder under the temporary folder.
-std::filesystem::path MakeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "prefs-crash-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::system_error(errno, std::generic_category(), "cannot make a temporary folder");
-    }
-    return pattern;
 }
 
 struct Totals {
@@ -105,7 +84,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::filesystem::path folder = options->dir ? *options->dir : MakeTempFolder();
+        const std::filesystem::path folder = options->dir ? *options->dir : TrialTools::MakeTempFolder("prefs-crash");
         std::filesystem::create_directories(folder);
         const Totals totals = RunTrials(*options, folder / Engine::SqlitePreferenceStore::FILE_NAME);
         const bool passed = totals.unreadable == 0 && totals.outside == 0;

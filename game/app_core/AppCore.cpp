@@ -16,8 +16,10 @@
 #include "game/app_core/AppParameters.h"
 #include "game/app_core/DebugOptions.h"
 #include "game/app_managers/MConfig.h"
+#include "game/app_managers/MData.h"
 #include "game/app_managers/MWorld.h"
 #include "game/app_operations/PreloadOperation.h"
+#include "game/systems/SRoundKeeper.h"
 #include "game/ui/UIWMain.h"
 #include "game/utilities/StartUpFailure.h"
 
@@ -40,6 +42,10 @@ Engine::AsyncTask<> AppCore::StartSequence() {
         if (AppManagers::MWorld* world = co_await Managers::ResolveAsync<AppManagers::MWorld>()) {
             try {
                 co_await world->LoadLevel();
+                if (AppManagers::MData* data = co_await Managers::ResolveAsync<AppManagers::MData>()) {
+                    // A round the last run left unfinished goes on where the player was.
+                    Systems::SRoundKeeper::Resume(*data, *world);
+                }
             } catch (const std::exception& failure) {
                 // The sequence ends here; the failure still goes on to the task library.
                 Utilities::StartUpFailure::Report(std::string("the level behind the menu could not be loaded: ") +

@@ -19,6 +19,7 @@
 #include "game/systems/ESHintBehaviour.h"
 #include "game/systems/ESRollingCubeBehaviour.h"
 #include "game/systems/ESWaypointCubeBehaviour.h"
+#include "game/systems/SRoundKeeper.h"
 #include "game/templates/BoardMarks.h"
 #include "game/templates/CharacterTemplate.h"
 #include "game/templates/RollingCubeParts.h"
@@ -75,6 +76,7 @@ void GameplayScene::BuildSystems(const Components::LevelMaterials& materials, bo
     const auto* waypoints = Engine::AssetDatabase::Current().FindFirst<Configs::WaypointConfig>();
     systems->AddComponent<Systems::ESWaypointCubeBehaviour>(
         (waypoints ? *waypoints : fallback).StarCollectionScaleCurve);
+    systems->AddComponent<Systems::SRoundKeeper>();
     systems->SetActive(true);
 }
 

@@ -1,5 +1,7 @@
 #include "game/app_managers/MData.h"
 
+#include "engine/data/Preferences.h"
+
 namespace Quillmoor::AppManagers {
 
 namespace {
@@ -38,6 +40,21 @@ bool MData::RecordWin(const std::string& levelName, int32_t moves) {
     // A best result is progress the player earned: like the level, it must survive a kill.
     SaveData();
     return true;
+}
+
+std::string MData::RoundInProgress() const {
+    return GetStringFromPrefs(ROUND_IN_PROGRESS_KEY, "");
+}
+
+void MData::KeepRoundInProgress(const std::string& record) {
+    SetStringToPrefs(ROUND_IN_PROGRESS_KEY, record);
+    // A kill may come at any moment: the roll just made must already be on disk.
+    SaveData();
+}
+
+void MData::ForgetRoundInProgress() {
+    Engine::Preferences::Current().DeleteKey(ROUND_IN_PROGRESS_KEY);
+    SaveData();
 }
 
 } // namespace Quillmoor::AppManagers

@@ -28,6 +28,12 @@ public:
     /// name (e.g. "BestMoves.Level_03"), holding the fewest rolls of a win of that level as an
     /// integer; absent until the first win. Written only by RecordWin and saved at once.
     static constexpr const char* BEST_MOVES_KEY_PREFIX = "BestMoves.";
+    /// Beside the table above, the round in progress: a text (see RoundRecord) naming the level
+    /// on the board, its rolls and how the round stands, so a game killed mid-level comes back to
+    /// that board. Written after every change of the board and saved at once; deleted when the
+    /// round ends, and at start-up when it names another level than the one loaded or does not
+    /// fit it.
+    static constexpr const char* ROUND_IN_PROGRESS_KEY = "RoundInProgress";
 
     /// Sounds allowed. Stored; true when absent.
     Engine::ObservableValue<bool> SoundEnabled;
@@ -58,6 +64,13 @@ public:
     /// Keeps `moves` as the level's best when it is the first win or fewer rolls than the best;
     /// true when it did.
     bool RecordWin(const std::string& levelName, int32_t moves);
+
+    /// The kept round in progress; empty when there is none.
+    std::string RoundInProgress() const;
+    /// Keeps `record` as the round in progress and saves the store.
+    void KeepRoundInProgress(const std::string& record);
+    /// Deletes the round in progress and saves the store.
+    void ForgetRoundInProgress();
 
 protected:
     /// Binds the nine stored values in key-table order, then starts `LevelIndicator` at `Level`.

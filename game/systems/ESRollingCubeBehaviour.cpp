@@ -22,10 +22,10 @@
 #include "game/components/CClickable.h"
 #include "game/components/CDraggable.h"
 #include "game/components/CPlayer.h"
-#include "game/components/CWaypointCube.h"
 #include "game/configs/Curves.h"
 #include "game/systems/HiddenPathMarks.h"
 #include "game/systems/RollingCubeMotion.h"
+#include "game/systems/RoundResume.h"
 
 namespace Quillmoor::Systems {
 
@@ -343,22 +343,7 @@ void ESRollingCubeBehaviour::RollCube(CGridElement& element, CRollingCube& cube,
 }
 
 DataContainers::TurnStartState ESRollingCubeBehaviour::CaptureTurnStart(const DataContainers::LevelData& level) const {
-    DataContainers::TurnStartState state;
-    if (const Components::CPlayer* player = _mWorld ? _mWorld->Player.Value().Get() : nullptr) {
-        state.Waypoint = player->CurrentWaypoint;
-        const Engine::Transform& pose = player->GetSceneObject().GetTransform();
-        state.CharacterPosition = pose.GetPosition();
-        state.CharacterRotation = pose.GetRotation();
-    }
-    for (const auto& waypoint : level.PlayerWaypoints) {
-        auto* star = waypoint ? waypoint->GetComponent<Components::CWaypointCube>() : nullptr;
-        // A star whose touch area is off is being picked up already: it counts as taken.
-        if (star != nullptr && !star->StarCollected.Value() &&
-            (!star->StarCollider || star->StarCollider->IsEnabled())) {
-            state.StarsLeft.emplace_back(star);
-        }
-    }
-    return state;
+    return RoundResume::Capture(level, _mWorld ? _mWorld->Player.Value().Get() : nullptr);
 }
 
 void ESRollingCubeBehaviour::StopRollsForRollBack(const DataContainers::LevelData& level) {

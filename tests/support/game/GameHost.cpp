@@ -1,6 +1,7 @@
 #include "tests/support/game/GameHost.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,14 @@ bool GameHost::TapPlay() {
 }
 
 bool GameHost::WinLevelOnScreen() {
+    return PlaySolution(SIZE_MAX);
+}
+
+void GameHost::PlaySolutionStartOnScreen(size_t moves) {
+    PlaySolution(moves);
+}
+
+bool GameHost::PlaySolution(size_t count) {
     using Quillmoor::AppCore::SolutionPlayback;
     auto* world = Manager<Quillmoor::AppManagers::MWorld>();
     const Quillmoor::DataContainers::LevelDescription* shown = world ? world->CurrentLevelDescription() : nullptr;
@@ -85,9 +94,11 @@ bool GameHost::WinLevelOnScreen() {
         ADD_FAILURE() << "level " << shown->name << " has no solution";
         return false;
     }
-    auto playback = SolutionPlayback::Play(Engine::Ref<Quillmoor::AppManagers::MWorld>(world), solution->moves);
+    std::vector<Quillmoor::Utilities::LevelMove> moves = solution->moves;
+    moves.resize(std::min(count, moves.size()));
+    auto playback = SolutionPlayback::Play(Engine::Ref<Quillmoor::AppManagers::MWorld>(world), moves);
     _host.RunUntil([&playback] { return playback.IsCompleted(); },
-                   static_cast<int>(SolutionPlayback::MaxFrames(solution->moves.size())));
+                   static_cast<int>(SolutionPlayback::MaxFrames(moves.size())));
     return playback.IsCompleted() && playback.GetResult();
 }
 

@@ -46,6 +46,8 @@ public:
     /// Rolls the cubes of the level on screen, shipped or generated, along the solver's solution
     /// with pointer drags; whether that won.
     bool WinLevelOnScreen();
+    /// Rolls the cubes along the first `moves` rolls of the solver's solution the same way.
+    void PlaySolutionStartOnScreen(size_t moves);
     /// The number of the level on screen, counted from 1; 0 with none.
     int LevelOnScreen();
     /// The text of the menu's level indicator.
@@ -63,6 +65,10 @@ public:
     void Quit();
 
 private:
+    /// Plays the first `count` rolls of the solution (all of them for a larger count); whether
+    /// that won.
+    bool PlaySolution(size_t count);
+
     EngineHost _host;
 };
 

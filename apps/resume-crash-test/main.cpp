@@ -1,0 +1,129 @@
+// resume-crash-test: plays the whole game at random and kills it again and again at random moments
+// of a round, and checks after each kill that the restart shows a round the player had reached:
+// the last round the game announced it was keeping, or the one before (a kill during that save).
+// The last line, "kills=N lost=L" (L: restarts that showed anything else or dropped the kept
+// round), is the verdict; the exit status is 0 only when L is 0.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "engine/data/SqlitePreferenceStore.h"
+
+#include "game/app_managers/MData.h"
+
+#include "ResumeTrial.h"
+#include "TrialTools.h"
+
+namespace {
+
+using PrefsCrashTest::TrialTools;
+using ResumeCrashTest::ResumeTrial;
+
+/// Kill moments spread over start-up (the resume itself) and several seconds of play.
+constexpr int MAX_KILL_DELAY_MS = 2500;
+/// Rounds are played on a level with four cubes and three waypoints.
+constexpr int START_LEVEL = 13;
+
+struct Options {
+    int kills = 20;
+    uint32_t seed = std::random_device{}();
+    /// Keep the store here instead of in a fresh temporary folder.
+    std::optional<std::filesystem::path> dir;
+};
+
+const char* const USAGE = "Usage: resume-crash-test [--kills N] [--seed S] [--dir DIR]\n";
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        unsigned long number = 0;
+        if (arg == "--kills" && value && TrialTools::ParseNumber(value, 1'000'000, number) && number > 0) {
+            options.kills = static_cast<int>(number);
+        } else if (arg == "--seed" && value && TrialTools::ParseNumber(value, UINT32_MAX, number)) {
+            options.seed = static_cast<uint32_t>(number);
+        } else if (arg == "--dir" && value) {
+            options.dir = value;
+        } else {
+            return std::nullopt;
+        }
+        ++i;
+    }
+    return options;
+}
+
+/// A player past the tutorial, on a level with room to roll.
+void PrepareStore(const std::filesystem::path& folder) {
+    Engine::SqlitePreferenceStore store(folder / Engine::SqlitePreferenceStore::FILE_NAME);
+    if (!store.HasKey(Quillmoor::AppManagers::MData::LEVEL_KEY)) {
+        store.SetInt(Quillmoor::AppManagers::MData::LEVEL_KEY, START_LEVEL);
+        store.SetInt(Quillmoor::AppManagers::MData::TUTORIAL_COMPLETED_KEY, 1);
+        store.Save();
+    }
+}
+
+struct Totals {
+    int lost = 0;
+    long announced = 0;
+    int resumedRounds = 0;
+};
+
+Totals RunTrials(const Options& options, const std::filesystem::path& folder) {
+    std::mt19937 timing(options.seed);
+    std::uniform_int_distribution<int> delay(0, MAX_KILL_DELAY_MS);
+    Totals totals;
+    // What the store may hold: the last record announced, or the one before it.
+    const ResumeTrial first(folder, options.seed);
+    std::string previous = first.RestartShows();
+    std::string last = previous;
+    for (int kill = 0; kill < options.kills; ++kill) {
+        const ResumeTrial trial(folder, options.seed + static_cast<uint32_t>(kill));
+        for (std::string& record : trial.KillPlayer(std::chrono::milliseconds(delay(timing)))) {
+            previous = std::move(last);
+            last = std::move(record);
+            ++totals.announced;
+        }
+        const std::string shown = trial.RestartShows();
+        if (shown == ResumeTrial::DROPPED || (shown != last && shown != previous)) {
+            ++totals.lost;
+            std::fprintf(stderr, "resume-crash-test: kill %d: the restart shows\n%s\nnot the last kept round\n%s\n",
+                         kill, shown.c_str(), last.c_str());
+        }
+        totals.resumedRounds += shown != ResumeTrial::NONE ? 1 : 0;
+        // The next game starts from what this restart found.
+        previous = last = shown;
+    }
+    return totals;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = Parse(argc, argv);
+    if (!options) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+    try {
+        const std::filesystem::path folder = options->dir ? *options->dir : TrialTools::MakeTempFolder("resume-crash");
+        std::filesystem::create_directories(folder);
+        PrepareStore(folder);
+        const Totals totals = RunTrials(*options, folder);
+        if (!options->dir && totals.lost == 0) {
+            std::filesystem::remove_all(folder);
+        } else if (totals.lost > 0) {
+            std::printf("store kept in %s\n", folder.string().c_str());
+        }
+        std::printf("seed=%u kept_records=%ld restarts_with_a_round=%d\n", options->seed, totals.announced,
+                    totals.resumedRounds);
+        std::printf("kills=%d lost=%d\n", options->kills, totals.lost);
+        return totals.lost == 0 ? 0 : 1;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "resume-crash-test: %s\n", failure.what());
+        return 2;
+    }
+}

@@ -1,0 +1,110 @@
+#include "game/systems/SRoundKeeper.h"
+
+#include "engine/core/Logger.h"
+
+#include "framework/core/managers/Managers.h"
+
+#include "game/Events.h"
+#include "game/app_managers/MData.h"
+#include "game/app_managers/MWorld.h"
+#include "game/systems/RoundResume.h"
+
+namespace Quillmoor::Systems {
+
+using Bramblekit::Core::ManagersCore::Managers;
+
+Engine::AsyncTask<> SRoundKeeper::OnSystemEnable() {
+    _data = co_await Managers::ResolveAsync<AppManagers::MData>();
+    _world = co_await Managers::ResolveAsync<AppManagers::MWorld>();
+    Engine::Ref<SRoundKeeper> self(this);
+    auto changed = [self] {
+        if (self) {
+            self->_changed = true;
+        }
+    };
+    Events::CubeMoved.Subscribe(changed).AddTo(LifetimeDisposables());
+    // An undo and a reset stop the walk under way.
+    auto rolledBack = [self] {
+        if (self) {
+            self->_changed = true;
+            self->_walking = false;
+        }
+    };
+    Events::LevelReset.Subscribe(rolledBack).AddTo(LifetimeDisposables());
+    Events::RollTakenBack.Subscribe([rolledBack](const DataContainers::PlayerMoveAction&) { rolledBack(); })
+        .AddTo(LifetimeDisposables());
+    Events::PlayerMoved
+        .Subscribe([self](const bool& walking) {
+            if (self) {
+                self->_walking = walking;
+                self->_changed = self->_changed || !walking;
+            }
+        })
+        .AddTo(LifetimeDisposables());
+    Events::RoundStarted
+        .Subscribe([self] {
+            if (self) {
+                self->_roundRunning = true;
+                self->_changed = false;
+                self->_walking = false;
+            }
+        })
+        .AddTo(LifetimeDisposables());
+    Events::RoundFinished
+        .Subscribe([self](const bool&) {
+            if (self && self->_data) {
+                self->_roundRunning = false;
+                self->_changed = false;
+                Events::RoundProgressSaving.Execute(std::string());
+                self->_data->ForgetRoundInProgress();
+            }
+        })
+        .AddTo(LifetimeDisposables());
+}
+
+void SRoundKeeper::OnSystemUpdate() {
+    if (_changed && _roundRunning) {
+        Keep();
+    }
+    _changed = false;
+}
+
+void SRoundKeeper::Keep() {
+    const DataContainers::LevelData* level = _world ? _world->CurrentLevel.Value().Get() : nullptr;
+    if (level == nullptr || _data == nullptr) {
+        return;
+    }
+    DataContainers::RoundRecord record = RoundResume::Record(*level, _world->Player.Value().Get());
+    if (_walking && !record.turns.empty()) {
+        // Mid-walk the character is kept where the walk began: a resumed round has no walk.
+        const auto& before = record.turns.back().before;
+        record.now.waypoint = before.waypoint;
+        record.now.position = before.position;
+        record.now.rotation = before.rotation;
+    }
+    const std::string text = record.Write();
+    Events::RoundProgressSaving.Execute(text);
+    _data->KeepRoundInProgress(text);
+}
+
+bool SRoundKeeper::Resume(AppManagers::MData& data, AppManagers::MWorld& world) {
+    const std::string text = data.RoundInProgress();
+    DataContainers::LevelData* level = world.CurrentLevel.Value().Get();
+    if (text.empty() || level == nullptr) {
+        return false;
+    }
+    const auto record = DataContainers::RoundRecord::Parse(text);
+    if (record && record->level != level->Description.name) {
+        data.ForgetRoundInProgress(); // a round of a level the player is no longer on
+        return false;
+    }
+    if (!record || !RoundResume::Apply(*record, *level, world.Player.Value().Get())) {
+        Engine::Logger::Warning("The kept round does not fit " + level->Description.name +
+                                "; it is dropped and the level starts afresh.");
+        data.ForgetRoundInProgress();
+        return false;
+    }
+    return true;
+}
+
+} // namespace Quillmoor::Systems
