@@ -7,7 +7,7 @@ FUZZ_TARGETS = asset_loader serializer
 # What `make run` builds: the game and its tools, not the tests and benchmarks.
 RUN_TARGETS = quillmoor quillmoor-levels prefs-crash-test
 
-.PHONY: setup run test bench asan fuzz format clean
+.PHONY: setup run test bench asan fuzz web web-test format clean
 
 setup:
 	@scripts/setup
@@ -25,6 +25,7 @@ test: setup
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
+	JOBS=$(JOBS) scripts/web-test
 
 bench: setup
 	cmake --preset release
@@ -49,6 +50,17 @@ fuzz:
 	    -dict=tests/fuzz/json.dict -artifact_prefix=build/fuzz/findings/$$t- \
 	    build/fuzz/corpus/$$t tests/fuzz/corpus/$$t; \
 	done
+
+# The game for browsers in build/web: index.html, quillmoor.js, quillmoor.wasm, quillmoor.data.
+web:
+	@scripts/setup web
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+# The browser build opened in headless Chromium (also part of `make test` when the web packages
+# are installed).
+web-test:
+	JOBS=$(JOBS) scripts/web-test
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -1,0 +1,302 @@
+#!/usr/bin/env python3
+"""Opens the browser build in headless Chromium and checks that the game runs in it.
+
+Serves the build folder on 127.0.0.1, drives Chromium over the DevTools protocol (through
+--remote-debugging-pipe, so nothing but the standard library is needed) and checks, on a fresh
+profile: the page reaches the running game without an error, a screenshot shows the drawn scene
+(not a blank or single-colour canvas), and the preferences the game holds are written to local
+storage when the page is hidden and read back after a reload. Prints the cold load time (page
+start to the running game) and exits non-zero on the first failed check.
+
+Usage: browser_check.py BUILD_DIR [--screenshot FILE] [--loads N]
+"""
+import argparse
+import base64
+import fcntl
+import functools
+import http.server
+import json
+import os
+import shutil
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import zlib
+
+CHROMIUM_FLAGS = [
+    "--headless=new",
+    "--use-angle=swiftshader",
+    "--enable-unsafe-swiftshader",
+    "--no-sandbox",
+    "--no-first-run",
+    "--no-default-browser-check",
+    "--disable-background-networking",
+    "--remote-debugging-pipe",
+]
+WINDOW = (540, 960)
+STORE_KEY = "quillmoor.preferences"
+START_TIMEOUT = 90.0
+
+
+class CheckFailed(Exception):
+    pass
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def log_message(self, *args):
+        pass
+
+
+class DevTools:
+    """The DevTools protocol over Chromium's pipe: NUL-terminated JSON messages on fds 3 and 4."""
+
+    def __init__(self, chromium, profile):
+        to_browser_r, self._to_browser = os.pipe()
+        self._from_browser, from_browser_w = os.pipe()
+        flags = CHROMIUM_FLAGS + [f"--user-data-dir={profile}", f"--window-size={WINDOW[0]},{WINDOW[1]}"]
+
+        def child_fds():
+            # Moved out of the way first: either end may itself be fd 3 or 4.
+            reading = fcntl.fcntl(to_browser_r, fcntl.F_DUPFD, 10)
+            writing = fcntl.fcntl(from_browser_w, fcntl.F_DUPFD, 10)
+            os.dup2(reading, 3)
+            os.dup2(writing, 4)
+
+        self.process = subprocess.Popen(
+            [chromium, *flags, "about:blank"],
+            # 3 and 4 are kept open in the child once the pipe ends are moved there.
+            pass_fds=(3, 4, to_browser_r, from_browser_w),
+            preexec_fn=child_fds,
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+        )
+        os.close(to_browser_r)
+        os.close(from_browser_w)
+        self._buffer = b""
+        self._next_id = 0
+        self.events = []
+        self.session = None
+
+    def close(self):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+
+    def _read_message(self):
+        while b"\0" not in self._buffer:
+            chunk = os.read(self._from_browser, 1 << 16)
+            if not chunk:
+                raise CheckFailed("Chromium closed the DevTools pipe (did it start?)")
+            self._buffer += chunk
+        message, self._buffer = self._buffer.split(b"\0", 1)
+        return json.loads(message)
+
+    def call(self, method, session=True, **params):
+        self._next_id += 1
+        message = {"id": self._next_id, "method": method, "params": params}
+        if session and self.session:
+            message["sessionId"] = self.session
+        os.write(self._to_browser, json.dumps(message).encode() + b"\0")
+        while True:
+            reply = self._read_message()
+            if reply.get("id") == self._next_id:
+                if "error" in reply:
+                    raise CheckFailed(f"{method}: {reply['error']}")
+                return reply.get("result", {})
+            self.events.append(reply)
+
+    def attach_to_page(self):
+        targets = self.call("Target.getTargets", session=False)["targetInfos"]
+        page = next(t for t in targets if t["type"] == "page")
+        self.session = self.call("Target.attachToTarget", session=False, targetId=page["targetId"], flatten=True)[
+            "sessionId"
+        ]
+        self.call("Runtime.enable")
+        self.call("Page.enable")
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
+        if "exceptionDetails" in result:
+            raise CheckFailed(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def page_errors(self):
+        errors = []
+        for event in self.events:
+            if event.get("method") == "Runtime.exceptionThrown":
+                errors.append(event["params"]["exceptionDetails"].get("exception", {}).get("description", "?"))
+        return errors
+
+    def console_lines(self):
+        lines = []
+        for event in self.events:
+            if event.get("method") == "Runtime.consoleAPICalled":
+                args = event["params"]["args"]
+                lines.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
+        return lines
+
+
+def wait_for_game(tools, started):
+    """Seconds from `started` until the page says the game runs."""
+    while time.monotonic() - started < START_TIMEOUT:
+        state = tools.evaluate("[document.body && document.body.dataset.game, document.body && document.body.dataset.failed]")
+        if state and state[1]:
+            raise CheckFailed(f"the page reports a failure: {state[1]}")
+        if tools.page_errors():
+            raise CheckFailed(f"the page threw: {tools.page_errors()[0]}")
+        if state and state[0] == "running":
+            return time.monotonic() - started
+        time.sleep(0.05)
+    raise CheckFailed(f"the game did not start within {START_TIMEOUT:.0f} s; console: {tools.console_lines()[-10:]}")
+
+
+def load(tools, url):
+    started = time.monotonic()
+    tools.call("Page.navigate", url=url)
+    return wait_for_game(tools, started)
+
+
+def png_pixels(data):
+    """Width, height and RGB(A) rows of an 8-bit, non-interlaced PNG (what Chromium writes)."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise CheckFailed("the screenshot is not a PNG")
+    position, idat = 8, b""
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position : position + 8])
+        body = data[position + 8 : position + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+        elif kind == b"IDAT":
+            idat += body
+        position += 12 + length
+    if depth != 8 or colour not in (2, 6):
+        raise CheckFailed(f"unexpected screenshot format (depth {depth}, colour type {colour})")
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1 : (y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - channels] if x >= channels else 0
+            up = previous[x]
+            corner = previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 0xFF
+            elif kind == 2:
+                line[x] = (line[x] + up) & 0xFF
+            elif kind == 3:
+                line[x] = (line[x] + ((left + up) >> 1)) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
+        rows.append(bytes(line))
+        previous = line
+    return width, height, channels, rows
+
+
+def check_scene_drawn(png):
+    """The screenshot holds a drawn scene: many colours, spread over the middle of the view."""
+    width, height, channels, rows = png_pixels(png)
+    colours = set()
+    middle = rows[height // 4 : 3 * height // 4]
+    for row in middle[::4]:
+        for x in range(width // 4, 3 * width // 4, 4):
+            colours.add(row[x * channels : x * channels + 3])
+    if len(colours) < 50:
+        raise CheckFailed(f"the screenshot's middle has {len(colours)} colours: nothing seems drawn")
+    return len(colours)
+
+
+def reload(tools):
+    tools.call("Page.reload")
+    wait_for_game(tools, time.monotonic())
+    saved = tools.evaluate(f"localStorage.getItem('{STORE_KEY}')")
+    if not saved:
+        raise CheckFailed("nothing was saved to local storage when the page was left")
+    return json.loads(saved)["values"]
+
+
+def check_reload_keeps_store(tools):
+    """Leaving the page saves the store, and the next load reads it: money put into the saved
+    store between two loads is still there after the game has run and been left again (a game
+    that started afresh would have written its starting money over it)."""
+    values = reload(tools)
+    if "Money" not in values:
+        raise CheckFailed(f"the saved preferences hold no money: {sorted(values)}")
+    planted = {"int": 4321}
+    values["Money"] = planted
+    tools.evaluate(f"localStorage.setItem('{STORE_KEY}', JSON.stringify({json.dumps({'values': values})}))")
+    reload(tools)
+    after = reload(tools)
+    if after.get("Money") != planted:
+        raise CheckFailed(f"the money saved before a reload came back as {after.get('Money')}, not {planted}")
+    return after
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build_dir")
+    parser.add_argument("--screenshot", help="where to save the screenshot of the running game")
+    parser.add_argument("--loads", type=int, default=1, help="cold loads to time (fresh profile each)")
+    args = parser.parse_args()
+
+    chromium = shutil.which("chromium") or shutil.which("chromium-browser")
+    if not chromium:
+        print("browser_check: chromium is not installed", file=sys.stderr)
+        return 2
+    for name in ("index.html", "quillmoor.js", "quillmoor.wasm", "quillmoor.data"):
+        if not os.path.isfile(os.path.join(args.build_dir, name)):
+            print(f"browser_check: {args.build_dir}/{name} is missing (run make web)", file=sys.stderr)
+            return 2
+
+    server = http.server.ThreadingHTTPServer(
+        ("127.0.0.1", 0), functools.partial(QuietHandler, directory=args.build_dir)
+    )
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    load_times = []
+    try:
+        for attempt in range(args.loads):
+            with tempfile.TemporaryDirectory(prefix="quillmoor-chromium-") as profile:
+                tools = DevTools(chromium, profile)
+                try:
+                    tools.attach_to_page()
+                    load_times.append(load(tools, url))
+                    if attempt > 0:
+                        continue
+                    time.sleep(1.0)
+                    shot = base64.b64decode(tools.call("Page.captureScreenshot", format="png")["data"])
+                    if args.screenshot:
+                        with open(args.screenshot, "wb") as out:
+                            out.write(shot)
+                    colours = check_scene_drawn(shot)
+                    print(f"browser_check: the game runs; the screenshot's middle has {colours} colours")
+                    values = check_reload_keeps_store(tools)
+                    print(f"browser_check: reload kept {len(values)} preferences: {sorted(values)[:6]}")
+                finally:
+                    tools.close()
+    except CheckFailed as failure:
+        print(f"browser_check: FAILED: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        server.shutdown()
+    print(
+        f"browser_check: cold load to the running game: median {statistics.median(load_times):.2f} s "
+        f"over {len(load_times)} load(s)"
+    )
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
