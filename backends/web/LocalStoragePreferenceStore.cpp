@@ -13,13 +13,15 @@ namespace Backends::Web {
 namespace {
 
 // Local storage may be missing (storage switched off) or full; both count as a failed write.
+// JavaScript, which the formatter would break.
+// clang-format off
 EM_JS(char*, ReadStorage, (const char* key), {
     var text = null;
     try {
         text = window.localStorage.getItem(UTF8ToString(key));
     } catch (e) {
     }
-    if (text == = null) {
+    if (text === null) {
         return 0;
     }
     var size = lengthBytesUTF8(text) + 1;
@@ -27,7 +29,10 @@ EM_JS(char*, ReadStorage, (const char* key), {
     stringToUTF8(text, buffer, size);
     return buffer;
 });
+// clang-format on
 
+// JavaScript, which the formatter would break.
+// clang-format off
 EM_JS(bool, WriteStorage, (const char* key, const char* text), {
     try {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
@@ -36,6 +41,7 @@ EM_JS(bool, WriteStorage, (const char* key, const char* text), {
         return false;
     }
 });
+// clang-format on
 
 std::optional<std::string> Read(const char* key) {
     char* text = ReadStorage(key);

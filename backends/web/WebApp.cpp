@@ -26,10 +26,12 @@ void SaveStore() {
 }
 
 // The html5 API has no pagehide event; the page calls back into the game for it.
+// JavaScript, which the formatter would break.
+// clang-format off
 EM_JS(void, ListenForPageHide, (), {
-    window.addEventListener(
-        'pagehide', function() { _quillmoor_page_hidden(); });
+    window.addEventListener('pagehide', function() { _quillmoor_page_hidden(); });
 });
+// clang-format on
 
 } // namespace
 

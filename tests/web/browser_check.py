@@ -4,8 +4,9 @@
 Serves the build folder on 127.0.0.1, drives Chromium over the DevTools protocol (through
 --remote-debugging-pipe, so nothing but the standard library is needed) and checks, on a fresh
 profile: the page reaches the running game without an error, a screenshot shows the drawn scene
-(not a blank or single-colour canvas), and the preferences the game holds are written to local
-storage when the page is hidden and read back after a reload. Prints the cold load time (page
+(not a blank or single-colour canvas), the preferences the game holds are written to local
+storage when the page is left and read back after a reload, and a finger's tap in level 1 (the
+page's ?level=1) selects the cube under it. Prints the cold load time (page
 start to the running game) and exits non-zero on the first failed check.
 
 Usage: browser_check.py BUILD_DIR [--screenshot FILE] [--loads N]
@@ -39,6 +40,8 @@ CHROMIUM_FLAGS = [
 ]
 WINDOW = (540, 960)
 STORE_KEY = "quillmoor.preferences"
+# Level 1's rolling cube in the view of a WINDOW-sized page (CSS pixels from the top-left).
+LEVEL_1_CUBE = (195, 360)
 START_TIMEOUT = 90.0
 
 
@@ -218,6 +221,33 @@ def check_scene_drawn(png):
     return len(colours)
 
 
+def pixel(png, x, y):
+    _, _, channels, rows = png_pixels(png)
+    return tuple(rows[y][x * channels : x * channels + 3])
+
+
+def screenshot(tools):
+    return base64.b64decode(tools.call("Page.captureScreenshot", format="png")["data"])
+
+
+def check_touch_selects_cube(tools, url):
+    """A finger's tap on level 1's rolling cube selects it: the white cube turns yellow. The tap
+    comes through the browser's own touch events, as on a phone."""
+    tools.call("Page.navigate", url=url + "?level=1")
+    wait_for_game(tools, time.monotonic())
+    time.sleep(0.5)
+    before = pixel(screenshot(tools), *LEVEL_1_CUBE)
+    tools.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": LEVEL_1_CUBE[0], "y": LEVEL_1_CUBE[1]}])
+    time.sleep(0.2)
+    tools.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+    time.sleep(0.5)
+    after = pixel(screenshot(tools), *LEVEL_1_CUBE)
+    white, yellow = min(before) > 200, after[0] > 200 and after[2] < 170
+    if not (white and yellow):
+        raise CheckFailed(f"tapping level 1's cube did not select it: {before} before, {after} after")
+    return before, after
+
+
 def reload(tools):
     tools.call("Page.reload")
     wait_for_game(tools, time.monotonic())
@@ -276,7 +306,7 @@ def main():
                     if attempt > 0:
                         continue
                     time.sleep(1.0)
-                    shot = base64.b64decode(tools.call("Page.captureScreenshot", format="png")["data"])
+                    shot = screenshot(tools)
                     if args.screenshot:
                         with open(args.screenshot, "wb") as out:
                             out.write(shot)
@@ -284,6 +314,8 @@ def main():
                     print(f"browser_check: the game runs; the screenshot's middle has {colours} colours")
                     values = check_reload_keeps_store(tools)
                     print(f"browser_check: reload kept {len(values)} preferences: {sorted(values)[:6]}")
+                    before, after = check_touch_selects_cube(tools, url)
+                    print(f"browser_check: a tap selected level 1's cube ({before} -> {after})")
                 finally:
                     tools.close()
     except CheckFailed as failure:
