@@ -4,7 +4,8 @@
 Serves the build folder on 127.0.0.1, drives Chromium over the DevTools protocol (through
 --remote-debugging-pipe, so nothing but the standard library is needed) and checks, on a fresh
 profile: the page reaches the running game without an error, a screenshot shows the drawn scene
-(not a blank or single-colour canvas), the preferences the game holds are written to local
+(not a blank or single-colour canvas), the canvas follows the page's size and pixel ratio, the
+preferences the game holds are written to local
 storage when the page is left and read back after a reload, and a finger's tap in level 1 (the
 page's ?level=1) selects the cube under it. Prints the cold load time (page
 start to the running game) and exits non-zero on the first failed check.
@@ -248,6 +249,25 @@ def check_touch_selects_cube(tools, url):
     return before, after
 
 
+def check_canvas_follows_page(tools):
+    """The drawing buffer follows the canvas's size on the page times the device pixel ratio, on a
+    phone-like screen of twice the density and after the page changes size."""
+    for width, height, ratio in ((390, 700, 2), (700, 390, 2), (WINDOW[0], 817, 1)):
+        tools.call(
+            "Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio, mobile=False
+        )
+        wanted = [width * ratio, height * ratio]
+        deadline = time.monotonic() + 5.0
+        while True:
+            got = tools.evaluate("(c => [c.width, c.height])(document.getElementById('canvas'))")
+            if got == wanted:
+                break
+            if time.monotonic() > deadline:
+                raise CheckFailed(f"a {width} x {height} page at ratio {ratio} has a {got} canvas, not {wanted}")
+            time.sleep(0.05)
+    tools.call("Emulation.clearDeviceMetricsOverride")
+
+
 def reload(tools):
     tools.call("Page.reload")
     wait_for_game(tools, time.monotonic())
@@ -312,6 +332,8 @@ def main():
                             out.write(shot)
                     colours = check_scene_drawn(shot)
                     print(f"browser_check: the game runs; the screenshot's middle has {colours} colours")
+                    check_canvas_follows_page(tools)
+                    print("browser_check: the canvas follows the page's size and pixel ratio")
                     values = check_reload_keeps_store(tools)
                     print(f"browser_check: reload kept {len(values)} preferences: {sorted(values)[:6]}")
                     before, after = check_touch_selects_cube(tools, url)
