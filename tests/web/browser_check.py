@@ -347,7 +347,7 @@ def main():
         server.shutdown()
     print(
         f"browser_check: cold load to the running game: median {statistics.median(load_times):.2f} s "
-        f"over {len(load_times)} load(s)"
+        f"over {len(load_times)} load(s) (fastest {min(load_times):.2f} s, slowest {max(load_times):.2f} s)"
     )
     return 0
 
