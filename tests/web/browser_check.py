@@ -233,9 +233,14 @@ def screenshot(tools):
 
 def check_touch_selects_cube(tools, url):
     """A finger's tap on level 1's rolling cube selects it: the white cube turns yellow. The tap
-    comes through the browser's own touch events, as on a phone."""
+    comes through the browser's own touch events, as on a phone, and the browser sends no mouse
+    copies of it (the game cancels them)."""
     tools.call("Page.navigate", url=url + "?level=1")
     wait_for_game(tools, time.monotonic())
+    tools.evaluate(
+        "window.mouseCopies = 0; ['mousedown', 'mouseup'].forEach(kind => "
+        "document.getElementById('canvas').addEventListener(kind, () => ++window.mouseCopies))"
+    )
     time.sleep(0.5)
     before = pixel(screenshot(tools), *LEVEL_1_CUBE)
     tools.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": LEVEL_1_CUBE[0], "y": LEVEL_1_CUBE[1]}])
@@ -243,6 +248,9 @@ def check_touch_selects_cube(tools, url):
     tools.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
     time.sleep(0.5)
     after = pixel(screenshot(tools), *LEVEL_1_CUBE)
+    copies = tools.evaluate("window.mouseCopies")
+    if copies:
+        raise CheckFailed(f"a tap also arrived as {copies} mouse events")
     white, yellow = min(before) > 200, after[0] > 200 and after[2] < 170
     if not (white and yellow):
         raise CheckFailed(f"tapping level 1's cube did not select it: {before} before, {after} after")
