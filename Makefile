@@ -1,13 +1,27 @@
-# The commands a newcomer runs. Each one sets the machine up first.
+# The commands a newcomer runs. Each one sets the machine up first; `make` alone lists them.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
+# Where `make install` puts the game: PREFIX/bin, PREFIX/share/quillmoor, ...
+PREFIX ?= /usr/local
 # Seconds each fuzz target runs for.
 FUZZ_SECONDS ?= 20
 FUZZ_TARGETS = asset_loader serializer
 # What `make run` builds: the game and its tools, not the tests and benchmarks.
 RUN_TARGETS = quillmoor quillmoor-levels prefs-crash-test
 
-.PHONY: setup run test bench asan fuzz web web-test format clean
+.PHONY: help setup run install test bench asan fuzz web web-test format clean
+
+help:
+	@echo 'make run [ARGS="..."]       set up the machine, build the release game and start it (quillmoor --help lists ARGS)'
+	@echo 'make test                   set up the machine, run the checks, build the debug configuration, run every test and the install check'
+	@echo 'make install [PREFIX=DIR]   build the release game and install it under PREFIX (default /usr/local)'
+	@echo 'make bench                  build release and run every benchmark in bench/'
+	@echo 'make asan                   the test suite under AddressSanitizer and UndefinedBehaviorSanitizer'
+	@echo 'make fuzz [FUZZ_SECONDS=N]  run the libFuzzer targets, N seconds each (default 20)'
+	@echo 'make format                 clang-format every source file'
+	@echo 'make setup                  install the Debian packages that are missing'
+	@echo 'make web                    optional: the game for browsers in build/web/ (emscripten), then make web-test'
+	@echo 'make clean                  remove build/'
 
 setup:
 	@scripts/setup
@@ -17,6 +31,11 @@ run: setup
 	cmake --build --preset release -j $(JOBS) --target $(RUN_TARGETS)
 	build/release/bin/quillmoor $(ARGS)
 
+install: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target quillmoor quillmoor-levels
+	cmake --install build/release --prefix "$(PREFIX)"
+
 test: setup
 	scripts/check-format
 	scripts/check-layers
@@ -25,6 +44,7 @@ test: setup
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
+	JOBS=$(JOBS) scripts/check-install
 	JOBS=$(JOBS) scripts/web-test
 
 bench: setup

@@ -1,6 +1,7 @@
 // The level solver over every shipped level: one row per level (time per solve and the states
 // it stores) on one thread and on the default thread count, and a row that solves all of them
-// in turn, as `quillmoor-levels check` does.
+// in turn, as `quillmoor-levels check` does; and per level a hint from halfway, the search from
+// the state the first half of a shortest win leads to, on the default thread count.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -66,6 +67,26 @@ void BM_SolveAllShippedLevels(benchmark::State& state) {
     state.counters["states"] = double(states);
 }
 
+// range(0): the level's index.
+void BM_HintFromHalfway(benchmark::State& state) {
+    const LevelDescription& level = Levels()[size_t(state.range(0))];
+    SolverOptions options;
+    options.played = LevelSolver::Search(level).solution.moves;
+    options.played.resize(options.played.size() / 2);
+    size_t states = 0;
+    for (auto _ : state) {
+        states = LevelSolver::Search(level, options).states;
+    }
+    state.SetLabel(level.name);
+    state.counters["states"] = double(states);
+}
+
+void HintRows(benchmark::internal::Benchmark* bench) {
+    for (int i = 0; i < int(Levels().size()); ++i) {
+        bench->Arg(i);
+    }
+}
+
 void LevelRows(benchmark::internal::Benchmark* bench) {
     for (int i = 0; i < int(Levels().size()); ++i) {
         bench->Args({i, 1});
@@ -74,6 +95,7 @@ void LevelRows(benchmark::internal::Benchmark* bench) {
 }
 
 BENCHMARK(BM_SolveLevel)->Apply(LevelRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintFromHalfway)->Apply(HintRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveAllShippedLevels)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace

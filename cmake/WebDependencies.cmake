@@ -19,8 +19,11 @@ add_library(nlohmann_json::nlohmann_json ALIAS quillmoor_host_headers)
 # Exceptions carry errors through the engine (failed loads, cancelled tasks), as on the desktop.
 # Coroutines that resume one another are tail calls, which WebAssembly has as a feature of its
 # own (in every browser with WebGL2 support worth targeting).
-target_compile_options(quillmoor_options INTERFACE -fexceptions -mtail-call)
-target_link_options(quillmoor_options INTERFACE -fexceptions -mtail-call)
+# The level solver and the hint search run on threads: Web Workers sharing the module's memory,
+# started with the page (a worker cannot start while the frame waits for it). Shared memory needs
+# a cross-origin isolated page: the server sends COOP and COEP headers.
+target_compile_options(quillmoor_options INTERFACE -fexceptions -mtail-call -pthread)
+target_link_options(quillmoor_options INTERFACE -fexceptions -mtail-call -pthread -sPTHREAD_POOL_SIZE=8)
 
 # emscripten's C++ library names the coroutine types only in std::experimental.
 target_include_directories(quillmoor_options SYSTEM INTERFACE ${CMAKE_SOURCE_DIR}/backends/web/cxx)

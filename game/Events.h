@@ -1,9 +1,11 @@
-// The game-wide happenings of the puzzle as eight process-wide signals. The part that causes a
+// The game-wide happenings of the puzzle as process-wide signals. The part that causes a
 // happening fires its signal; every part that cares subscribes. Subscribers run synchronously,
 // in subscription order, inside Execute.
 #pragma once
 
 #include "engine/reactive/Signal.h"
+
+#include "game/data_containers/PlayerMoveAction.h"
 
 namespace Quillmoor {
 
@@ -25,6 +27,17 @@ public:
     static inline Engine::Signal<bool> PlayerMoved;
     /// The player asked to roll every move of the round back.
     static inline Engine::Signal<> LevelReset;
+    /// The player asked to take the last roll back (Z, or an undo button).
+    static inline Engine::Signal<> UndoRequested;
+    /// The player asked to make the last roll taken back again (Shift+Z, or a redo button).
+    static inline Engine::Signal<> RedoRequested;
+    /// The player asked for a hint (H, or a hint button).
+    static inline Engine::Signal<> HintRequested;
+    /// A hint found that no sequence of rolls wins from the state the player has reached; an undo
+    /// or a reset is the way on.
+    static inline Engine::Signal<> LevelUnwinnable;
+    /// A roll was taken back; the payload is its record, with the round as it stood before it.
+    static inline Engine::Signal<DataContainers::PlayerMoveAction> RollTakenBack;
 };
 
 } // namespace Quillmoor

@@ -1,4 +1,4 @@
-#include "LevelPlayer.h"
+#include "apps/quillmoor-levels/LevelPlayer.h"
 
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"

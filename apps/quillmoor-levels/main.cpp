@@ -1,4 +1,4 @@
-// The level tool: validates and solves level files with the game's own loader and rules.
+// The level tool: validates, solves and plays level files with the game's own loader and rules.
 //   quillmoor-levels check [--time] [--max-states N] [--threads N] FILE...
 //       "FILE ok" or the reason. Every level is solved: an unsolvable one, or a recorded par that
 //       differs from the solver's, is an error (exit 1); a level the search gives up on is
@@ -6,12 +6,17 @@
 //       and a total line. --max-states bounds the search (default 8,000,000); --threads sets the
 //       threads per search (default: up to four), which changes the time but not the result.
 //   quillmoor-levels solve [--json] [--max-states N] [--threads N] FILE...
-//       "FILE par=N", "FILE unsolvable", "FILE gave-up states=N" or "FILE too-large"; with --json
-//       each move is [x, y, direction, cube index] (cubes may share a cell); exit 3 when
-//       any level is undecided
+//       "FILE par=N x,y,direction,cube ...", "FILE unsolvable", "FILE gave-up states=N" or
+//       "FILE too-large"; with --json each move is [x, y, direction, cube index] (cubes may share
+//       a cell); exit 3 when any level is undecided
 //   quillmoor-levels play [--frame-time SECONDS] FILE...
 //       plays the solver's moves in the headless game through pointer input, in frames of SECONDS
-//       (default 1/60, at most the engine's longest frame): "FILE won frames=N" or "FILE not-won"
+//       (default 1/60, at most the engine's longest frame): "FILE won frames=N" or
+//       "FILE not-won: reason"
+// Options may stand before or after the files, as "--opt value" or "--opt=value"; --help prints
+// every command's options on standard output.
+//   quillmoor-levels generate --seed S --par N [--size WxH]
+//       prints a level file whose par is exactly N (GenerateCommand.h)
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -26,14 +31,19 @@
 
 #include "engine/core/Time.h"
 
+#include "game/app_core/AssetLocation.h"
 #include "game/data_containers/LevelFile.h"
 #include "game/utilities/LevelSolver.h"
 
-#include "LevelPlayer.h"
+#include "apps/quillmoor-levels/CommandOptions.h"
+#include "apps/quillmoor-levels/GenerateCommand.h"
+#include "apps/quillmoor-levels/LevelPlayer.h"
 
 namespace {
 
 using Quillmoor::DataContainers::LevelFile;
+using Quillmoor::Tools::CommandOptions;
+using Quillmoor::Tools::OptionSpec;
 using Quillmoor::Utilities::LevelSolver;
 using Quillmoor::Utilities::SolverOptions;
 using Quillmoor::Utilities::SolverOutcome;
@@ -42,20 +52,12 @@ using Quillmoor::Utilities::SolverResult;
 /// Exit code when no level failed but the search could not decide one.
 constexpr int UNDECIDED = 3;
 
-int Usage() {
-    std::fputs("Usage: quillmoor-levels check [--time] [--max-states N] [--threads N] FILE...\n"
-               "       quillmoor-levels solve [--json] [--max-states N] [--threads N] FILE...\n"
-               "       quillmoor-levels play [--frame-time SECONDS] FILE...\n",
-               stderr);
-    return 2;
-}
-
 const char* DirectionName(Bramblekit::Utilities::Int2 d) {
     using Bramblekit::Utilities::Int2;
     return d == Int2::up ? "up" : d == Int2::down ? "down" : d == Int2::left ? "left" : "right";
 }
 
-/// The flags a command takes, read from the front of its arguments.
+/// What a command was given, read and checked.
 struct Flags {
     bool time = false;
     bool json = false;
@@ -79,40 +81,47 @@ std::optional<float> ParseFrameTime(const std::string& text) {
     return std::nullopt;
 }
 
-/// Reads the leading flags named in `allowed`; false on an unknown flag or a bad number.
-bool ReadFlags(const std::vector<std::string>& args, const std::vector<std::string>& allowed, Flags& flags) {
-    size_t i = 0;
-    for (; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
-        const std::string& flag = args[i];
-        if (std::find(allowed.begin(), allowed.end(), flag) == allowed.end()) {
+/// A whole number from 1 to 2^32, when `text` is one.
+std::optional<unsigned long long> ParseCount(const std::string& text) {
+    char* end = nullptr;
+    const unsigned long long number = std::strtoull(text.c_str(), &end, 10);
+    if (text.empty() || text[0] == '-' || *end != '\0' || number == 0 || number > (1ull << 32)) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+/// Turns the parsed options into flags; false with one line in `error` on a bad value.
+bool ReadFlags(const CommandOptions& options, Flags& flags, std::string& error) {
+    flags.time = options.Has("--time");
+    flags.json = options.Has("--json");
+    if (const auto text = options.Value("--frame-time")) {
+        const auto seconds = ParseFrameTime(*text);
+        if (!seconds) {
+            error = "--frame-time wants seconds above 0 and at most " +
+                    std::to_string(double(Engine::Time::MAXIMUM_DELTA_TIME)) + ", not '" + *text + "'";
             return false;
         }
-        if (flag == "--frame-time") {
-            const auto seconds = ParseFrameTime(i + 1 < args.size() ? args[++i] : "");
-            if (!seconds) {
-                std::fprintf(stderr, "--frame-time wants seconds above 0 and at most %g\n",
-                             double(Engine::Time::MAXIMUM_DELTA_TIME));
-                return false;
-            }
-            flags.frameTime = *seconds;
-        } else if (flag == "--max-states" || flag == "--threads") {
-            char* end = nullptr;
-            const char* text = i + 1 < args.size() ? args[++i].c_str() : "";
-            const unsigned long long number = std::strtoull(text, &end, 10);
-            if (*text == '\0' || *end != '\0' || number == 0 || number > (1ull << 32)) {
-                return false;
-            }
-            if (flag == "--threads") {
-                flags.solver.threads = int(std::min(number, 64ull));
-            } else {
-                flags.solver.maxStates = size_t(number);
-            }
-        }
-        flags.time |= flag == "--time";
-        flags.json |= flag == "--json";
+        flags.frameTime = *seconds;
     }
-    flags.files.assign(args.begin() + long(i), args.end());
-    return !flags.files.empty();
+    for (const char* name : {"--max-states", "--threads"}) {
+        const auto text = options.Value(name);
+        if (!text) {
+            continue;
+        }
+        const auto number = ParseCount(*text);
+        if (!number) {
+            error = std::string(name) + " wants a whole number from 1, not '" + *text + "'";
+            return false;
+        }
+        if (std::string(name) == "--threads") {
+            flags.solver.threads = int(std::min(*number, 64ull));
+        } else {
+            flags.solver.maxStates = size_t(*number);
+        }
+    }
+    flags.files = options.Files();
+    return true;
 }
 
 /// What `check` says about a searched level: empty when it passes.
@@ -171,27 +180,50 @@ int Check(const Flags& flags) {
     return failures > 0 ? 1 : undecided > 0 ? UNDECIDED : 0;
 }
 
+/// The loader's `error` for `file` without the file name it begins with.
+std::string Reason(const std::string& file, const std::string& error) {
+    const std::string prefix = file + ": ";
+    return error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error;
+}
+
 int Play(const Flags& flags) {
     int failures = 0;
+    const std::string assets = Quillmoor::AppCore::AssetLocation::Find().string();
     for (const std::string& file : flags.files) {
         std::string error;
         auto level = LevelFile::Load(file, error);
         auto solution = level ? LevelSolver::Solve(*level) : std::nullopt;
-        if (!level || !solution) {
-            std::printf("%s not-won\n", file.c_str());
+        if (!level) {
+            std::printf("%s not-won: %s\n", file.c_str(), Reason(file, error).c_str());
             ++failures;
             continue;
         }
-        const auto result =
-            Quillmoor::Tools::LevelPlayer::Play(QUILLMOOR_SOURCE_ASSETS, *level, solution->moves, flags.frameTime);
+        if (!solution) {
+            std::printf("%s not-won: the solver finds no way to win it\n", file.c_str());
+            ++failures;
+            continue;
+        }
+        const auto result = Quillmoor::Tools::LevelPlayer::Play(assets, *level, solution->moves, flags.frameTime);
         if (result.won) {
             std::printf("%s won frames=%ld\n", file.c_str(), result.frames);
         } else {
-            std::printf("%s not-won\n", file.c_str());
+            std::printf("%s not-won: the moves were played and the level did not end\n", file.c_str());
             ++failures;
         }
     }
     return failures == 0 ? 0 : 1;
+}
+
+/// The solution's moves as " x,y,direction,cube" each, in order.
+std::string MovesText(const SolverResult& result) {
+    std::string text;
+    for (const auto& move : result.solution.moves) {
+        char entry[64];
+        std::snprintf(entry, sizeof entry, " %d,%d,%s,%d", move.cell.x, move.cell.y, DirectionName(move.direction),
+                      move.cube);
+        text += entry;
+    }
+    return text;
 }
 
 const char* OutcomeName(SolverOutcome outcome) {
@@ -235,7 +267,7 @@ int Solve(const Flags& flags) {
                               {"states", result.states},
                               {"moves", moves}});
         } else if (solved) {
-            std::printf("%s par=%d\n", file.c_str(), result.solution.Par());
+            std::printf("%s par=%d%s\n", file.c_str(), result.solution.Par(), MovesText(result).c_str());
         } else if (result.outcome == SolverOutcome::GaveUp) {
             std::printf("%s gave-up states=%zu\n", file.c_str(), result.states);
         } else {
@@ -248,23 +280,102 @@ int Solve(const Flags& flags) {
     return failures > 0 ? 1 : undecided > 0 ? UNDECIDED : 0;
 }
 
+/// A sub-command: its name, what it takes, its options and what it does with them. A new
+/// command is one more row in Commands().
+struct Command {
+    const char* name;
+    /// The arguments besides the options, for the usage line; empty: none are taken.
+    const char* files;
+    const char* summary;
+    std::vector<OptionSpec> options;
+    int (*run)(const Flags&);
+};
+
+const OptionSpec MAX_STATES{"--max-states", "N", "stop a search after N states (default 8000000)"};
+const OptionSpec THREADS{"--threads", "N", "threads per search (default: up to four); the result is the same"};
+const OptionSpec HELP{"--help", "", "show this help on standard output and exit"};
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> commands = {
+        {"check",
+         "FILE...",
+         "solve each level: \"FILE ok\" or the reason (exit 1 on a fault, 3 when undecided)",
+         {{"--time", "", "add each level's states and milliseconds, and a total line"}, MAX_STATES, THREADS, HELP},
+         Check},
+        {"solve",
+         "FILE...",
+         "print each level's par and moves (x,y,direction,cube), or why it has none",
+         {{"--json", "", "one JSON array with every level's result and moves"}, MAX_STATES, THREADS, HELP},
+         Solve},
+        {"play",
+         "FILE...",
+         "win each level in the headless game with the solver's moves: \"FILE won frames=N\" or why not",
+         {{"--frame-time", "SECONDS", "length of each frame (default 1/60, at most the engine's longest frame)"}, HELP},
+         Play},
+    };
+    return commands;
+}
+
+std::string UsageText() {
+    std::string text = "Usage: quillmoor-levels COMMAND [options] [FILE...]\n"
+                       "Options may come before or after the files, as --opt VALUE or --opt=VALUE.\n";
+    for (const Command& command : Commands()) {
+        text += "\n  " + std::string(command.name) + " [options] " + command.files + "\n      " + command.summary +
+                "\n" + CommandOptions(command.options).Help();
+    }
+    text += "\n  generate --seed S --par N [--size WxH]\n      print a level file whose solver par is exactly N, the "
+            "same for the same seed and options\n";
+    return text;
+}
+
+int Refuse(const std::string& error) {
+    std::fprintf(stderr, "quillmoor-levels: %s (see quillmoor-levels --help)\n", error.c_str());
+    return 2;
+}
+
+/// Reads the command's arguments and runs it; 0 after printing the help when --help is given.
+int RunCommand(const Command& command, const std::vector<std::string>& args) {
+    CommandOptions options(command.options);
+    std::string error;
+    if (!options.Parse(args, error)) {
+        return Refuse(error);
+    }
+    if (options.Has(HELP.name)) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    Flags flags;
+    if (!ReadFlags(options, flags, error)) {
+        return Refuse(error);
+    }
+    if (*command.files != '\0' && flags.files.empty()) {
+        return Refuse(std::string("no level files given to ") + command.name);
+    }
+    if (*command.files == '\0' && !flags.files.empty()) {
+        return Refuse(std::string(command.name) + " takes no files, not '" + flags.files.front() + "'");
+    }
+    return command.run(flags);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() < 2) {
-        return Usage();
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        return Refuse("no command given");
     }
-    std::vector<std::string> files(args.begin() + 1, args.end());
-    Flags flags;
-    if (args[0] == "check") {
-        return ReadFlags(files, {"--time", "--max-states", "--threads"}, flags) ? Check(flags) : Usage();
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
     }
-    if (args[0] == "play") {
-        return ReadFlags(files, {"--frame-time"}, flags) ? Play(flags) : Usage();
+    for (const Command& command : Commands()) {
+        if (args[0] == command.name) {
+            return RunCommand(command, {args.begin() + 1, args.end()});
+        }
     }
-    if (args[0] == "solve") {
-        return ReadFlags(files, {"--json", "--max-states", "--threads"}, flags) ? Solve(flags) : Usage();
+    // The generator reads its own options: it takes no level files and prints one.
+    if (args[0] == "generate") {
+        return Quillmoor::Tools::GenerateCommand::Run({args.begin() + 1, args.end()});
     }
-    return Usage();
+    return Refuse("unknown command '" + args[0] + "'");
 }

@@ -7,8 +7,12 @@
 #include "engine/core/Logger.h"
 #include "engine/data/Preferences.h"
 
+#include "game/app_core/AssetLocation.h"
+#include "game/app_core/ConfigAssets.h"
 #include "game/app_core/GameRunner.h"
+#include "game/app_core/RunLog.h"
 #include "game/app_core/RunReport.h"
+#include "game/ui/GestureShowcase.h"
 #include "game/ui/UiShowcase.h"
 
 #include "backends/sdl_gl/DesktopApp.h"
@@ -19,6 +23,8 @@ namespace Quillmoor::App {
 
 namespace {
 
+using Quillmoor::AppCore::AssetLocation;
+using Quillmoor::AppCore::GameRunner;
 using Quillmoor::AppCore::LaunchOptions;
 using Quillmoor::AppCore::RunReport;
 
@@ -31,15 +37,30 @@ void BootUiShowcase(Engine::Runtime&) {
     Quillmoor::UI::UiShowcase::Build();
 }
 
+/// The hints ease with the game's curves: the configuration is loaded as the game loads it.
+void BootGestureShowcase(const LaunchOptions& game) {
+    Quillmoor::AppCore::ConfigAssets::Load(Quillmoor::AppCore::GameRunner::AssetFolder(game));
+    Quillmoor::UI::GestureShowcase::Build();
+}
+
 /// The game in a window, with the same boot as a headless run, the store saved at exit and the
 /// report (with --stats, its frame figures too) written when asked for.
 int RunGame(Engine::DesktopOptions desktop, const LaunchOptions& game) {
+    if (const auto problem = GameRunner::CheckInput(game)) {
+        std::fprintf(stderr, "quillmoor: %s\n", problem->c_str());
+        return 1;
+    }
+    const Quillmoor::AppCore::RunLog log(game);
+    if (log.Problem()) {
+        std::fprintf(stderr, "quillmoor: %s\n", log.Problem()->c_str());
+        return 1;
+    }
     Engine::LogCounter counter;
     Engine::Logger::AddSink(&counter);
     RunReport report;
     const bool stats = desktop.stats;
     Backends::SdlGl::DesktopApp app(std::move(desktop));
-    const int code = app.Run([&game](Engine::Runtime& runtime) { Quillmoor::AppCore::GameRunner::Boot(runtime, game); },
+    const int code = app.Run([&game](Engine::Runtime& runtime) { GameRunner::Boot(runtime, game); },
                              [&report](Engine::Runtime&, long frames) {
                                  report.frames = frames;
                                  report.CollectGameState();
@@ -73,6 +94,12 @@ int WindowRun::Run(Engine::DesktopOptions desktop, LaunchOptions game) {
     if (!desktop.Validate(error)) {
         std::fprintf(stderr, "quillmoor: %s (see quillmoor --help)\n", error.c_str());
         return 2;
+    }
+    desktop.iconPath = (AssetLocation::Find(game.assetsDir) / AssetLocation::ICON).string();
+    if (desktop.gestureShowcase) {
+        return Backends::SdlGl::DesktopApp(std::move(desktop)).Run([&game](Engine::Runtime&) {
+            BootGestureShowcase(game);
+        });
     }
     if (desktop.uiShowcase) {
         return Backends::SdlGl::DesktopApp(std::move(desktop)).Run(BootUiShowcase);

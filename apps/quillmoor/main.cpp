@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     using Quillmoor::App::WindowRun;
     using Quillmoor::AppCore::LaunchOptions;
     std::string error;
-    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args = LaunchOptions::SplitAssignments({argv + 1, argv + argc});
     // The window's flags come out first; the game parses what is left.
     auto desktop = DesktopOptions::Extract(args, error);
     if (!desktop) {

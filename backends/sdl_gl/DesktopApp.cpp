@@ -12,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/render/FontLocator.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/AudioService.h"
 #include "engine/ui/EventSystem.h"
@@ -71,7 +72,9 @@ int DesktopApp::Run(const Boot& boot, const Finish& finish) {
     WindowSettings settings;
     settings.width = _options.width;
     settings.height = _options.height;
+    settings.fitToDisplay = _options.fitToDisplay;
     settings.fullscreen = _options.fullscreen;
+    settings.iconPath = _options.iconPath;
     auto window = Window::Open(settings, error);
     if (!window) {
         std::fprintf(stderr,
@@ -80,7 +83,8 @@ int DesktopApp::Run(const Boot& boot, const Finish& finish) {
                      error.c_str());
         return EXIT_NO_DISPLAY;
     }
-    auto font = FontAtlas::Load(FontAtlas::DEFAULT_FONT, error);
+    const std::optional<std::string> fontFile = Engine::FontLocator::Find(error);
+    auto font = fontFile ? FontAtlas::Load(*fontFile, error) : nullptr;
     if (!font) {
         std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
         return EXIT_FAILED;

@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 #include <stb/stb_truetype.h>
 
+#include "engine/render/FontLocator.h"
 #include "engine/ui/IGlyphMetrics.h"
 
 namespace Backends::SdlGl {
@@ -18,7 +19,7 @@ namespace Backends::SdlGl {
 class FontAtlas final : public Engine::IGlyphMetrics {
 public:
     /// DejaVu Sans Bold, the font of every label.
-    static constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr const char* DEFAULT_FONT = Engine::FontLocator::FIRST_CHOICE;
     static constexpr float BAKE_SIZE = 64.f; // pixel height the glyphs are rasterised at
     static constexpr int ATLAS_SIZE = 1024;  // width and height of the atlas in pixels
 

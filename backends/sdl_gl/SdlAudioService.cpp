@@ -9,12 +9,45 @@ namespace Backends::SdlGl {
 namespace {
 constexpr int CHANNELS = 2;
 constexpr Uint16 DEVICE_BUFFER_FRAMES = 1024;
+
+// ALSA's error handler takes printf-style arguments; this one drops them all.
+void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// Silences the ALSA library's own lines, which it prints straight to stderr while SDL probes
+/// for a sound card. ALSA is looked up at run time: a machine without it needs nothing.
+void QuietAlsa() {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+    // The library stays loaded for the process, as SDL's own ALSA driver keeps it too.
+    static void* library = SDL_LoadObject("libasound.so.2");
+    if (library == nullptr) {
+        SDL_ClearError();
+        return;
+    }
+    auto set = reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(library, "snd_lib_error_set_handler"));
+    if (set != nullptr) {
+        set(&DropAlsaMessage);
+    }
+}
 } // namespace
 
-SdlAudioService::SdlAudioService() {
+SdlAudioService::SdlAudioService() = default;
+
+void SdlAudioService::OpenWhenAudible() {
+    if (_device != 0 || _openTried || !_mixer.HasAudibleVoice()) {
+        return;
+    }
+    _openTried = true;
+    if (!Open()) {
+        _mixer = Engine::AudioMixer();
+    }
+}
+
+bool SdlAudioService::Open() {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Engine::Logger::Warning(std::string("no sound: the audio system does not start (") + SDL_GetError() + ")");
-        return;
+        return false;
     }
     SDL_AudioSpec wanted{};
     wanted.freq = SAMPLE_RATE;
@@ -28,9 +61,10 @@ SdlAudioService::SdlAudioService() {
     if (_device == 0) {
         Engine::Logger::Warning(std::string("no sound: no audio device opens (") + SDL_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
     SDL_PauseAudioDevice(_device, 0);
+    return true;
 }
 
 SdlAudioService::~SdlAudioService() {
@@ -94,13 +128,20 @@ size_t SdlAudioService::VoiceCount() {
 }
 
 void SdlAudioService::PlayOneShot(Engine::AudioSourceId source, const Engine::AudioClip& clip, float volume) {
+    // Before the device opens, a one-shot nobody would hear is not kept: it would wait for a
+    // device that may never open.
+    if (_device == 0 && _mixer.IsMuted(source)) {
+        return;
+    }
     Engine::AudioMixer::Samples samples = Load(clip);
     WithMixer([&](Engine::AudioMixer& mixer) { mixer.PlayOneShot(source, std::move(samples), volume); });
+    OpenWhenAudible();
 }
 
 void SdlAudioService::PlayLoop(Engine::AudioSourceId source, const Engine::AudioClip& clip, float volume) {
     Engine::AudioMixer::Samples samples = Load(clip);
     WithMixer([&](Engine::AudioMixer& mixer) { mixer.PlayLoop(source, std::move(samples), volume); });
+    OpenWhenAudible();
 }
 
 void SdlAudioService::Stop(Engine::AudioSourceId source) {
@@ -109,10 +150,12 @@ void SdlAudioService::Stop(Engine::AudioSourceId source) {
 
 void SdlAudioService::SetPaused(Engine::AudioSourceId source, bool paused) {
     WithMixer([&](Engine::AudioMixer& mixer) { mixer.SetPaused(source, paused); });
+    OpenWhenAudible();
 }
 
 void SdlAudioService::SetMuted(Engine::AudioSourceId source, bool muted) {
     WithMixer([&](Engine::AudioMixer& mixer) { mixer.SetMuted(source, muted); });
+    OpenWhenAudible();
 }
 
 } // namespace Backends::SdlGl

@@ -1,9 +1,14 @@
 #include "backends/sdl_gl/Window.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include <epoxy/gl.h>
+
+#include "engine/core/DesktopOptions.h"
+#include "engine/core/Logger.h"
+#include "engine/render/Sprite.h"
 
 namespace Backends::SdlGl {
 
@@ -64,6 +69,18 @@ void RequestCoreContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+/// Where and how large the window opens: the given size centred on the first display, or the
+/// phone shape fitted to that display's usable area (without the panels and docks) and centred on it.
+SDL_Rect Placement(const WindowSettings& settings) {
+    SDL_Rect placement{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), settings.width, settings.height};
+    SDL_Rect usable{};
+    if (!settings.fitToDisplay || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return placement;
+    }
+    const auto [width, height] = Engine::DesktopOptions::FitToArea(usable.w, usable.h);
+    return SDL_Rect{usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height};
+}
+
 } // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
@@ -75,8 +92,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     if (settings.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          settings.width, settings.height, flags);
+    const SDL_Rect placement = Placement(settings);
+    SDL_Window* window =
+        SDL_CreateWindow(settings.title.c_str(), placement.x, placement.y, placement.w, placement.h, flags);
     if (!window) {
         error = std::string("no window could be opened (") + SDL_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -91,6 +109,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     }
     std::unique_ptr<Window> opened(new Window(window, context));
     opened->EnableVsync();
+    if (!settings.iconPath.empty()) {
+        opened->SetIcon(settings.iconPath);
+    }
     return opened;
 }
 
@@ -104,6 +125,22 @@ void Window::EnableVsync() {
     // Adaptive vsync tears a late frame rather than waiting a whole refresh for it.
     constexpr int ADAPTIVE = -1;
     _vsync = SDL_GL_SetSwapInterval(ADAPTIVE) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+}
+
+void Window::SetIcon(const std::string& path) {
+    const std::shared_ptr<Engine::Sprite> icon = Engine::Sprite::LoadPng(path);
+    if (!icon) {
+        Engine::Logger::Warning("the window icon cannot be read from " + path);
+        return;
+    }
+    // SDL only reads the pixels while it copies them into the window's icon.
+    auto* pixels = const_cast<std::uint8_t*>(icon->Pixels().data());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, icon->Width(), icon->Height(), 32,
+                                                              icon->Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface != nullptr) {
+        SDL_SetWindowIcon(_window, surface);
+        SDL_FreeSurface(surface);
+    }
 }
 
 std::string Window::Description() const {

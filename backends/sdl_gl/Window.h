@@ -17,7 +17,9 @@ struct WindowSettings {
     std::string title = "Quillmoor"; // default "Quillmoor"
     int width = 540;                 // screen points; default 540
     int height = 960;                // default 960
+    bool fitToDisplay = false;       // the phone shape fitted to the display's usable area instead
     bool fullscreen = false;         // desktop-sized fullscreen; default off
+    std::string iconPath;            // PNG shown as the window's icon; default none
 };
 
 class Window {
@@ -42,6 +44,8 @@ public:
 private:
     Window(SDL_Window* window, SDL_GLContext context) : _window(window), _context(context) {}
     void EnableVsync();
+    /// Shows the PNG at `path` as the window's icon; a warning when it cannot be read.
+    void SetIcon(const std::string& path);
 
     SDL_Window* _window;
     SDL_GLContext _context;

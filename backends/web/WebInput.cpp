@@ -107,8 +107,9 @@ EM_BOOL WebInput::OnKey(int type, const EmscriptenKeyboardEvent* event, void*) {
     } else if (!event->repeat) {
         Engine::Keyboard::Press(*key);
     }
-    // The function keys keep their browser meaning (reload, full screen, developer tools).
-    return *key < Engine::Key::F1;
+    // The function keys keep their browser meaning (reload, full screen, developer tools), and
+    // so do shortcuts with Control (copy, new tab).
+    return *key < Engine::Key::F1 && !event->ctrlKey;
 }
 
 EM_BOOL WebInput::OnBlur(int, const EmscriptenFocusEvent*, void* self) {

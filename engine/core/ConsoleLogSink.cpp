@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "engine/core/LogText.h"
+
 namespace Engine {
 
 void ConsoleLogSink::Write(const LogEntry& entry) {
-    std::fprintf(stderr, "[%s] %s\n", ToString(entry.level), entry.message.c_str());
+    std::fprintf(stderr, "%s\n", LogText::Line(entry).c_str());
 }
 
 } // namespace Engine

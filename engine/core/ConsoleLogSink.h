@@ -1,4 +1,4 @@
-// Writes log lines to standard error, one per line, with their level.
+// Writes log lines to standard error, one per line, with their level, as plain text.
 #pragma once
 
 #include "engine/core/ILogSink.h"

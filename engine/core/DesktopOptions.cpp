@@ -1,5 +1,7 @@
 #include "engine/core/DesktopOptions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Engine {
@@ -59,6 +61,8 @@ std::optional<DesktopOptions> DesktopOptions::Extract(std::vector<std::string>& 
             options.showcase = true;
         } else if (arg == "--ui-showcase") {
             options.uiShowcase = true;
+        } else if (arg == "--gesture-showcase") {
+            options.gestureShowcase = true;
         } else if (arg == "--safe-area") {
             const std::string& text = args[++i];
             Engine::Rect rect;
@@ -71,7 +75,7 @@ std::optional<DesktopOptions> DesktopOptions::Extract(std::vector<std::string>& 
         } else if (arg == "--size") {
             const std::string& text = args[++i];
             if (!ParseSize(text, options.width, options.height)) {
-                error = "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not '" + text + "'";
+                error = "--size needs WIDTHxHEIGHT in screen points, such as 540x960, not '" + text + "'";
                 return std::nullopt;
             }
         } else if (arg == "--screenshot") {
@@ -83,6 +87,7 @@ std::optional<DesktopOptions> DesktopOptions::Extract(std::vector<std::string>& 
         options.given.push_back(arg);
     }
     args = std::move(rest);
+    options.fitToDisplay = std::find(options.given.begin(), options.given.end(), "--size") == options.given.end();
     return options;
 }
 
@@ -94,15 +99,24 @@ bool DesktopOptions::Validate(std::string& error) const {
     return true;
 }
 
+std::pair<int, int> DesktopOptions::FitToArea(int areaWidth, int areaHeight) {
+    const double scale = std::min(DISPLAY_SHARE * areaWidth / PHONE_WIDTH, DISPLAY_SHARE * areaHeight / PHONE_HEIGHT);
+    // Whole points, rounded down; the nudge keeps an exact product from landing just below.
+    auto side = [scale](int phoneSide) { return std::clamp(int(std::floor(phoneSide * scale + 1e-6)), 1, MAX_SIDE); };
+    return {side(PHONE_WIDTH), side(PHONE_HEIGHT)};
+}
+
 std::string DesktopOptions::Usage() {
     return "Window options (ignored with --headless):\n"
            "  --fullscreen      start in fullscreen (F11 toggles)\n"
            "  --windowed        start in a window (the default)\n"
-           "  --size WxH        window size, default 540x960\n"
+           "  --size WxH        window size in screen points (pixels on an unscaled display);\n"
+           "                    default 540x960 scaled to fit 90 % of the display\n"
            "  --screenshot PNG  save the last frame of a --frames run (F12 saves one any time)\n"
            "  --stats           print frames per second and CPU ms per frame every second\n"
            "  --showcase        show the renderer's sample scene instead of the game\n"
            "  --ui-showcase     show the UI sample over the renderer's sample scene\n"
+           "  --gesture-showcase  show the game's gesture hints, looping\n"
            "  --safe-area X,Y,W,H  report this safe area (window points, origin bottom-left)\n";
 }
 

@@ -61,6 +61,10 @@ enum class Key {
     F10,
     F11,
     F12,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
     Count
 };
 

@@ -5,6 +5,7 @@
 namespace Engine {
 
 bool Logger::_enabled = true;
+bool Logger::_keptOn = false;
 
 const char* ToString(LogLevel level) {
     switch (level) {
@@ -55,7 +56,11 @@ void Logger::Write(LogLevel level, std::string_view message, const Object* conte
 }
 
 void Logger::SetEnabled(bool enabled) {
-    _enabled = enabled;
+    _enabled = enabled || _keptOn;
+}
+void Logger::SetKeptOn(bool keptOn) {
+    _keptOn = keptOn;
+    _enabled = _enabled || keptOn;
 }
 bool Logger::IsEnabled() {
     return _enabled;

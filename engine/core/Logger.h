@@ -20,6 +20,8 @@ public:
     /// still get them.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
+    /// While kept on, switching the logger off does nothing: a verbose run logs to its end.
+    static void SetKeptOn(bool keptOn);
 
     static void AddSink(ILogSink* sink);
     static void RemoveSink(ILogSink* sink);
@@ -27,6 +29,7 @@ public:
 private:
     static std::vector<ILogSink*>& Sinks();
     static bool _enabled;
+    static bool _keptOn;
 };
 
 } // namespace Engine

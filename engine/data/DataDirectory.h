@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -13,9 +14,12 @@ public:
     static constexpr const char* APP_FOLDER = "quillmoor";
     static constexpr const char* OVERRIDE_VARIABLE = "QUILLMOOR_DATA_DIR";
 
-    /// The folder, created if missing. Nothing (and one error line) when no folder is known or it
-    /// cannot be created. Paths from the environment are only ever used as folders.
+    /// The folder, created if missing. Nothing when no folder is known or it cannot be created:
+    /// one error line for a folder named by the caller, one warning for the usual folder (the
+    /// run then keeps its data in memory). Paths from the environment are only ever used as folders.
     static std::optional<std::filesystem::path> Resolve(std::string_view overrideDir = {});
+    /// Creates `folder` and its parents; false, with `reason`, when it is not a folder after.
+    static bool Create(const std::filesystem::path& folder, std::string& reason);
     /// The folder `Resolve` would use, without creating it; empty when none is known.
     static std::filesystem::path Locate(std::string_view overrideDir = {});
 };

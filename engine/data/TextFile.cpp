@@ -37,7 +37,7 @@ std::optional<std::string> TextFile::Read(const std::filesystem::path& file, siz
     }
     struct stat status {};
     if (fstat(in.fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        error = "not a regular file";
+        error = S_ISDIR(status.st_mode) ? "a folder, not a file" : "not a regular file";
         return std::nullopt;
     }
     if (static_cast<unsigned long long>(status.st_size) > maxBytes) {

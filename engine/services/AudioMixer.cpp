@@ -35,6 +35,23 @@ AudioMixer::SourceState& AudioMixer::State(AudioSourceId source) {
     return found != _sources.end() ? *found : _sources.emplace_back(SourceState{source});
 }
 
+AudioMixer::SourceState AudioMixer::StateOf(AudioSourceId source) const {
+    auto found = std::find_if(_sources.begin(), _sources.end(),
+                              [source](const SourceState& state) { return state.source == source; });
+    return found != _sources.end() ? *found : SourceState{source};
+}
+
+bool AudioMixer::IsMuted(AudioSourceId source) const {
+    return StateOf(source).muted;
+}
+
+bool AudioMixer::HasAudibleVoice() const {
+    return std::any_of(_voices.begin(), _voices.end(), [this](const Voice& voice) {
+        const SourceState state = StateOf(voice.source);
+        return !state.paused && !state.muted;
+    });
+}
+
 bool AudioMixer::MixVoice(Voice& voice, float gain, float* out, size_t frames) const {
     const std::vector<float>& samples = *voice.samples;
     for (size_t i = 0; i < frames * 2; ++i) {

@@ -27,6 +27,9 @@ public:
     void Mix(float* out, size_t frames);
     /// Voices still playing or paused.
     size_t VoiceCount() const { return _voices.size(); }
+    bool IsMuted(AudioSourceId source) const;
+    /// Whether any voice would be heard now: one on a source neither paused nor muted.
+    bool HasAudibleVoice() const;
 
 private:
     struct Voice {
@@ -43,6 +46,8 @@ private:
     };
 
     SourceState& State(AudioSourceId source);
+    /// The state of `source`; the default one for a source never changed.
+    SourceState StateOf(AudioSourceId source) const;
     /// Adds one voice's next `frames` frames into `out`; false once a one-shot has ended.
     bool MixVoice(Voice& voice, float gain, float* out, size_t frames) const;
 

@@ -13,13 +13,14 @@ class CameraRigScene {
 public:
     /// Scene data of the rig: offsets from the targets and the catcher's placement.
     struct Settings {
-        glm::vec3 minFollowOffset{0.f, 9.f, -4.5f}; // overview, narrowest level; default steep, close
-        glm::vec3 maxFollowOffset{0.f, 14.f, -7.f}; // overview, widest level; default higher, farther back
-        glm::vec3 followOffset{0.f, 7.f, -4.f};     // follow camera from the character
-        glm::vec3 focusOffset{0.f, 4.f, -2.5f};     // focus camera from its target
-        glm::vec3 damping{0.4f};                    // seconds per axis for every virtual camera's body
-        float catcherHeight = -1.f;                 // world y of the catcher plane, below the cubes
-        float catcherSize = 200.f;                  // edge length of the catcher plane in x and z
+        // Overview offsets at which a level 3 (7) columns wide fills most of a portrait screen's width.
+        glm::vec3 minFollowOffset{0.f, 5.4f, -2.7f};  // overview, narrowest level; default steep, close
+        glm::vec3 maxFollowOffset{0.f, 12.4f, -6.2f}; // overview, widest level; default higher, farther back
+        glm::vec3 followOffset{0.f, 7.f, -4.f};       // follow camera from the character
+        glm::vec3 focusOffset{0.f, 4.f, -2.5f};       // focus camera from its target
+        glm::vec3 damping{0.4f};                      // seconds per axis for every virtual camera's body
+        float catcherHeight = -1.f;                   // world y of the catcher plane, below the cubes
+        float catcherSize = 200.f;                    // edge length of the catcher plane in x and z
     };
 
     static constexpr const char* MAIN_CAMERA = "Main Camera";

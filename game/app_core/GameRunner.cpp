@@ -2,56 +2,73 @@
 
 #include <cstdio>
 #include <memory>
-#include <system_error>
 
 #include "engine/core/Application.h"
 #include "engine/core/ConsoleLogSink.h"
 #include "engine/core/LogCounter.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Runtime.h"
-#include "engine/data/AssetDatabase.h"
 #include "engine/data/Preferences.h"
 #include "engine/host/Host.h"
 
+#include "game/app_core/AssetLocation.h"
 #include "game/app_core/ConfigAssets.h"
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/LevelSandbox.h"
+#include "game/app_core/RunLog.h"
 #include "game/app_core/StartUpCheck.h"
+#include "game/data_containers/LevelFile.h"
 #include "game/utilities/StartUpFailure.h"
 
 namespace Quillmoor::AppCore {
 
 std::filesystem::path GameRunner::AssetFolder(const LaunchOptions& options) {
-    if (!options.assetsDir.empty()) {
-        return options.assetsDir;
-    }
-    std::error_code error;
-    if (std::filesystem::is_directory(QUILLMOOR_SOURCE_ASSETS, error)) {
-        return QUILLMOOR_SOURCE_ASSETS;
-    }
-    return Engine::AssetDatabase::DEFAULT_FOLDER;
+    return AssetLocation::Find(options.assetsDir);
 }
 
 void GameRunner::Boot(Engine::Runtime& runtime, const LaunchOptions& options) {
     // The runtime has just reset the current store and asset database; fill them before the
     // first scene is built. The level sandbox keeps its progress in memory: it never opens the
     // player's store, so it can neither move nor write it.
-    if (!options.level) {
+    if (!options.InSandbox()) {
         Engine::Preferences::SetCurrent(Engine::Preferences::OpenPlayerStore(options.dataDir));
     }
     ConfigAssets::Load(AssetFolder(options));
     GameScenes::Register(runtime.Scenes());
-    if (options.level) {
-        LevelSandbox::Register(runtime.Scenes(), *options.level);
-        runtime.Scenes().LoadScene(LevelSandbox::SCENE);
-    } else {
+    if (!options.InSandbox()) {
         runtime.Scenes().LoadScene(GameScenes::START_SCENE);
+        return;
     }
+    std::optional<DataContainers::LevelDescription> file;
+    if (!options.levelFile.empty()) {
+        std::string error;
+        file = DataContainers::LevelFile::Load(options.levelFile, error);
+        if (!file) {
+            Engine::Logger::Error(error);
+        }
+    }
+    LevelSandbox::Register(runtime.Scenes(), options.level.value_or(1), std::move(file), options.hint);
+    runtime.Scenes().LoadScene(LevelSandbox::SCENE);
+}
+
+std::optional<std::string> GameRunner::CheckInput(const LaunchOptions& options) {
+    if (auto missing = StartUpCheck::MissingAssets(AssetFolder(options))) {
+        return missing;
+    }
+    if (auto unusable = StartUpCheck::UnusableDataFolder(options.dataDir)) {
+        return unusable;
+    }
+    return options.levelFile.empty() ? std::nullopt : StartUpCheck::UnreadableLevel(options.levelFile);
 }
 
 int GameRunner::Run() {
-    if (const std::optional<std::string> missing = StartUpCheck::MissingAssets(AssetFolder(_options))) {
-        std::fprintf(stderr, "quillmoor: %s\n", missing->c_str());
+    if (const std::optional<std::string> problem = CheckInput(_options)) {
+        std::fprintf(stderr, "quillmoor: %s\n", problem->c_str());
+        return 1;
+    }
+    const RunLog log(_options);
+    if (log.Problem()) {
+        std::fprintf(stderr, "quillmoor: %s\n", log.Problem()->c_str());
         return 1;
     }
     Engine::ConsoleLogSink console;
@@ -70,7 +87,7 @@ int GameRunner::Run() {
     }
     // The sandbox has no start sequence; a game run that never finished its start-up failed.
     const std::optional<std::string> verdict =
-        _options.level ? std::nullopt : StartUpCheck::Verdict(report.appInitialized, report.frames);
+        _options.InSandbox() ? std::nullopt : StartUpCheck::Verdict(report.appInitialized, report.frames);
     if (verdict) {
         std::fprintf(stderr, "quillmoor: %s\n", verdict->c_str());
         return 1;

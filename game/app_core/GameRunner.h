@@ -5,6 +5,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/core/Runtime.h"
 
@@ -17,18 +19,23 @@ class GameRunner {
 public:
     explicit GameRunner(LaunchOptions options) : _options(std::move(options)) {}
 
-    /// The process exit code: 0 on a normal end; 1, with one line on stderr, when the asset folder
-    /// has no configuration, start-up did not finish, or the report could not be written.
+    /// The process exit code: 0 on a normal end; 1, with one line on stderr, when the start-up
+    /// input is refused (CheckInput), start-up did not finish, or the report could not be written.
     int Run();
 
+    /// One line saying what of the start-up input is unusable: an asset folder without
+    /// configuration, a named data folder that cannot be created, a level file that does not
+    /// load. Nothing when all is well.
+    static std::optional<std::string> CheckInput(const LaunchOptions& options);
+
     /// Store, assets and scenes of a new runtime, then the first scene: the start scene, or the
-    /// level sandbox with --level. Any frame loop (headless or a window) boots the game this way.
+    /// level sandbox with --level or --level-file. Any frame loop (headless or a window) boots the game this way.
     static void Boot(Engine::Runtime& runtime, const LaunchOptions& options);
+    /// --assets, else the installed assets, else the source tree's, else "assets" here.
+    static std::filesystem::path AssetFolder(const LaunchOptions& options);
 
 private:
     RunReport RunFrames();
-    /// --assets, else the source tree's assets folder when it exists, else "assets" here.
-    static std::filesystem::path AssetFolder(const LaunchOptions& options);
 
     LaunchOptions _options;
 };

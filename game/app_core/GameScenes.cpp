@@ -18,6 +18,7 @@
 #include "game/app_core/AppLoader.h"
 #include "game/app_core/AppParameters.h"
 #include "game/app_core/GameplayScene.h"
+#include "game/app_core/InputScene.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MDynamicDifficulty.h"
@@ -27,6 +28,7 @@
 #include "game/app_operations/PreloadOperation.h"
 #include "game/configs/Curves.h"
 #include "game/configs/DynamicDifficultyConfig.h"
+#include "game/systems/STutor.h"
 
 namespace Quillmoor::AppCore {
 
@@ -66,7 +68,9 @@ void GameScenes::BuildMainScene() {
     BuildOperations();
     BuildManagers();
     BuildUIManager();
+    InputScene::Build();
     GameplayScene::Build();
+    Engine::SceneObject::Create("STutor")->AddComponent<Systems::STutor>();
 }
 
 void GameScenes::BuildUIManager() {

@@ -8,14 +8,17 @@
 #include "framework/utilities/Triggerable.h"
 
 #include "game/app_core/CameraRigScene.h"
+#include "game/app_core/GameplayKeys.h"
 #include "game/components/CClickable.h"
 #include "game/components/CDraggable.h"
 #include "game/configs/WaypointConfig.h"
 #include "game/systems/CSGridElementBehaviour.h"
 #include "game/systems/ESCharacterBehaviour.h"
 #include "game/systems/ESCharacterView.h"
+#include "game/systems/ESHintBehaviour.h"
 #include "game/systems/ESRollingCubeBehaviour.h"
 #include "game/systems/ESWaypointCubeBehaviour.h"
+#include "game/templates/BoardMarks.h"
 #include "game/templates/CharacterTemplate.h"
 #include "game/templates/RollingCubeParts.h"
 #include "game/templates/WaypointCubeParts.h"
@@ -42,6 +45,9 @@ DataContainers::LevelParts GameplayScene::LevelPartsFor(const Components::LevelM
     parts.cube = [materials](Engine::SceneObject& element, const DataContainers::CubeDescription& cube) {
         BuildCube(element, cube, materials);
     };
+    parts.board = [materials](Engine::SceneObject& root, const DataContainers::LevelDescription& level) {
+        Templates::BoardMarks::AddFloor(root, level, materials);
+    };
     return parts;
 }
 
@@ -58,7 +64,9 @@ void GameplayScene::BuildSystems(const Components::LevelMaterials& materials) {
     auto* systems = Engine::SceneObject::Create("Systems");
     systems->SetActive(false);
     systems->AddComponent<Systems::CSGridElementBehaviour>();
-    systems->AddComponent<Systems::ESRollingCubeBehaviour>(materials);
+    auto* cubes = systems->AddComponent<Systems::ESRollingCubeBehaviour>(materials);
+    systems->AddComponent<GameplayKeys>(cubes);
+    systems->AddComponent<Systems::ESHintBehaviour>();
     systems->AddComponent<Systems::ESCharacterBehaviour>();
     systems->AddComponent<Systems::ESCharacterView>();
     const Configs::WaypointConfig fallback;

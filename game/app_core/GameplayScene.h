@@ -1,6 +1,7 @@
 // Builds the gameplay part of the main scene: the camera rig, the world manager with the pieces
-// of every level element, and the gameplay systems (grid, rolling cubes, waypoint stars, the
-// character and its view), sharing one set of level materials.
+// of every level element, and the gameplay systems (grid, rolling cubes, hints, waypoint stars,
+// the character and its view) with the keyboard controls beside them, sharing one set of level
+// materials.
 #pragma once
 
 #include "game/app_managers/MWorld.h"

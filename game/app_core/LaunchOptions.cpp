@@ -32,6 +32,20 @@ bool ParseFloat(const std::string& text, float& out) {
 
 } // namespace
 
+std::vector<std::string> LaunchOptions::SplitAssignments(const std::vector<std::string>& args) {
+    std::vector<std::string> split;
+    for (const std::string& arg : args) {
+        const size_t equals = arg.find('=');
+        if (arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+            split.push_back(arg.substr(0, equals));
+            split.push_back(arg.substr(equals + 1));
+        } else {
+            split.push_back(arg);
+        }
+    }
+    return split;
+}
+
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     LaunchOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -89,20 +103,40 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.level = static_cast<int>(level);
+        } else if (arg == "--hint") {
+            options.hint = true;
         } else if (arg == "--report") {
             if (!value(options.reportPath)) {
                 return std::nullopt;
             }
+        } else if (arg == "--level-file") {
+            if (!value(options.levelFile)) {
+                return std::nullopt;
+            }
+        } else if (arg == "--log") {
+            if (!value(options.logPath)) {
+                return std::nullopt;
+            }
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
     }
+    if (options.level && !options.levelFile.empty()) {
+        error = "--level and --level-file cannot be given together";
+        return std::nullopt;
+    }
+    if (options.hint && !options.InSandbox()) {
+        error = "--hint needs --level or --level-file";
+        return std::nullopt;
+    }
     return options;
 }
 
 std::string LaunchOptions::Usage() {
-    return "Usage: quillmoor [options]\n"
+    return "Usage: quillmoor [options]   (an option's value may follow it or an '=': --frames=60)\n"
            "  --help            show this help and exit\n"
            "  --version         print the version and exit\n"
            "  --headless        run without a window\n"
@@ -111,7 +145,13 @@ std::string LaunchOptions::Usage() {
            "  --data-dir DIR    keep player data in DIR\n"
            "  --assets DIR      load the game's assets from DIR\n"
            "  --report FILE     write a JSON report of the run to FILE at exit\n"
-           "  --level N         play level N in the sandbox (R resets, a win goes on to the next)\n";
+           "  --level N         play level N in the sandbox (R resets, a win goes on to the next)\n"
+           "  --level-file FILE play the level file FILE in the sandbox\n"
+           "  --log FILE        write the log to FILE too (the data folder's quillmoor.log keeps\n"
+           "                    the last run's lines in any case)\n"
+           "  --verbose         keep logging after start-up, where a release build stops\n"
+
+           "  --hint            in the sandbox: show the hint for the first roll\n";
 }
 
 } // namespace Quillmoor::AppCore

@@ -1,5 +1,5 @@
-// The game executable's command line: what to run, for how long, where player data and the
-// assets live, and where to write the end-of-run report.
+// The game executable's command line: what to run, for how long, where player data, the assets
+// and the log live, and where to write the end-of-run report.
 #pragma once
 
 #include <optional>
@@ -24,10 +24,24 @@ struct LaunchOptions {
     std::string reportPath;
     /// Play level N (1-based) in the sandbox instead of booting the menus; unset boots the game.
     std::optional<int> level;
+    /// Play this level file in the sandbox instead; empty: none.
+    std::string levelFile;
+    /// A file that gets the run's log lines too; empty: none.
+    std::string logPath;
+    /// Logging stays on after start-up, where a release build switches it off.
+    bool verbose = false;
+
+    /// With the sandbox: show the hint for the level's first roll once it is loaded.
+    bool hint = false;
+
+    /// --level or --level-file: the sandbox plays, and the player's store stays closed.
+    bool InSandbox() const { return level || !levelFile.empty(); }
 
     /// Parses the arguments after the program name. On a bad argument returns nothing and puts
     /// one line saying what is wrong into `error`.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    /// `args` with every "--opt=value" made into "--opt" "value", for any option parser.
+    static std::vector<std::string> SplitAssignments(const std::vector<std::string>& args);
     static std::string Usage();
 };
 

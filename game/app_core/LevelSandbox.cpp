@@ -1,7 +1,6 @@
 #include "game/app_core/LevelSandbox.h"
 
 #include "engine/async/Delay.h"
-#include "engine/core/Keyboard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/MemoryPreferenceStore.h"
 #include "engine/data/Preferences.h"
@@ -14,18 +13,20 @@
 #include "game/app_core/GameplayScene.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MWorld.h"
+#include "game/data_containers/LevelLibrary.h"
 
 namespace Quillmoor::AppCore {
 
 using Bramblekit::Core::ManagersCore::Managers;
 
-void LevelSandbox::Register(Engine::SceneManager& scenes, int levelNumber) {
-    scenes.RegisterScene(SCENE, [levelNumber] {
+void LevelSandbox::Register(Engine::SceneManager& scenes, int levelNumber,
+                            std::optional<DataContainers::LevelDescription> file, bool showHint) {
+    scenes.RegisterScene(SCENE, [levelNumber, file = std::move(file), showHint] {
         Engine::Preferences::SetCurrent(std::make_unique<Engine::MemoryPreferenceStore>());
         GameScenes::BuildOperations();
         GameScenes::BuildManagers();
         GameplayScene::Build();
-        Engine::SceneObject::Create("Sandbox")->AddComponent<LevelSandbox>(levelNumber);
+        Engine::SceneObject::Create("Sandbox")->AddComponent<LevelSandbox>(levelNumber, file, showHint);
     });
 }
 
@@ -44,8 +45,14 @@ Engine::AsyncTask<> LevelSandbox::Play() {
             }
         })
         .AddTo(_subscriptions);
+    if (_file) {
+        world->UseLevels(DataContainers::LevelLibrary::Of({*_file}));
+    }
     data->Level.SetValue(_levelIndex);
     co_await world->LoadLevel();
+    if (_showHint) {
+        Events::HintRequested.Execute();
+    }
 }
 
 Engine::AsyncTask<> LevelSandbox::NextLevel() {
@@ -55,12 +62,6 @@ Engine::AsyncTask<> LevelSandbox::NextLevel() {
     if (data && world) {
         data->Level.SetValue(data->Level.Value() + 1);
         co_await world->LoadLevel();
-    }
-}
-
-void LevelSandbox::OnUpdate() {
-    if (Engine::Keyboard::WasPressedThisFrame(Engine::Key::R)) {
-        Events::LevelReset.Execute();
     }
 }
 

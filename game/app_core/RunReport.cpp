@@ -6,6 +6,7 @@
 #include "framework/core/ui/manager/UIManager.h"
 
 #include "game/app_core/AppCore.h"
+#include "game/app_managers/MWorld.h"
 
 namespace Quillmoor::AppCore {
 
@@ -19,6 +20,10 @@ void RunReport::CollectGameState() {
             registeredUIEntities = ui->RegisteredEntityNames();
             uiTransitions = ui->TransitionKeys();
         }
+        const auto* world = ManagersContainer::Instance()->Resolve<AppManagers::MWorld>();
+        if (world != nullptr && world->LevelLoaded.Value()) {
+            level = world->CurrentLevelAnalyticsData().LevelName;
+        }
     }
 }
 
@@ -29,7 +34,8 @@ nlohmann::json RunReport::ToJson() const {
                            {"warnings", warnings},
                            {"registeredManagers", registeredManagers},
                            {"registeredUIEntities", registeredUIEntities},
-                           {"uiTransitions", uiTransitions}};
+                           {"uiTransitions", uiTransitions},
+                           {"level", level}};
     if (stats) {
         json["stats"] = {
             {"framesPerSecond", stats->framesPerSecond}, {"logicMs", stats->logicMs}, {"renderMs", stats->renderMs}};

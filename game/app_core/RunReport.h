@@ -21,6 +21,8 @@ struct RunReport {
     std::vector<std::string> registeredUIEntities;
     /// The keys of the UI manager's transitions, in the configuration's order.
     std::vector<std::string> uiTransitions;
+    /// The name of the level on the board at the end ("Level_03"); empty: none.
+    std::string level;
 
     struct FrameFigures {
         double framesPerSecond = 0.0;

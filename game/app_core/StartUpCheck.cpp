@@ -3,8 +3,10 @@
 #include <system_error>
 
 #include "engine/core/Format.h"
+#include "engine/data/DataDirectory.h"
 
 #include "game/app_core/ConfigAssets.h"
+#include "game/data_containers/LevelFile.h"
 #include "game/utilities/StartUpFailure.h"
 
 namespace Quillmoor::AppCore {
@@ -17,6 +19,26 @@ std::optional<std::string> StartUpCheck::MissingAssets(const std::filesystem::pa
     }
     return Engine::Format("{0}: no configuration folder; the asset folder must hold \"{1}\"", config.string(),
                           ConfigAssets::CONFIG_FOLDER);
+}
+
+std::optional<std::string> StartUpCheck::UnusableDataFolder(const std::string& dataDir) {
+    if (dataDir.empty()) {
+        return std::nullopt;
+    }
+    const std::filesystem::path folder = Engine::DataDirectory::Locate(dataDir);
+    std::string reason;
+    if (Engine::DataDirectory::Create(folder, reason)) {
+        return std::nullopt;
+    }
+    return Engine::Format("cannot create the data folder {0} ({1})", folder.string(), reason);
+}
+
+std::optional<std::string> StartUpCheck::UnreadableLevel(const std::string& file) {
+    std::string error;
+    if (DataContainers::LevelFile::Load(file, error)) {
+        return std::nullopt;
+    }
+    return error;
 }
 
 std::optional<std::string> StartUpCheck::Verdict(bool initialized, long frames) {

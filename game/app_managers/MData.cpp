@@ -25,4 +25,19 @@ Engine::AsyncTask<> MData::ManagerInitialization() {
     co_return;
 }
 
+int32_t MData::BestMoves(const std::string& levelName) const {
+    return GetIntFromPrefs(BEST_MOVES_KEY_PREFIX + levelName, 0);
+}
+
+bool MData::RecordWin(const std::string& levelName, int32_t moves) {
+    const int32_t best = BestMoves(levelName);
+    if (moves < 0 || (best > 0 && moves >= best)) {
+        return false;
+    }
+    SetIntToPrefs(BEST_MOVES_KEY_PREFIX + levelName, moves);
+    // A best result is progress the player earned: like the level, it must survive a kill.
+    SaveData();
+    return true;
+}
+
 } // namespace Quillmoor::AppManagers

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/async/AsyncTask.h"
 #include "engine/reactive/ObservableValue.h"
@@ -23,6 +24,10 @@ public:
     static constexpr const char* ROUNDS_PLAYED_KEY = "RoundsPlayed";
     static constexpr const char* WINS_IN_A_ROW_KEY = "WinsInARow";
     static constexpr const char* LOSES_IN_A_ROW_KEY = "LosesInARow";
+    /// Beside the table above, one key per level the player has won: this prefix and the level's
+    /// name (e.g. "BestMoves.Level_03"), holding the fewest rolls of a win of that level as an
+    /// integer; absent until the first win. Written only by RecordWin and saved at once.
+    static constexpr const char* BEST_MOVES_KEY_PREFIX = "BestMoves.";
 
     /// Sounds allowed. Stored; true when absent.
     Engine::ObservableValue<bool> SoundEnabled;
@@ -47,6 +52,12 @@ public:
     Engine::ObservableValue<int32_t> WinsInARow;
     /// Current streak of lost rounds. Stored.
     Engine::ObservableValue<int32_t> LosesInARow;
+
+    /// The fewest rolls of a win of level `levelName`; 0 when it has not been won.
+    int32_t BestMoves(const std::string& levelName) const;
+    /// Keeps `moves` as the level's best when it is the first win or fewer rolls than the best;
+    /// true when it did.
+    bool RecordWin(const std::string& levelName, int32_t moves);
 
 protected:
     /// Binds the nine stored values in key-table order, then starts `LevelIndicator` at `Level`.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
@@ -16,6 +18,8 @@
 #include "game/app_operations/OnLevelLoadedOperation.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/utilities/LevelChoice.h"
+#include "game/utilities/LevelGenerator.h"
+#include "game/utilities/LevelSolver.h"
 
 namespace Quillmoor::AppManagers {
 
@@ -59,7 +63,7 @@ Engine::AsyncTask<> MWorld::UnloadLevel() {
     co_return;
 }
 
-size_t MWorld::GetLevel(int levelIndex, DataContainers::LevelAnalyticsData& analytics) const {
+Engine::Template MWorld::GetLevel(int levelIndex, DataContainers::LevelAnalyticsData& analytics) {
     // The interval was kept inside the configured list; a refused level file makes the list that
     // loaded shorter, and the interval must fit that one.
     const int count = static_cast<int>(_library.Count());
@@ -67,8 +71,41 @@ size_t MWorld::GetLevel(int levelIndex, DataContainers::LevelAnalyticsData& anal
         Utilities::LevelChoice::ValidatedInterval(_levelsConfig->Interval, count);
     const int k = Utilities::LevelChoice::Choose(levelIndex, count, _levelsConfig->WhenAllLevelsCompletedChoose,
                                                  interval, analytics);
+    if (k == Utilities::LevelChoice::GENERATED) {
+        const DataContainers::LevelDescription& level = GeneratedLevel(levelIndex);
+        analytics.LevelName = level.name;
+        return DataContainers::LevelTemplate::Make(level, _parts);
+    }
     analytics.LevelName = _library.Levels()[k].name;
-    return static_cast<size_t>(k);
+    return _library.MakeTemplate(static_cast<size_t>(k), _parts);
+}
+
+const DataContainers::LevelDescription& MWorld::GeneratedLevel(int levelIndex) {
+    if (_generatedFor == levelIndex) {
+        return _generated;
+    }
+    const auto& last = _library.Levels().back();
+    const int lastPar =
+        last.par ? *last.par : Utilities::LevelSolver::Solve(last).value_or(Utilities::LevelSolution{}).Par();
+    Utilities::GeneratorOptions options;
+    options.seed = Utilities::LevelChoice::GeneratedSeed(levelIndex);
+    options.name = "Level_" + std::to_string(levelIndex + 1);
+    // A par no level is found for gives way to the next lower one: the game goes on either way.
+    std::optional<DataContainers::LevelDescription> level;
+    const int wanted = Utilities::LevelChoice::GeneratedPar(levelIndex, int(_library.Count()), lastPar);
+    for (options.par = wanted; !level && options.par >= 1; --options.par) {
+        level = Utilities::LevelGenerator::Generate(options);
+        if (!level) {
+            LogError("No level with par " + std::to_string(options.par) + " was generated for " + options.name +
+                     "; trying one roll fewer.");
+        }
+    }
+    if (!level) {
+        throw std::runtime_error("no level could be generated for " + options.name);
+    }
+    _generated = std::move(*level);
+    _generatedFor = levelIndex;
+    return _generated;
 }
 
 Engine::AsyncTask<> MWorld::LoadLevel() {
@@ -79,8 +116,7 @@ Engine::AsyncTask<> MWorld::LoadLevel() {
     }
     LevelReloading.Execute();
     _currentLevelAnalyticsData = DataContainers::LevelAnalyticsData{};
-    const size_t index = GetLevel(_data->Level.Value(), _currentLevelAnalyticsData);
-    Engine::SceneObject* root = _library.MakeTemplate(index, _parts)
+    Engine::SceneObject* root = GetLevel(_data->Level.Value(), _currentLevelAnalyticsData)
                                     .Instantiate(_levelsConfig->LevelSpawnPosition, glm::quat(1.f, 0.f, 0.f, 0.f));
     auto* level = root->GetComponent<DataContainers::LevelData>();
     _currentLevel = level;

@@ -64,8 +64,10 @@ protected:
     Engine::AsyncTask<> ManagerInitialization() override;
 
 private:
-    /// The list index of the level for `levelIndex`, filling `analytics`.
-    size_t GetLevel(int levelIndex, DataContainers::LevelAnalyticsData& analytics) const;
+    /// The template of the level for `levelIndex`, filling `analytics`.
+    Engine::Template GetLevel(int levelIndex, DataContainers::LevelAnalyticsData& analytics);
+    /// The generated level for `levelIndex`, made once and kept while the player stays on it.
+    const DataContainers::LevelDescription& GeneratedLevel(int levelIndex);
     void SpawnPlayer(DataContainers::LevelData& level);
 
     Engine::Ref<MData> _data;
@@ -75,6 +77,9 @@ private:
     DataContainers::LevelLibrary _library;
     bool _levelsGiven = false;
     DataContainers::LevelParts _parts;
+    /// The last generated level and the progress index it was made for (-1: none yet).
+    DataContainers::LevelDescription _generated;
+    int _generatedFor = -1;
     Engine::Ref<DataContainers::LevelData> _currentLevel;
     DataContainers::LevelAnalyticsData _currentLevelAnalyticsData;
 };

@@ -1,6 +1,7 @@
 // A rolling cube's parts: the moving body and the object that follows it, the selection cube, the
 // frame and face renderers, one marker per face (active exactly when that face is walkable), the
-// camera shake of a roll, and the cube's selection and up-face state.
+// camera shake of a roll, the marks of hidden walkable faces, and the cube's selection and up-face
+// state.
 #pragma once
 
 #include <array>
@@ -36,6 +37,17 @@ public:
     std::vector<Engine::Ref<Engine::MeshRenderer>> SideRenderers;
     /// One marker per face, 0.45 units from the centre toward it.
     SideDictionary Sides;
+    /// Marks on the top of the cube (under FollowTrans, so they never turn) for walkable faces the
+    /// camera cannot see; hidden while the cube rolls.
+    Engine::Ref<Engine::SceneObject> HiddenPathMarks;
+    /// A stub toward each side whose face is walkable: +x, -x, +z, -z in the world.
+    std::array<Engine::Ref<Engine::SceneObject>, 4> SideStubs;
+    /// Shown when the face underneath is walkable.
+    Engine::Ref<Engine::SceneObject> BottomMark;
+    /// Shown while a hint names this cube: a glow around the body, and an arrow on its top (under
+    /// FollowTrans) that points +x until turned toward the hinted roll.
+    Engine::Ref<Engine::SceneObject> HintGlow;
+    Engine::Ref<Engine::SceneObject> HintArrow;
     /// Shaken at the end of each roll.
     Engine::Ref<Engine::ImpulseSource> ImpulseSource;
     Engine::ObservableValue<bool> Selected{false};

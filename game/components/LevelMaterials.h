@@ -21,6 +21,16 @@ struct LevelMaterials {
     std::shared_ptr<Engine::Material> selection;
     std::shared_ptr<Engine::Material> waypoint;
     std::shared_ptr<Engine::Material> star;
+    /// The board: a tile per cell over a darker base that frames the level.
+    std::shared_ptr<Engine::Material> floorTile;
+    std::shared_ptr<Engine::Material> floorBase;
+    /// The marks of walkable faces the camera cannot see.
+    std::shared_ptr<Engine::Material> pathMark;
+    /// The hint: the glow around the hinted cube and the arrow of its roll.
+    std::shared_ptr<Engine::Material> hintGlow;
+    std::shared_ptr<Engine::Material> hintArrow;
+    /// The outline on elements a cube may roll onto.
+    std::shared_ptr<Engine::Material> passableMark;
 
     /// The game's default look.
     static LevelMaterials Default();

@@ -23,7 +23,8 @@ struct PolicyName {
 constexpr PolicyName POLICY_NAMES[] = {{OnAllCompletedChoose::RandomFromAll, "RandomFromAll"},
                                        {OnAllCompletedChoose::LoopAll, "LoopAll"},
                                        {OnAllCompletedChoose::RandomFromInterval, "RandomFromInterval"},
-                                       {OnAllCompletedChoose::LoopInterval, "LoopInterval"}};
+                                       {OnAllCompletedChoose::LoopInterval, "LoopInterval"},
+                                       {OnAllCompletedChoose::Generated, "Generated"}};
 
 OnAllCompletedChoose ReadPolicy(const Engine::JsonFields& fields, const char* field, OnAllCompletedChoose fallback) {
     if (!fields.Has(field)) {
@@ -35,8 +36,8 @@ OnAllCompletedChoose ReadPolicy(const Engine::JsonFields& fields, const char* fi
             return entry.policy;
         }
     }
-    throw Engine::JsonFieldError(field, "must be RandomFromAll, LoopAll, RandomFromInterval or LoopInterval, not \"" +
-                                            name + "\"");
+    throw Engine::JsonFieldError(
+        field, "must be RandomFromAll, LoopAll, RandomFromInterval, LoopInterval or Generated, not \"" + name + "\"");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/data_containers/LevelFile.h"
 
+#include <cstdio>
 #include <set>
 #include <stdexcept>
 
@@ -150,7 +151,69 @@ LevelDescription ReadLevel(const nlohmann::json& root) {
     return level;
 }
 
+std::string CellText(Int2 cell) {
+    return "[" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]";
+}
+
+std::string NumberText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", double(value));
+    return text;
+}
+
+std::string WaypointText(const WaypointDescription& waypoint) {
+    const WaypointDescription defaults;
+    std::string text = "{\"cell\": " + CellText(waypoint.cell);
+    if (waypoint.starSpinSpeed != defaults.starSpinSpeed) {
+        text += ", \"starSpinSpeed\": " + NumberText(waypoint.starSpinSpeed);
+    }
+    if (waypoint.playerPassable != defaults.playerPassable) {
+        text += waypoint.playerPassable ? ", \"playerPassable\": true" : ", \"playerPassable\": false";
+    }
+    if (waypoint.objectPassable != defaults.objectPassable) {
+        text += waypoint.objectPassable ? ", \"objectPassable\": true" : ", \"objectPassable\": false";
+    }
+    return text + "}";
+}
+
+std::string CubeText(const CubeDescription& cube) {
+    std::string text = "{\"cell\": " + CellText(cube.cell) + ", \"walkable\": [";
+    for (size_t i = 0; i < cube.walkable.size(); ++i) {
+        text += (i ? ", \"" : "\"") + std::string(Components::ToString(cube.walkable[i])) + "\"";
+    }
+    text += "]";
+    if (cube.objectPassable) {
+        text += ", \"objectPassable\": true";
+    }
+    return text + "}";
+}
+
+/// `items` as the lines of an array at two levels of indentation.
+template <class T, class Text> std::string ListText(const std::vector<T>& items, Text text) {
+    std::string lines;
+    for (size_t i = 0; i < items.size(); ++i) {
+        lines += "    " + text(items[i]) + (i + 1 < items.size() ? ",\n" : "\n");
+    }
+    return lines;
+}
+
 } // namespace
+
+std::string LevelFile::Format(const LevelDescription& level) {
+    std::string text = "{\n  \"format\": " + std::to_string(LevelDescription::FORMAT) + ",\n";
+    text += "  \"name\": " + nlohmann::json(level.name).dump() + ",\n";
+    text += "  \"size\": " + CellText(level.size) + ",\n";
+    if (level.par) {
+        text += "  \"par\": " + std::to_string(*level.par) + ",\n";
+    }
+    if (level.center) {
+        text += "  \"center\": [" + NumberText(level.center->x) + ", " + NumberText(level.center->y) + ", " +
+                NumberText(level.center->z) + "],\n";
+    }
+    text += "  \"waypoints\": [\n" + ListText(level.waypoints, WaypointText) + "  ],\n";
+    text += "  \"cubes\": [\n" + ListText(level.cubes, CubeText) + "  ]\n}\n";
+    return text;
+}
 
 std::optional<LevelDescription> LevelFile::Parse(std::string_view text, const std::string& origin, std::string& error) {
     Engine::JsonParseError parseError;

@@ -36,6 +36,7 @@ Engine::Template LevelTemplate::Make(LevelDescription level, LevelParts parts) {
 void LevelTemplate::Build(Engine::SceneObject& root, const LevelDescription& level, const LevelParts& parts) {
     auto* data = root.AddComponent<LevelData>();
     data->LevelSize = level.size;
+    data->Description = level;
     data->Grid.assign(level.size.GetAmount(), nullptr);
 
     Engine::SceneObject* center = Engine::SceneObject::Create("LevelCenter", &root);
@@ -45,6 +46,9 @@ void LevelTemplate::Build(Engine::SceneObject& root, const LevelDescription& lev
     floor->GetTransform().SetLocalPosition({level.size.x * 0.5f, 0.f, level.size.y * 0.5f});
     floor->GetTransform().SetLocalScale({float(level.size.x), 1.f, float(level.size.y)});
     data->LevelFloor = floor;
+    if (parts.board) {
+        parts.board(root, level);
+    }
 
     for (size_t i = 0; i < level.waypoints.size(); ++i) {
         const WaypointDescription& waypoint = level.waypoints[i];
@@ -60,6 +64,7 @@ void LevelTemplate::Build(Engine::SceneObject& root, const LevelDescription& lev
         const CubeDescription& cube = level.cubes[i];
         CGridElement* element = AddElement(root, *data, "Cube_" + std::to_string(i), cube.cell);
         element->ObjectPassable = cube.objectPassable;
+        data->Cubes.emplace_back(element);
         // Cubes start upright: the top face decides until the first roll.
         element->PlayerPassable =
             std::find(cube.walkable.begin(), cube.walkable.end(), Components::CubeSides::Top) != cube.walkable.end();

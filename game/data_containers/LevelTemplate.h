@@ -18,6 +18,8 @@ struct LevelParts {
     std::function<void(Engine::SceneObject& element, const WaypointDescription&, size_t index)> waypoint;
     /// Adds a rolling cube's own pieces to its element object.
     std::function<void(Engine::SceneObject& element, const CubeDescription&)> cube;
+    /// Adds the board's own pieces (the floor's tiles) to the level's root.
+    std::function<void(Engine::SceneObject& root, const LevelDescription&)> board;
 };
 
 class LevelTemplate {

@@ -1,9 +1,12 @@
-// The record of one cube roll, kept so a reset can roll every move of the round back.
+// The record of one cube roll, kept so a reset can roll every move of the round back and an undo
+// the last one, with how the round stood before it.
 #pragma once
 
 #include "engine/core/Ref.h"
 
 #include "framework/utilities/Int2.h"
+
+#include "game/data_containers/TurnStartState.h"
 
 namespace Quillmoor::Components {
 class CGridElement;
@@ -23,6 +26,8 @@ public:
     const Bramblekit::Utilities::Int2 TargetPosition;
     const Engine::Ref<Components::CGridElement> GridElement;
     const Engine::Ref<Components::CRollingCube> Cube;
+    /// The round as it stood when the roll began.
+    TurnStartState Before;
 };
 
 } // namespace Quillmoor::DataContainers

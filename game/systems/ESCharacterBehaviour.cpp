@@ -70,6 +70,12 @@ void ESCharacterBehaviour::OnEntityRegistered(Entity& entity) {
             }
         }
     }));
+    AddToEntityDisposable(entity,
+                          Events::RollTakenBack.Subscribe([entityRef](const DataContainers::PlayerMoveAction& turn) {
+                              if (CPlayer* player = entityRef ? entityRef->EComponent<CPlayer>() : nullptr) {
+                                  PutBack(*player, turn.Before);
+                              }
+                          }));
 }
 
 void ESCharacterBehaviour::TryToWalk(Entity& entity) {
@@ -132,6 +138,14 @@ void ESCharacterBehaviour::ResetCharacter(CPlayer& player) {
     Engine::SceneObject& character = player.GetSceneObject();
     character.GetTransform().SetPosition(CellPosition(level->PlayerWaypoints.front()->GridPosition.Value()));
     character.GetTransform().SetRotation(glm::quat(1.f, 0.f, 0.f, 0.f)); // facing world +z
+}
+
+void ESCharacterBehaviour::PutBack(CPlayer& player, const DataContainers::TurnStartState& before) {
+    player.MovementDisposable.Clear();
+    player.CurrentWaypoint = before.Waypoint;
+    Engine::Transform& pose = player.GetSceneObject().GetTransform();
+    pose.SetPosition(before.CharacterPosition);
+    pose.SetRotation(before.CharacterRotation);
 }
 
 float ESCharacterBehaviour::TimePerTileRun() const {

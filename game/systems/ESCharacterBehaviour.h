@@ -1,6 +1,6 @@
 // The character's walk: after every finished roll it searches a path from its waypoint to the
 // next one and, if there is one, walks it tile by tile; the last waypoint wins the round. A level
-// reset puts it back on the first waypoint.
+// reset puts it back on the first waypoint, an undone roll where it stood before that roll.
 #pragma once
 
 #include <vector>
@@ -37,6 +37,7 @@ private:
     void TryToWalk(Bramblekit::Core::ECS::Entity& entity);
     void Arrive(Bramblekit::Core::ECS::Entity& entity);
     void ResetCharacter(Components::CPlayer& player);
+    static void PutBack(Components::CPlayer& player, const DataContainers::TurnStartState& before);
     /// The walk, then the arrival step; runs on this system, so it stops if the system goes.
     Engine::FrameRoutine WalkThenArrive(Engine::Ref<Engine::SceneObject> character,
                                         std::vector<Bramblekit::Utilities::Int2> path,

@@ -1,5 +1,6 @@
 #include "game/systems/ESRollingCubeBehaviour.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/reactive/FrameRoutineRunner.h"
@@ -16,7 +17,10 @@
 #include "game/app_managers/MWorld.h"
 #include "game/components/CClickable.h"
 #include "game/components/CDraggable.h"
+#include "game/components/CPlayer.h"
+#include "game/components/CWaypointCube.h"
 #include "game/configs/Curves.h"
+#include "game/systems/HiddenPathMarks.h"
 #include "game/systems/RollingCubeMotion.h"
 
 namespace Quillmoor::Systems {
@@ -83,6 +87,20 @@ Engine::AsyncTask<> ESRollingCubeBehaviour::OnSystemEnable() {
             }
         })
         .AddTo(LifetimeDisposables());
+    Events::UndoRequested
+        .Subscribe([self] {
+            if (self) {
+                self->UndoRoll();
+            }
+        })
+        .AddTo(LifetimeDisposables());
+    Events::RedoRequested
+        .Subscribe([self] {
+            if (self) {
+                self->RedoRoll();
+            }
+        })
+        .AddTo(LifetimeDisposables());
     if (_mWorld) {
         _mWorld->LevelLoaded
             .Subscribe([self](const bool& loaded) {
@@ -102,23 +120,25 @@ void ESRollingCubeBehaviour::OnEntityRegistered(Entity& entity) {
     Engine::Ref<CGridElement> element(entity.EComponent<CGridElement>());
     Engine::Ref<Components::CDraggable> draggable(entity.EComponent<Components::CDraggable>());
 
-    AddToEntityDisposable(entity, entity.EComponent<Components::CClickable>()->OnClicked.Subscribe(
-                                      [self, cube, draggable](const Engine::PointerEventData&) {
-                                          if (self && cube && !(draggable && draggable->IsDragging)) {
-                                              self->HandleTap(cube.Get());
-                                              Events::CubeClicked.Execute();
-                                          }
-                                      }));
+    AddToEntityDisposable(entity,
+                          entity.EComponent<Components::CClickable>()->OnClicked.Subscribe(
+                              [self, entityRef, draggable](const Engine::PointerEventData&) {
+                                  if (self && entityRef && !(draggable && draggable->IsDragging)) {
+                                      self->HandleTap(self->PointedCube(*entityRef.Get()).EComponent<CRollingCube>());
+                                      Events::CubeClicked.Execute();
+                                  }
+                              }));
     AddToEntityDisposable(entity,
                           draggable->OnDragStarted.Subscribe([self, entityRef](const Engine::PointerEventData& e) {
                               if (self && entityRef) {
-                                  self->HandleFlick(e, *entityRef.Get());
+                                  self->HandleFlick(e, self->PointedCube(*entityRef.Get()));
                               }
                           }));
     AddToEntityDisposable(entity, cube->UpFacingSide.Subscribe([cube, element](const Components::CubeSides& side) {
         if (cube && element) {
             Engine::SceneObject* marker = cube->SideMarker(side);
             element->PlayerPassable = marker != nullptr && marker->IsActiveSelf();
+            HiddenPathMarks::Show(*cube.Get());
         }
     }));
     AddToEntityDisposable(entity, cube->Selected.AsObservable().DistinctUntilChanged().Subscribe(
@@ -218,34 +238,75 @@ void ESRollingCubeBehaviour::FadeSelectionIn(Entity& entity, CRollingCube& cube)
 }
 
 void ESRollingCubeBehaviour::HandleFlick(const Engine::PointerEventData& pointer, Entity& entity) {
-    HandleTap(entity.EComponent<CRollingCube>());
-    TryRollElement(entity, FlickDirection(pointer.delta));
-}
-
-void ESRollingCubeBehaviour::TryRollElement(Entity& entity, Int2 dir) {
-    DataContainers::LevelData* level = Level();
     CGridElement* element = entity.EComponent<CGridElement>();
     CRollingCube* cube = entity.EComponent<CRollingCube>();
-    if (_cubeMoving || _playerMoving || level == nullptr || element == nullptr || cube == nullptr) {
-        return;
+    HandleTap(cube);
+    if (element != nullptr && cube != nullptr) {
+        PlayerRoll(*element, *cube, FlickDirection(pointer.delta));
     }
-    const Int2 target = element->GridPosition.Value() + dir;
+}
+
+Entity& ESRollingCubeBehaviour::PointedCube(Entity& hit) const {
+    DataContainers::LevelData* level = Level();
+    const CGridElement* element = hit.EComponent<CGridElement>();
+    CGridElement* shown = level && element ? level->GetElement(element->GridPosition.Value()) : nullptr;
+    Entity* top = shown && shown != element ? shown->Entity() : nullptr;
+    if (top && top->EComponent<CRollingCube>() && shown->GridPosition.Value() == element->GridPosition.Value()) {
+        return *top;
+    }
+    return hit;
+}
+
+bool ESRollingCubeBehaviour::IsCovered(const CGridElement& element) const {
+    DataContainers::LevelData* level = Level();
+    const Int2 cell = element.GridPosition.Value();
+    if (level == nullptr || level->GetElement(cell) == &element) {
+        return false;
+    }
+    const auto& all = CRollingCube::GetAllComponents();
+    for (int i = 0; i < all.Count(); ++i) {
+        const Entity* entity = all[i] ? all[i]->Entity() : nullptr;
+        const CGridElement* otherElement = entity ? entity->EComponent<CGridElement>() : nullptr;
+        if (otherElement && otherElement != &element && otherElement->GridPosition.Value() == cell) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ESRollingCubeBehaviour::PlayerRoll(CGridElement& element, CRollingCube& cube, Int2 dir) {
+    if (TryRollElement(element, cube, dir)) {
+        Level()->UndoneTurns.clear();
+    }
+}
+
+bool ESRollingCubeBehaviour::TryRollElement(CGridElement& element, CRollingCube& cube, Int2 dir) {
+    DataContainers::LevelData* level = Level();
+    if (_cubeMoving || _playerMoving || level == nullptr || IsCovered(element)) {
+        return false;
+    }
+    const Int2 target = element.GridPosition.Value() + dir;
     if (!target.CheckIfInBounds(level->LevelSize)) {
-        return;
+        return false;
     }
     const CGridElement* occupant = level->GetElement(target);
-    if (occupant == nullptr || occupant->ObjectPassable) {
-        RollCube(*element, *cube, dir);
+    if (occupant != nullptr && !occupant->ObjectPassable) {
+        return false;
     }
+    RollCube(element, cube, dir);
+    return true;
 }
 
 void ESRollingCubeBehaviour::RollCube(CGridElement& element, CRollingCube& cube, Int2 dir) {
     DataContainers::LevelData* level = Level();
     _cubeMoving = true;
     cube.RollDisposable.Clear();
+    HiddenPathMarks::Hide(cube);
     const Int2 start = element.GridPosition.Value();
     const Int2 target = start + dir;
     level->PlayerTurns.emplace_back(start, target, &element, &cube);
+    level->PlayerTurns.back().Before = CaptureTurnStart(*level);
+    level->Moves.SetValue(int32_t(level->PlayerTurns.size()));
     element.GridPosition.SetValue(target);
 
     const Int2 beyond = target + dir;
@@ -268,13 +329,28 @@ void ESRollingCubeBehaviour::RollCube(CGridElement& element, CRollingCube& cube,
     cube.RollDisposable.Add(std::move(finish));
 }
 
-void ESRollingCubeBehaviour::ResetLevel() {
-    DataContainers::LevelData* level = Level();
-    if (level == nullptr || level->PlayerTurns.empty()) {
-        return;
+DataContainers::TurnStartState ESRollingCubeBehaviour::CaptureTurnStart(const DataContainers::LevelData& level) const {
+    DataContainers::TurnStartState state;
+    if (const Components::CPlayer* player = _mWorld ? _mWorld->Player.Value().Get() : nullptr) {
+        state.Waypoint = player->CurrentWaypoint;
+        const Engine::Transform& pose = player->GetSceneObject().GetTransform();
+        state.CharacterPosition = pose.GetPosition();
+        state.CharacterRotation = pose.GetRotation();
     }
+    for (const auto& waypoint : level.PlayerWaypoints) {
+        auto* star = waypoint ? waypoint->GetComponent<Components::CWaypointCube>() : nullptr;
+        // A star whose touch area is off is being picked up already: it counts as taken.
+        if (star != nullptr && !star->StarCollected.Value() &&
+            (!star->StarCollider || star->StarCollider->IsEnabled())) {
+            state.StarsLeft.emplace_back(star);
+        }
+    }
+    return state;
+}
+
+void ESRollingCubeBehaviour::StopRollsForRollBack(const DataContainers::LevelData& level) {
     if (_mCamera) {
-        _mCamera->SetOverviewCam(level->LevelCenter.Get(), AppManagers::MWorld::OverviewDistance(level->LevelSize.x));
+        _mCamera->SetOverviewCam(level.LevelCenter.Get(), AppManagers::MWorld::OverviewDistance(level.LevelSize.x));
     }
     _cubeMoving = true;
     const auto& all = CRollingCube::GetAllComponents();
@@ -282,27 +358,157 @@ void ESRollingCubeBehaviour::ResetLevel() {
         all[i]->RollDisposable.Clear();
     }
     DeselectAll();
+}
+
+Engine::Observable<Engine::Unit> ESRollingCubeBehaviour::TakeBack(const DataContainers::PlayerMoveAction& turn,
+                                                                  float seconds) {
+    const Int2 dir = turn.StartPosition - turn.TargetPosition;
+    if (turn.GridElement) {
+        turn.GridElement->GridPosition.SetValue(turn.StartPosition);
+    }
+    Engine::Ref<CRollingCube> cube = turn.Cube;
+    // Made when the back-roll starts: a reset's back-rolls play one after another.
+    return Engine::Observables::FromRoutine([cube, dir, seconds] {
+        if (cube) {
+            HiddenPathMarks::Hide(*cube.Get());
+        }
+        return RollingCubeMotion::AnimateRollCube(cube, dir, seconds, {});
+    });
+}
+
+void ESRollingCubeBehaviour::UnlockAfterRollBack() {
+    _cubeMoving = false;
+    _playerMoving = false;
+}
+
+void ESRollingCubeBehaviour::ResetLevel() {
+    DataContainers::LevelData* level = Level();
+    if (level == nullptr) {
+        return;
+    }
+    level->UndoneTurns.clear();
+    if (level->PlayerTurns.empty()) {
+        return;
+    }
+    StopRollsForRollBack(*level);
     std::vector<Engine::Observable<Engine::Unit>> backRolls;
     for (auto turn = level->PlayerTurns.rbegin(); turn != level->PlayerTurns.rend(); ++turn) {
-        const Int2 dir = turn->StartPosition - turn->TargetPosition;
-        if (turn->GridElement) {
-            turn->GridElement->GridPosition.SetValue(turn->StartPosition);
-        }
-        Engine::Ref<CRollingCube> cube = turn->Cube;
-        backRolls.push_back(Engine::Observables::FromRoutine(
-            [cube, dir] { return RollingCubeMotion::AnimateRollCube(cube, dir, RESET_ROLL_SECONDS, {}); }));
+        backRolls.push_back(TakeBack(*turn, RESET_ROLL_SECONDS));
     }
     level->PlayerTurns.clear();
+    level->Moves.SetValue(0);
     Engine::Ref<ESRollingCubeBehaviour> self(this);
     Engine::Observables::Concat(std::move(backRolls))
         .Subscribe([](const Engine::Unit&) {},
                    [self] {
                        if (self) {
-                           self->_cubeMoving = false;
-                           self->_playerMoving = false;
+                           self->UnlockAfterRollBack();
                        }
                    })
         .AddTo(LifetimeDisposables());
+}
+
+bool ESRollingCubeBehaviour::UndoRoll() {
+    DataContainers::LevelData* level = Level();
+    if (level == nullptr || level->PlayerTurns.empty()) {
+        return false;
+    }
+    StopRollsForRollBack(*level);
+    const DataContainers::PlayerMoveAction turn = level->PlayerTurns.back();
+    level->PlayerTurns.pop_back();
+    level->Moves.SetValue(int32_t(level->PlayerTurns.size()));
+    level->UndoneTurns.push_back(turn);
+    if (CRollingCube* cube = turn.Cube.Get()) {
+        // Held like a forward roll: a reset or another undo that comes first ends it at once.
+        Engine::Disposable finish =
+            RollingCubeMotion::FinishOnDispose(turn.Cube, turn.StartPosition - turn.TargetPosition);
+        Engine::Ref<ESRollingCubeBehaviour> self(this);
+        cube->RollDisposable.Add(TakeBack(turn, UNDO_ROLL_SECONDS)
+                                     .Subscribe([](const Engine::Unit&) {},
+                                                [self] {
+                                                    if (self) {
+                                                        self->UnlockAfterRollBack();
+                                                    }
+                                                }));
+        cube->RollDisposable.Add(std::move(finish));
+    } else {
+        UnlockAfterRollBack();
+    }
+    Events::RollTakenBack.Execute(turn);
+    return true;
+}
+
+bool ESRollingCubeBehaviour::RedoRoll() {
+    DataContainers::LevelData* level = Level();
+    if (level == nullptr || level->UndoneTurns.empty()) {
+        return false;
+    }
+    const DataContainers::PlayerMoveAction& turn = level->UndoneTurns.back();
+    if (!turn.GridElement || !turn.Cube || turn.GridElement->GridPosition.Value() != turn.StartPosition) {
+        return false;
+    }
+    CGridElement& element = *turn.GridElement.Get();
+    CRollingCube& cube = *turn.Cube.Get();
+    if (!TryRollElement(element, cube, turn.TargetPosition - turn.StartPosition)) {
+        return false;
+    }
+    // The roll recorded its own turn; the redone one is no longer waiting.
+    level->UndoneTurns.pop_back();
+    HandleTap(&cube);
+    return true;
+}
+
+std::vector<Engine::Ref<CRollingCube>> ESRollingCubeBehaviour::CubesInOrder() {
+    std::vector<Engine::Ref<CRollingCube>> cubes;
+    const auto& all = CRollingCube::GetAllComponents();
+    for (int i = 0; i < all.Count(); ++i) {
+        if (all[i]->GetComponent<CGridElement>() != nullptr) {
+            cubes.emplace_back(all[i]);
+        }
+    }
+    auto cell = [](const Engine::Ref<CRollingCube>& cube) {
+        return cube->GetComponent<CGridElement>()->GridPosition.Value();
+    };
+    std::stable_sort(cubes.begin(), cubes.end(), [&](const auto& a, const auto& b) {
+        const Int2 ca = cell(a), cb = cell(b);
+        return ca.y != cb.y ? ca.y > cb.y : ca.x < cb.x;
+    });
+    return cubes;
+}
+
+CRollingCube* ESRollingCubeBehaviour::SelectedCube() {
+    const auto& all = CRollingCube::GetAllComponents();
+    for (int i = 0; i < all.Count(); ++i) {
+        if (all[i]->Selected.Value()) {
+            return all[i];
+        }
+    }
+    return nullptr;
+}
+
+void ESRollingCubeBehaviour::SelectNextCube(int step) {
+    const auto cubes = CubesInOrder();
+    if (cubes.empty()) {
+        return;
+    }
+    const int count = int(cubes.size());
+    const CRollingCube* selected = SelectedCube();
+    const auto at = std::find_if(cubes.begin(), cubes.end(), [&](const auto& c) { return c.Get() == selected; });
+    int next = step > 0 ? 0 : count - 1;
+    if (at != cubes.end()) {
+        next = ((int(at - cubes.begin()) + step) % count + count) % count;
+    }
+    HandleTap(cubes[size_t(next)].Get());
+}
+
+void ESRollingCubeBehaviour::RollSelectedCube(Int2 dir) {
+    CRollingCube* cube = SelectedCube();
+    CGridElement* element = cube ? cube->GetComponent<CGridElement>() : nullptr;
+    if (element == nullptr) {
+        SelectNextCube(dir == Int2::right || dir == Int2::down ? 1 : -1);
+        return;
+    }
+    PlayerRoll(*element, *cube, dir);
 }
 
 } // namespace Quillmoor::Systems

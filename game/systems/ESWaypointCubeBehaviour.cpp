@@ -1,5 +1,7 @@
 #include "game/systems/ESWaypointCubeBehaviour.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/FrameRoutineRunner.h"
@@ -53,6 +55,24 @@ void ESWaypointCubeBehaviour::OnEntityRegistered(Entity& entity) {
             cubeRef->StarCollected.SetValue(false);
         }
     }));
+    AddToEntityDisposable(entity, Events::RollTakenBack.Subscribe([self, cubeRef, entityRef](
+                                                                      const DataContainers::PlayerMoveAction& turn) {
+        const auto& left = turn.Before.StarsLeft;
+        if (self && cubeRef && entityRef && std::find(left.begin(), left.end(), cubeRef) != left.end()) {
+            self->PutStarBack(*cubeRef.Get(), *entityRef.Get());
+        }
+    }));
+}
+
+void ESWaypointCubeBehaviour::PutStarBack(CWaypointCube& cube, Entity& entity) {
+    // A pickup under way is stopped; a star that is not marked collected yet is shown again here,
+    // since setting an unchanged value would tell nobody.
+    cube.StarAnimationDisposable.Clear();
+    if (cube.StarCollected.Value()) {
+        cube.StarCollected.SetValue(false);
+    } else {
+        ShowStar(cube, entity, false);
+    }
 }
 
 void ESWaypointCubeBehaviour::ShowStar(CWaypointCube& cube, Entity& entity, bool collected) {

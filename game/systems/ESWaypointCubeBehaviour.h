@@ -1,6 +1,6 @@
 // Drives the stars of the waypoint cubes: a star spins while it waits, is picked up once when
 // something touches it (a particle burst and a short scale animation, then hidden), and comes
-// back on a level reset.
+// back on a level reset, or when the roll whose walk picked it up is taken back.
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
@@ -25,6 +25,7 @@ protected:
 private:
     void ShowStar(Components::CWaypointCube& cube, Bramblekit::Core::ECS::Entity& entity, bool collected);
     void AnimatePickup(Components::CWaypointCube& cube);
+    void PutStarBack(Components::CWaypointCube& cube, Bramblekit::Core::ECS::Entity& entity);
 
     Engine::AnimationCurve _starCollectionScaleCurve;
 };

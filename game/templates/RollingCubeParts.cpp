@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "game/components/CRollingCube.h"
+#include "game/templates/BoardMarks.h"
 
 namespace Quillmoor::Templates {
 
@@ -52,6 +53,11 @@ Engine::SceneObject& RollingCubeParts::Build(Engine::SceneObject& element, const
     rolling->SelectionCube = selectionCube;
 
     rolling->FollowTrans = Engine::SceneObject::Create("Follow", &element);
+    BoardMarks::AddHiddenPathMarks(*rolling->FollowTrans.Get(), *rolling, materials);
+    BoardMarks::AddHintMarks(*body, *rolling->FollowTrans.Get(), *rolling, materials);
+    if (cube.objectPassable) {
+        BoardMarks::AddObjectPassableOutline(*rolling->FollowTrans.Get(), materials);
+    }
     rolling->ImpulseSource = element.AddComponent<Engine::ImpulseSource>();
     return *body;
 }
@@ -67,10 +73,10 @@ void RollingCubeParts::AddFace(Engine::SceneObject& body, Components::CRollingCu
     face->GetTransform().SetLocalScale(glm::vec3(0.86f));
     cube.SideRenderers.emplace_back(AddRenderer(*face, Engine::MeshShape::Quad, materials.side));
     if (walkable) {
-        // The path is a shape on the face, a strip across it, not only a colour.
+        // The path is a shape on the face, a square in its middle, not only a colour.
         Engine::SceneObject* strip = Engine::SceneObject::Create("Path", face);
         strip->GetTransform().SetLocalPosition({0.f, 0.f, -0.002f});
-        strip->GetTransform().SetLocalScale({PATH_WIDTH, 1.f, 1.f});
+        strip->GetTransform().SetLocalScale({PATH_SIZE, PATH_SIZE, 1.f});
         AddRenderer(*strip, Engine::MeshShape::Quad, materials.path);
     }
 

@@ -1,6 +1,7 @@
 // Builds a rolling cube's own pieces on its grid-element object: the moving body with its frame,
-// six faces (a path strip on each walkable one), six face markers, the selection cube, a collider
-// for pointer events, the roll's camera shake, and the CRollingCube that ties them together.
+// six faces (a path square on each walkable one), six face markers, the selection cube, a
+// collider for pointer events, the roll's camera shake, the marks of hidden walkable faces (and
+// of a cube others may roll onto), and the CRollingCube that ties them together.
 #pragma once
 
 #include "engine/core/SceneObject.h"
@@ -18,8 +19,8 @@ class RollingCubeParts {
 public:
     /// Distance of each face marker from the cube's centre.
     static constexpr float MARKER_DISTANCE = 0.45f;
-    /// Width of the path strip across a walkable face, as a share of the face.
-    static constexpr float PATH_WIDTH = 0.34f;
+    /// Side of the square path mark in the middle of a walkable face, as a share of the face.
+    static constexpr float PATH_SIZE = 0.56f;
 
     /// Returns the body, the object that takes the cube's pointer events.
     static Engine::SceneObject& Build(Engine::SceneObject& element, const DataContainers::CubeDescription& cube,

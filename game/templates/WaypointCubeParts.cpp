@@ -7,6 +7,7 @@
 
 #include "game/components/CWaypointCube.h"
 #include "game/configs/GameLayers.h"
+#include "game/templates/BoardMarks.h"
 
 namespace Quillmoor::Templates {
 
@@ -15,6 +16,10 @@ void WaypointCubeParts::Build(Engine::SceneObject& element, const DataContainers
     auto* body = element.AddComponent<Engine::MeshRenderer>();
     body->mesh.shape = Engine::MeshShape::RoundedCube;
     body->SetMaterial(materials.waypoint);
+
+    if (waypoint.objectPassable) {
+        BoardMarks::AddObjectPassableOutline(element, materials);
+    }
 
     Engine::SceneObject* star = Engine::SceneObject::Create("Star", &element);
     // Taps go through the star to the cube below it.

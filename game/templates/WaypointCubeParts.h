@@ -1,5 +1,6 @@
 // Builds a waypoint cube's own pieces on its grid-element object: the cube body, the star above
-// it with its trigger and pickup burst, and the CWaypointCube that ties them together.
+// it with its trigger and pickup burst, an outline when cubes may roll onto it, and the
+// CWaypointCube that ties them together.
 #pragma once
 
 #include "engine/core/SceneObject.h"

@@ -50,6 +50,10 @@ int LevelChoice::Choose(int levelIndex, int count, OnAllCompletedChoose policy, 
             k = Engine::Random::Range(interval.x, interval.y + 1);
             analytics.IsRandom = true;
             break;
+        case OnAllCompletedChoose::Generated:
+            // Level N of every player is the one made from seed N, picked by nobody's dice.
+            analytics.LevelNumber = levelIndex + 1;
+            return GENERATED;
         case OnAllCompletedChoose::LoopInterval: {
             RequireInterval(interval, count);
             const int span = interval.y - interval.x + 1;
@@ -71,6 +75,12 @@ Int2 LevelChoice::ValidatedInterval(Int2 interval, int count) {
     valid.y = std::clamp(valid.y, 0, std::max(count - 1, 0));
     valid.x = valid.y == 0 ? 0 : std::clamp(valid.x, 0, valid.y);
     return valid;
+}
+
+int LevelChoice::GeneratedPar(int levelIndex, int count, int lastPar) {
+    const int past = std::max(levelIndex - count, 0);
+    const int par = std::max(lastPar, 0) + 1 + past / LEVELS_PER_PAR_STEP;
+    return std::clamp(par, 1, MAX_GENERATED_PAR);
 }
 
 } // namespace Quillmoor::Utilities

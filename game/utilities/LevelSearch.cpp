@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <stdexcept>
 #include <thread>
 
 #include "game/utilities/CubeRollTable.h"
@@ -107,6 +108,13 @@ template <int KeyWords, int BoardWords> SolverResult LevelSearch<KeyWords, Board
     for (size_t i = 0; i < _level.waypoints.size(); ++i) {
         _layout.WaypointShown(int(i)).Set(start.data(), 1);
     }
+    bool won = false;
+    start = Replay(start, won);
+    if (won) {
+        result.outcome = SolverOutcome::Solved;
+        result.states = 1;
+        return result;
+    }
     // State numbers are 32-bit. Address space for the states the limit allows (up to 16 million),
     // so the arrays seldom move; pages are only touched as states arrive.
     _options.maxStates = std::min(_options.maxStates, size_t(1) << 31);
@@ -186,6 +194,9 @@ void LevelSearch<KeyWords, BoardWords>::Unpack(const Key& key, Unpacked& u) cons
         u.rolls[word] = 0;
     }
     for (size_t c = 0; c < cubes; ++c) {
+        if (IsCovered(u, int(c))) {
+            continue; // the cube on top takes the pointer; this one waits until it is alone
+        }
         const auto& around = _neighbourBit[size_t(u.cell[c])];
         for (size_t d = 0; d < 4; ++d) {
             const size_t roll = c * 4 + d;
@@ -199,48 +210,16 @@ void LevelSearch<KeyWords, BoardWords>::Expand(uint32_t id, Unpacked& u, Block& 
     const Key key = _keys[id];
     const Key parentKey = _parents[id] == NO_STATE ? key : _keys[_parents[id]];
     Unpack(key, u);
-    const int start = _waypointBit[u.waypoint];
-    const int finish = _waypointBit[u.waypoint + 1];
-    const bool towardLast = u.waypoint + 2 == int(_level.waypoints.size());
-    const CubeRollTable& rolls = CubeRollTable::Get();
     for (size_t word = 0; word < _rollWords; ++word) {
         for (uint64_t allowed = u.rolls[word]; allowed != 0; allowed &= allowed - 1) {
             const int roll = int(word * 64) + std::countr_zero(allowed);
-            const int c = roll / 4;
-            const int d = roll % 4;
-            const int from = u.cell[size_t(c)];
-            const int fromBit = _cellBit[size_t(from)];
-            const int to = _neighbour[size_t(from)][size_t(d)];
-            const int toBit = _cellBit[size_t(to)];
-            Key next = key;
-            uint64_t* k = next.data();
-            const int turn = rolls.Rolled(u.turn[c], d);
-            const CubeBits& bits = _cubeBits[size_t(c)];
-            k[bits.word] = (k[bits.word] & ~bits.all) | (uint64_t(to) << bits.cellShift) |
-                           (uint64_t(turn) << bits.turnShift) | bits.shown;
-            // The slot rolled into now shows this cube, whatever it showed before.
-            if (u.shownCubes.Test(toBit)) {
-                _layout.CubeShown(ShownCubeAt(u, to, c)).Set(k, 0);
-            }
-            if (u.coverable.Test(toBit)) {
-                _layout.WaypointShown(_coverableAt[to]).Set(k, 0);
-            }
-            // The slot left shows nothing, even when it showed another cube on the same cell.
-            if (!u.shown[c] && u.shownCubes.Test(fromBit)) {
-                _layout.CubeShown(ShownCubeAt(u, from, c)).Set(k, 0);
-            }
-            Board passable = u.passable & ~(Board::Bit(fromBit) | Board::Bit(toBit));
-            if ((_walkableTurns[c] >> turn) & 1) {
-                passable |= Board::Bit(toBit);
-            }
+            bool wins = false;
+            const Key next = Roll(key, u, roll, wins);
             const uint16_t move = uint16_t(roll);
-            if (Reaches(passable, start, finish)) {
-                if (towardLast) {
-                    block.winParent = id;
-                    block.winMove = move;
-                    return;
-                }
-                _layout.Waypoint().Set(k, uint64_t(u.waypoint + 1));
+            if (wins) {
+                block.winParent = id;
+                block.winMove = move;
+                return;
             }
             if (Set::Equal(next, parentKey)) {
                 continue; // rolled straight back
@@ -249,6 +228,68 @@ void LevelSearch<KeyWords, BoardWords>::Expand(uint32_t id, Unpacked& u, Block& 
             block.shards[ShardOf(hash)].push_back({next, hash, id, move});
         }
     }
+}
+
+template <int KeyWords, int BoardWords>
+inline typename LevelSearch<KeyWords, BoardWords>::Key
+LevelSearch<KeyWords, BoardWords>::Roll(const Key& key, const Unpacked& u, int roll, bool& wins) const {
+    const int c = roll / 4;
+    const int d = roll % 4;
+    const int from = u.cell[size_t(c)];
+    const int fromBit = _cellBit[size_t(from)];
+    const int to = _neighbour[size_t(from)][size_t(d)];
+    const int toBit = _cellBit[size_t(to)];
+    Key next = key;
+    uint64_t* k = next.data();
+    const int turn = CubeRollTable::Get().Rolled(u.turn[c], d);
+    const CubeBits& bits = _cubeBits[size_t(c)];
+    k[bits.word] =
+        (k[bits.word] & ~bits.all) | (uint64_t(to) << bits.cellShift) | (uint64_t(turn) << bits.turnShift) | bits.shown;
+    // The slot rolled into now shows this cube, whatever it showed before.
+    if (u.shownCubes.Test(toBit)) {
+        _layout.CubeShown(ShownCubeAt(u, to, c)).Set(k, 0);
+    }
+    if (u.coverable.Test(toBit)) {
+        _layout.WaypointShown(_coverableAt[to]).Set(k, 0);
+    }
+    // The slot left shows nothing, even when it showed another cube on the same cell.
+    if (!u.shown[c] && u.shownCubes.Test(fromBit)) {
+        _layout.CubeShown(ShownCubeAt(u, from, c)).Set(k, 0);
+    }
+    Board passable = u.passable & ~(Board::Bit(fromBit) | Board::Bit(toBit));
+    if ((_walkableTurns[c] >> turn) & 1) {
+        passable |= Board::Bit(toBit);
+    }
+    wins = false;
+    if (Reaches(passable, _waypointBit[u.waypoint], _waypointBit[u.waypoint + 1])) {
+        if (u.waypoint + 2 == int(_level.waypoints.size())) {
+            wins = true;
+        } else {
+            _layout.Waypoint().Set(k, uint64_t(u.waypoint + 1));
+        }
+    }
+    return next;
+}
+
+template <int KeyWords, int BoardWords>
+typename LevelSearch<KeyWords, BoardWords>::Key LevelSearch<KeyWords, BoardWords>::Replay(Key start, bool& wins) const {
+    wins = false;
+    Unpacked u;
+    for (const LevelMove& move : _options.played) {
+        const auto direction =
+            std::find(CubeRollTable::DIRECTIONS.begin(), CubeRollTable::DIRECTIONS.end(), move.direction);
+        if (wins || move.cube < 0 || move.cube >= _cubes || direction == CubeRollTable::DIRECTIONS.end()) {
+            throw std::invalid_argument("a played roll names no cube or direction, or comes after the win");
+        }
+        Unpack(start, u);
+        const int roll = move.cube * 4 + int(direction - CubeRollTable::DIRECTIONS.begin());
+        if (u.cell[size_t(move.cube)] != move.cell.ToInt(_level.size) ||
+            ((u.rolls[size_t(roll / 64)] >> (roll % 64)) & 1) == 0) {
+            throw std::invalid_argument("a played roll is not allowed where it is made");
+        }
+        start = Roll(start, u, roll, wins);
+    }
+    return start;
 }
 
 template <int KeyWords, int BoardWords>
@@ -268,6 +309,19 @@ bool LevelSearch<KeyWords, BoardWords>::Reaches(Board passable, int start, int f
         }
         reached = next;
     }
+}
+
+template <int KeyWords, int BoardWords>
+bool LevelSearch<KeyWords, BoardWords>::IsCovered(const Unpacked& u, int cube) const {
+    if (u.shown[size_t(cube)]) {
+        return false;
+    }
+    for (int c = 0; c < _cubes; ++c) {
+        if (c != cube && u.cell[size_t(c)] == u.cell[size_t(cube)]) {
+            return true;
+        }
+    }
+    return false;
 }
 
 template <int KeyWords, int BoardWords>

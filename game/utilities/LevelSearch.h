@@ -77,10 +77,17 @@ private:
     };
 
     void Unpack(const Key& key, Unpacked& u) const;
+    /// The state roll `roll` (cube * 4 + direction, allowed in `u`) leads to from `key`, unpacked
+    /// in `u`; sets `wins` when the character's walk then reaches the last waypoint.
+    Key Roll(const Key& key, const Unpacked& u, int roll, bool& wins) const;
+    /// The state the played rolls lead to from `start`; sets `wins` when they won.
+    Key Replay(Key start, bool& wins) const;
     /// Adds the states one roll away from state `id` to `block`; stops at a winning roll.
     void Expand(uint32_t id, Unpacked& u, Block& block) const;
     /// Whether the character's search from `start` reaches `finish` over `passable` cells.
     bool Reaches(Board passable, int start, int finish) const;
+    /// Whether another cube stands on `cube`'s cell while the grid does not show `cube`.
+    bool IsCovered(const Unpacked& u, int cube) const;
     /// The other cube whose slot shows it on `cell`, if any.
     int ShownCubeAt(const Unpacked& u, int cell, int except) const;
 

@@ -1,9 +1,12 @@
 // Plays a level description by the game's rules without any scene: cubes roll into cells whose
 // grid slot is empty or shows an object-passable element, the slot rolled into then shows the
-// cube and the slot left shows nothing, the up face decides passability, and after every roll the
-// character walks to the next waypoint when a path over passable slots exists. A breadth-first
+// cube and the slot left shows nothing, a cube that shares its cell with another while the grid
+// does not show it stays put (the pointer reaches the one on top), the up face decides
+// passability, and after every roll the character walks to the next waypoint when a path over
+// passable slots exists. A breadth-first
 // search over the rolls finds the fewest that win, or proves that none do, or gives up at a limit
-// of searched states.
+// of searched states. It may start from the state some rolls already made lead to, which is how
+// a hint finds the next move of a shortest win from where the player stands.
 #pragma once
 
 #include <cstddef>
@@ -48,6 +51,10 @@ struct SolverOptions {
     /// Threads that expand each search layer; 0 picks up to four from the machine's cores. The
     /// result does not depend on it.
     int threads = 0;
+    /// Rolls already made from the level's start, oldest first: the search starts where they
+    /// lead. Search throws std::invalid_argument for one the rules do not allow there; when they
+    /// win already, the result is Solved with no moves.
+    std::vector<LevelMove> played;
 };
 
 struct SolverResult {

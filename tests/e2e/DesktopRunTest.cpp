@@ -10,14 +10,26 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include "engine/core/LogCapture.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
+#include "engine/reactive/DisposableBag.h"
+#include "engine/reactive/Observables.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiMaterials.h"
 #include "engine/ui/UiParticlePlayer.h"
 
+#include "framework/core/managers/Managers.h"
+#include "framework/core/ui/manager/UIManager.h"
+
+#include "game/Events.h"
+#include "game/app_core/AppCore.h"
+#include "game/app_core/GameRunner.h"
+#include "game/components/CRollingCube.h"
+#include "game/ui/UIPTutorFinger.h"
 #include "game/ui/UiShowcase.h"
 
 #include "backends/sdl_gl/DesktopApp.h"
@@ -287,6 +299,151 @@ TEST_F(DesktopRunTest, ReportsTheSafeAreaGivenOnTheCommandLine) {
     ASSERT_EQ(code, DesktopApp::EXIT_OK);
     // The offscreen drawable has the window's size: points are pixels.
     EXPECT_EQ(reported, (Engine::Rect{0.f, 40.f, 540.f, 880.f}));
+}
+
+// What the last frame of a game run showed of the tutorial, in screen pixels.
+struct FingerFrame {
+    bool appInitialized = false;
+    bool fingerShown = false;
+    float fingerScale = 0.f;
+    glm::vec2 finger{0.f};
+    glm::vec2 cube{0.f};
+};
+
+// The game on a fresh data folder, level 1 behind the menu; with `startRound`, a round starts at
+// frame ROUND_START_FRAME (the round flow's own start, which the menu's play button gives).
+// The run ends 1.2 s later, while the finger rests at full size over the first cube.
+struct TutorialRun {
+    static constexpr long ROUND_START_FRAME = 150;
+    static constexpr long FRAMES = ROUND_START_FRAME + 72;
+
+    int code = 0;
+    FingerFrame last;
+
+    TutorialRun(const std::filesystem::path& folder, const std::string& screenshot, bool startRound) {
+        DesktopOptions options;
+        options.frames = FRAMES;
+        options.frameTime = 1.f / 60.f;
+        options.screenshotPath = screenshot;
+        Quillmoor::AppCore::LaunchOptions game;
+        game.dataDir = (folder / "data").string();
+        Engine::DisposableBag bag;
+        [[maybe_unused]] const LeakCheckPause pause;
+        code = DesktopApp(options).Run(
+            [&](Engine::Runtime& runtime) {
+                Quillmoor::AppCore::GameRunner::Boot(runtime, game);
+                if (startRound) {
+                    Engine::Observables::EveryUpdate()
+                        .Subscribe([](int64_t frame) {
+                            if (frame == ROUND_START_FRAME) {
+                                Quillmoor::Events::RoundStarted.Execute();
+                            }
+                        })
+                        .AddTo(bag);
+                }
+            },
+            [&](Engine::Runtime&, long) {
+                bag.Clear();
+                last = Observe();
+            });
+    }
+
+    static FingerFrame Observe() {
+        FingerFrame frame;
+        frame.appInitialized = Quillmoor::AppCore::AppCore::AppInitialized().Value();
+        auto* ui = Bramblekit::Core::ManagersCore::Managers::Resolve<Bramblekit::Core::UI::Manager::UIManager>();
+        auto* finger = ui ? ui->ResolveUIEntity<Quillmoor::UI::UIPTutorFinger>() : nullptr;
+        const auto& cubes = Quillmoor::Components::CRollingCube::GetAllComponents();
+        if (!finger || cubes.Count() == 0 || !Engine::Camera::Main()) {
+            return frame;
+        }
+        frame.fingerShown = finger->IsOpen.Value();
+        frame.fingerScale = finger->Finger().Scale();
+        frame.finger = finger->Finger().Rect()->GetWorldRect().Center();
+        frame.cube =
+            glm::vec2(Engine::Camera::Main()->WorldToScreenPoint(cubes[0]->OffsetTrans->GetTransform().GetPosition()));
+        return frame;
+    }
+};
+
+// Pixels of the square of `half` pixels around `centre` that differ between two pictures by more
+// than 60 in some channel.
+int CountChanged(const RgbaImage& a, const RgbaImage& b, glm::vec2 centre, float half) {
+    int changed = 0;
+    for (float y = centre.y - half; y < centre.y + half; y += 1.f) {
+        for (float x = centre.x - half; x < centre.x + half; x += 1.f) {
+            const RgbaImage::Pixel p = a.AtScreenPoint({x, y});
+            const RgbaImage::Pixel q = b.AtScreenPoint({x, y});
+            changed += std::abs(p[0] - q[0]) > 60 || std::abs(p[1] - q[1]) > 60 || std::abs(p[2] - q[2]) > 60;
+        }
+    }
+    return changed;
+}
+
+// The picture in the README: the tutorial finger over level 1 on a fresh data folder. With
+// QUILLMOOR_SCREENSHOT_DIR set, the picture is kept there.
+TEST_F(DesktopRunTest, DrawsTheTutorialFingerOverTheFirstCubeOfLevelOne) {
+    const char* keep = std::getenv("QUILLMOOR_SCREENSHOT_DIR");
+    const std::string withFinger = ((keep ? std::filesystem::path(keep) : _dir) / "tutorial-finger.png").string();
+    const TutorialRun tutorial(_dir / "tutorial", withFinger, true);
+    if (tutorial.code == DesktopApp::EXIT_NO_DISPLAY) {
+        GTEST_SKIP() << "no OpenGL 3.3 context can be created on this machine";
+    }
+    ASSERT_EQ(tutorial.code, DesktopApp::EXIT_OK);
+    const std::string withoutFinger = (_dir / "plain.png").string();
+    const TutorialRun plain(_dir / "plain", withoutFinger, false);
+    ASSERT_EQ(plain.code, DesktopApp::EXIT_OK);
+
+    ASSERT_TRUE(tutorial.last.appInitialized);
+    ASSERT_TRUE(tutorial.last.fingerShown);
+    EXPECT_EQ(tutorial.last.fingerScale, 1.f);
+    EXPECT_LT(glm::distance(tutorial.last.finger, tutorial.last.cube), 1.f) << "the press ring sits on the cube";
+    EXPECT_FALSE(plain.last.fingerShown) << "no round, no finger";
+
+    const auto with = LoadPng(withFinger);
+    const auto without = LoadPng(withoutFinger);
+    ASSERT_TRUE(with && without);
+    // The hand points up at its press point from below; the two runs draw the same level, so
+    // what differs around it is the finger.
+    const glm::vec2 hand = tutorial.last.finger + glm::vec2(10.f, -55.f);
+    EXPECT_GT(CountChanged(*with, *without, hand, 35.f), 2500) << "the hand covers the level";
+    EXPECT_GT(CountChanged(*with, *without, tutorial.last.finger, 30.f), 800) << "the press ring";
+    EXPECT_EQ(CountChanged(*with, *without, {40.f, 40.f}, 30.f), 0) << "and nothing far from it";
+}
+
+TEST_F(DesktopRunTest, TheDefaultWindowKeepsThePhoneShapeAndShowsTheIcon) {
+    const struct {
+        const char* what;
+        std::string icon;
+        size_t warnings;
+    } cases[] = {
+        {"the game's icon", QUILLMOOR_SOURCE_ASSETS "/icons/quillmoor-256.png", 0},
+        {"an icon that cannot be read", QUILLMOOR_SOURCE_ASSETS "/icons/none.png", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesktopOptions options;
+        options.frames = 1;
+        options.frameTime = 1.f / 60.f;
+        options.fitToDisplay = true;
+        options.iconPath = c.icon;
+        int width = 0;
+        int height = 0;
+        Engine::LogCapture logs;
+        [[maybe_unused]] const LeakCheckPause pause;
+        const int code = DesktopApp(options).Run([](Engine::Runtime&) {},
+                                                 [&](Engine::Runtime&, long) {
+                                                     width = Engine::Screen::Width();
+                                                     height = Engine::Screen::Height();
+                                                 });
+        if (code == DesktopApp::EXIT_NO_DISPLAY) {
+            GTEST_SKIP() << "no OpenGL 3.3 context can be created on this machine";
+        }
+        ASSERT_EQ(code, DesktopApp::EXIT_OK);
+        ASSERT_GT(width, 0);
+        EXPECT_NEAR(double(height) / width, 960.0 / 540.0, 0.01) << width << " x " << height;
+        EXPECT_EQ(logs.Count(Engine::LogLevel::Warning, "the window icon cannot be read from"), c.warnings);
+    }
 }
 
 // Puts an environment variable back as it was when the test ends.

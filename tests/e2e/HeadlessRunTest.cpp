@@ -14,6 +14,7 @@
 #include "engine/data/SqlitePreferenceStore.h"
 
 #include "game/app_core/GameRunner.h"
+#include "game/app_core/RunLog.h"
 
 #include "tests/support/TempDirectory.h"
 
@@ -48,7 +49,7 @@ TEST_F(HeadlessRunTest, BootsToInitialisedAndReportsTheRun) {
     EXPECT_EQ(report.at("errors"), 0);
     EXPECT_EQ(report.at("warnings"), 0);
     EXPECT_EQ(report.at("registeredManagers"),
-              nlohmann::json({"MCamera", "MConfig", "MData", "MDynamicDifficulty", "MWorld", "UIManager"}));
+              nlohmann::json({"MCamera", "MConfig", "MData", "MDynamicDifficulty", "MInput", "MWorld", "UIManager"}));
 }
 
 TEST_F(HeadlessRunTest, TheUIManagerRegistersTheEntitiesAndTransitionsItsConfigurationLists) {
@@ -132,8 +133,8 @@ TEST_F(HeadlessRunTest, StartUpInputIsCheckedAndAFailureEndsTheRunWithOneLine) {
         {"every level file refused", [](Assets a) { std::filesystem::remove_all(a / "levels"); }, std::nullopt, 1,
          "quillmoor: start-up failed: the level behind the menu could not be loaded: the level list is empty"},
         {"the last level refused with the player past the end",
-         [](Assets a) { std::filesystem::remove(a / "levels/Level_30.json"); }, 45, 0,
-         "{assets}/levels/Level_30.json: couldn't open the file (No such file or directory)"},
+         [](Assets a) { std::filesystem::remove(a / "levels/Level_40.json"); }, 45, 0,
+         "{assets}/levels/Level_40.json: couldn't open the file (No such file or directory)"},
         {"a negative stored Level", [](Assets) {}, -4, 0, "level index -4 is less than 0; level 0 is played"},
         {"an unknown character template",
          [](Assets a) {
@@ -192,7 +193,9 @@ TEST_F(HeadlessRunTest, TheLevelSandboxLeavesThePlayersStoreAlone) {
     EXPECT_EQ(text.str(), damaged) << "neither moved aside nor written";
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-        files += entry.path().filename() == "report.json" ? 0 : 1;
+        // The run's own log file is no part of the store.
+        const auto name = entry.path().filename();
+        files += name == "report.json" || name == Quillmoor::AppCore::RunLog::FILE_NAME ? 0 : 1;
     }
     EXPECT_EQ(files, 1u);
 }
@@ -207,6 +210,7 @@ TEST(HeadlessRunOptionsTest, BadArgumentsAreRefusedWithAReason) {
         {{"--frames", "-3"}, "--frames needs a whole number of frames, not '-3'"},
         {{"--frame-time", "fast"}, "--frame-time needs a positive number of seconds, not 'fast'"},
         {{"--assets"}, "option --assets needs a value"},
+        {{"--hint"}, "--hint needs --level or --level-file"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -7,10 +7,11 @@ profile: the page reaches the running game without an error, a screenshot shows 
 (not a blank or single-colour canvas), the canvas follows the page's size and pixel ratio, the
 preferences the game holds are written to local
 storage when the page is left and read back after a reload, and a finger's tap in level 1 (the
-page's ?level=1) selects the cube under it. Prints the cold load time (page
+page's ?level=1) selects the cube under it, and H there shows a hint found on a worker thread.
+With --serve PORT it only serves the folder (with the headers the page needs) for playing. Prints the cold load time (page
 start to the running game) and exits non-zero on the first failed check.
 
-Usage: browser_check.py BUILD_DIR [--screenshot FILE] [--loads N]
+Usage: browser_check.py BUILD_DIR [--screenshot FILE] [--loads N] | BUILD_DIR --serve PORT
 """
 import argparse
 import base64
@@ -41,8 +42,9 @@ CHROMIUM_FLAGS = [
 ]
 WINDOW = (540, 960)
 STORE_KEY = "quillmoor.preferences"
-# Level 1's rolling cube in the view of a WINDOW-sized page (CSS pixels from the top-left).
-LEVEL_1_CUBE = (195, 360)
+# A point on level 1's rolling cube in the view of a WINDOW-sized page (CSS pixels from the
+# top-left); the cube is left of the two waypoints.
+LEVEL_1_CUBE = (185, 370)
 START_TIMEOUT = 90.0
 
 
@@ -52,6 +54,12 @@ class CheckFailed(Exception):
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def end_headers(self):
+        # The game's threads share memory, which browsers give only to cross-origin isolated pages.
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        super().end_headers()
 
     def log_message(self, *args):
         pass
@@ -222,9 +230,16 @@ def check_scene_drawn(png):
     return len(colours)
 
 
-def pixel(png, x, y):
-    _, _, channels, rows = png_pixels(png)
-    return tuple(rows[y][x * channels : x * channels + 3])
+def yellow_share(png):
+    """The share of the view that is the selection's yellow (the star is yellow too, but small)."""
+    width, height, channels, rows = png_pixels(png)
+    yellow = total = 0
+    for row in rows[::2]:
+        for x in range(0, width, 2):
+            r, g, b = row[x * channels : x * channels + 3]
+            yellow += r > 200 and g > 160 and b < 150
+            total += 1
+    return yellow / total
 
 
 def screenshot(tools):
@@ -232,7 +247,8 @@ def screenshot(tools):
 
 
 def check_touch_selects_cube(tools, url):
-    """A finger's tap on level 1's rolling cube selects it: the white cube turns yellow. The tap
+    """A finger's tap on level 1's rolling cube selects it: the white cube turns yellow (a good
+    part of the view turns the selection's yellow). The tap
     comes through the browser's own touch events, as on a phone, and the browser sends no mouse
     copies of it (the game cancels them)."""
     tools.call("Page.navigate", url=url + "?level=1")
@@ -242,18 +258,17 @@ def check_touch_selects_cube(tools, url):
         "document.getElementById('canvas').addEventListener(kind, () => ++window.mouseCopies))"
     )
     time.sleep(0.5)
-    before = pixel(screenshot(tools), *LEVEL_1_CUBE)
+    before = yellow_share(screenshot(tools))
     tools.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": LEVEL_1_CUBE[0], "y": LEVEL_1_CUBE[1]}])
     time.sleep(0.2)
     tools.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
     time.sleep(0.5)
-    after = pixel(screenshot(tools), *LEVEL_1_CUBE)
+    after = yellow_share(screenshot(tools))
     copies = tools.evaluate("window.mouseCopies")
     if copies:
         raise CheckFailed(f"a tap also arrived as {copies} mouse events")
-    white, yellow = min(before) > 200, after[0] > 200 and after[2] < 170
-    if not (white and yellow):
-        raise CheckFailed(f"tapping level 1's cube did not select it: {before} before, {after} after")
+    if after < before + 0.01:
+        raise CheckFailed(f"tapping level 1's cube did not select it: {before:.1%} of the view yellow before, {after:.1%} after")
     return before, after
 
 
@@ -274,6 +289,24 @@ def check_canvas_follows_page(tools):
                 raise CheckFailed(f"a {width} x {height} page at ratio {ratio} has a {got} canvas, not {wanted}")
             time.sleep(0.05)
     tools.call("Emulation.clearDeviceMetricsOverride")
+
+
+def check_hint_shows(tools, url):
+    """H asks for a hint in level 1: the search runs on a worker thread, and its answer lights a
+    cube up (more of the view turns yellow). A build whose threads cannot start hangs here."""
+    tools.call("Page.navigate", url=url + "?level=1")
+    wait_for_game(tools, time.monotonic())
+    time.sleep(0.5)
+    before = yellow_share(screenshot(tools))
+    for kind in ("keyDown", "keyUp"):
+        tools.call("Input.dispatchKeyEvent", type=kind, code="KeyH", key="h", windowsVirtualKeyCode=72)
+        time.sleep(0.1)
+    deadline = time.monotonic() + 10.0
+    while (after := yellow_share(screenshot(tools))) < before + 0.01:
+        if time.monotonic() > deadline:
+            raise CheckFailed(f"no hint showed after H: {before:.1%} of the view yellow before, {after:.1%} after")
+        time.sleep(0.2)
+    return before, after
 
 
 def reload(tools):
@@ -307,7 +340,18 @@ def main():
     parser.add_argument("build_dir")
     parser.add_argument("--screenshot", help="where to save the screenshot of the running game")
     parser.add_argument("--loads", type=int, default=1, help="cold loads to time (fresh profile each)")
+    parser.add_argument("--serve", type=int, metavar="PORT", help="only serve BUILD_DIR on 127.0.0.1:PORT")
     args = parser.parse_args()
+    if args.serve is not None:
+        server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", args.serve), functools.partial(QuietHandler, directory=args.build_dir)
+        )
+        print(f"browser_check: serving {args.build_dir} on http://127.0.0.1:{args.serve}/ (Ctrl+C ends)")
+        try:
+            server.serve_forever()
+        except KeyboardInterrupt:
+            pass
+        return 0
 
     chromium = shutil.which("chromium") or shutil.which("chromium-browser")
     if not chromium:
@@ -345,7 +389,9 @@ def main():
                     values = check_reload_keeps_store(tools)
                     print(f"browser_check: reload kept {len(values)} preferences: {sorted(values)[:6]}")
                     before, after = check_touch_selects_cube(tools, url)
-                    print(f"browser_check: a tap selected level 1's cube ({before} -> {after})")
+                    print(f"browser_check: a tap selected level 1's cube ({before:.1%} -> {after:.1%} of the view yellow)")
+                    before, after = check_hint_shows(tools, url)
+                    print(f"browser_check: H showed a hint ({before:.1%} -> {after:.1%} of the view yellow)")
                 finally:
                     tools.close()
     except CheckFailed as failure:

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -64,14 +65,56 @@ TEST_F(SdlAudioServiceTest, AMissingFileWarnsOnceAndPlaysNothing) {
     EXPECT_EQ(audio.VoiceCount(), 0u);
 }
 
-TEST_F(SdlAudioServiceTest, TheDeviceTakesVoicesAndStopsThem) {
+TEST_F(SdlAudioServiceTest, TheDeviceStaysClosedUntilASoundWouldBeHeard) {
+    const auto path = dir.Path() / "long.wav";
+    WriteWav(path, 48000, 48000 * 5);
     SdlAudioService audio;
+    audio.SetMuted(0, true);
+    audio.SetMuted(1, true);
+    audio.Stop(0);
+    audio.PlayOneShot(0, {"ghost", (dir.Path() / "none.wav").string()}, 1.f);
+    audio.PlayOneShot(0, {"tap", path.string()}, 1.f);
+    audio.PlayLoop(1, {"music", path.string()}, 0.5f);
+    EXPECT_FALSE(audio.IsOpen()) << "the sound is off: nothing would be heard";
+    EXPECT_EQ(audio.VoiceCount(), 1u) << "the muted one-shot is not kept; the loop waits";
+    // The music plays on silently; switching the sound on makes it heard, and the device opens.
+    audio.SetMuted(1, false);
     if (!audio.IsOpen()) {
         GTEST_SKIP() << "no audio device opens here, not even SDL's dummy one";
     }
+    EXPECT_EQ(audio.VoiceCount(), 1u) << "the loop plays on the device";
+}
+
+TEST_F(SdlAudioServiceTest, ALSAsOwnMessagesStayOffTheConsole) {
+    const auto path = dir.Path() / "tap.wav";
+    WriteWav(path, 48000, 4800);
+    // SDL's ALSA driver, on a machine with or without a sound card: ALSA itself prints nothing.
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string before = previous ? previous : "";
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+    ::testing::internal::CaptureStderr();
+    {
+        SdlAudioService audio;
+        audio.PlayOneShot(0, {"tap", path.string()}, 1.f);
+    }
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    if (previous) {
+        ::setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+    } else {
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+    EXPECT_LE(logs.Count(Engine::LogLevel::Warning, "no sound"), 1u);
+}
+
+TEST_F(SdlAudioServiceTest, TheDeviceOpensWithTheFirstSoundTakesVoicesAndStopsThem) {
+    SdlAudioService audio;
     const auto path = dir.Path() / "long.wav";
     WriteWav(path, 48000, 48000 * 5); // long enough to be still playing when checked
     audio.PlayLoop(1, {"music", path.string()}, 0.5f);
+    if (!audio.IsOpen()) {
+        GTEST_SKIP() << "no audio device opens here, not even SDL's dummy one";
+    }
     audio.PlayOneShot(0, {"long", path.string()}, 1.f);
     EXPECT_EQ(audio.VoiceCount(), 2u);
     audio.Stop(1);

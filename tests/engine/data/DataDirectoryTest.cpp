@@ -79,7 +79,7 @@ TEST_F(DataDirectoryTest, ResolveCreatesTheFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(*folder));
 }
 
-TEST_F(DataDirectoryTest, ResolveReportsAFolderItCannotHave) {
+TEST_F(DataDirectoryTest, ANamedFolderItCannotHaveIsAnErrorTheUsualOneAWarning) {
     Testing::TempDirectory root;
     const std::filesystem::path inTheWay = root.Write("occupied", "a file, not a folder");
     Engine::LogCapture logs;
@@ -87,9 +87,11 @@ TEST_F(DataDirectoryTest, ResolveReportsAFolderItCannotHave) {
     EXPECT_FALSE(DataDirectory::Resolve(inTheWay.string()));
     EXPECT_FALSE(DataDirectory::Resolve());
 
-    ASSERT_EQ(logs.Count(Engine::LogLevel::Error), 2u);
+    ASSERT_EQ(logs.Count(Engine::LogLevel::Error), 1u);
     EXPECT_EQ(logs.Count(Engine::LogLevel::Error, inTheWay.string()), 1u);
-    EXPECT_EQ(logs.Count(Engine::LogLevel::Error, "no data folder"), 1u);
+    ASSERT_EQ(logs.Count(Engine::LogLevel::Warning), 1u);
+    EXPECT_EQ(logs.Count(Engine::LogLevel::Warning, "no data folder"), 1u);
+    EXPECT_EQ(logs.Count(Engine::LogLevel::Warning, "keeps the player's data in memory"), 1u);
 }
 
 } // namespace

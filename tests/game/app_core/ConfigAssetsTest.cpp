@@ -109,6 +109,19 @@ TEST_F(ConfigAssetsTest, AbsentFieldsTakeTheirDefaults) {
     EXPECT_TRUE(curves->CurvePresets.empty());
 }
 
+TEST_F(ConfigAssetsTest, GeneratedLevelsAreAChoiceAfterTheFourOthers) {
+    using Choose = LevelsConfig::OnAllCompletedChoose;
+    EXPECT_EQ(int(Choose::RandomFromAll), 0);
+    EXPECT_EQ(int(Choose::LoopAll), 1);
+    EXPECT_EQ(int(Choose::RandomFromInterval), 2);
+    EXPECT_EQ(int(Choose::LoopInterval), 3);
+    EXPECT_EQ(int(Choose::Generated), 4);
+    const auto* levels = static_cast<LevelsConfig*>(::Testing::LoadConfigAsset(
+        "LevelsConfig", R"("WhenAllLevelsCompletedChoose": "Generated", "Levels": ["a.json"])"));
+    ASSERT_TRUE(levels);
+    EXPECT_EQ(levels->WhenAllLevelsCompletedChoose, Choose::Generated);
+}
+
 TEST_F(ConfigAssetsTest, FieldsAreReadInTheirWrittenForms) {
     const auto* core = static_cast<CoreConfig*>(::Testing::LoadConfigAsset(
         "CoreConfig", R"("PlayerPrefab": "Hero", "TimePerTileRun": 0.35, "SelectionColor": [1, 0.5, 0, 0.75])"));
@@ -169,8 +182,8 @@ TEST_F(ConfigAssetsTest, AFieldOfTheWrongShapeIsRefusedByName) {
         {"CameraConfig", R"("FocusedCameraRotation": [0, 0, 0, 0])",
          "field \"FocusedCameraRotation\": must be a rotation, not a zero-length quaternion"},
         {"LevelsConfig", R"("WhenAllLevelsCompletedChoose": "Sometimes")",
-         "field \"WhenAllLevelsCompletedChoose\": must be RandomFromAll, LoopAll, RandomFromInterval or "
-         "LoopInterval, not \"Sometimes\""},
+         "field \"WhenAllLevelsCompletedChoose\": must be RandomFromAll, LoopAll, RandomFromInterval, "
+         "LoopInterval or Generated, not \"Sometimes\""},
         {"LevelsConfig", R"("Interval": [1.5, 2])", "field \"Interval[0]\": must be a whole number, not a number"},
         {"LevelsConfig", R"("Levels": "Level_01.json")", "field \"Levels\": must be an array, not a string"},
         {"CurvesConfig", R"("CurvePresets": {"Bouncy": {"keys": []}})",

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Keyboard.h"
@@ -9,6 +12,7 @@
 #include "game/app_core/ConfigAssets.h"
 #include "game/app_core/LevelSandbox.h"
 #include "game/app_managers/MWorld.h"
+#include "game/systems/ESHintBehaviour.h"
 
 #include "tests/support/EngineHost.h"
 
@@ -52,6 +56,23 @@ TEST_F(LevelSandboxTest, AWinGoesOnToTheNextLevel) {
     EXPECT_EQ(LevelName(), "Level_03") << "a pause first";
     ASSERT_TRUE(host.RunUntil([this] { return LevelName() == "Level_04"; }, 60));
     EXPECT_TRUE(MWorld::Resolve()->LevelLoaded.Value());
+}
+
+TEST(LevelSandboxHintTest, AskedForItShowsTheFirstRollsHintOnceTheLevelIsLoaded) {
+    Testing::EngineHost host;
+    Quillmoor::AppCore::ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS);
+    Quillmoor::AppCore::LevelSandbox::Register(host.Runtime().Scenes(), 3, std::nullopt, true);
+    host.Runtime().Scenes().LoadScene(Quillmoor::AppCore::LevelSandbox::SCENE);
+    ASSERT_TRUE(host.RunUntil([] { return MWorld::Resolve() && MWorld::Resolve()->LevelLoaded.Value(); }, 30));
+    const auto hints = host.Runtime().FindObjectsOfType<Quillmoor::Systems::ESHintBehaviour>();
+    ASSERT_EQ(hints.size(), 1u);
+    // The search runs on a thread of its own: give it real time between frames.
+    for (int i = 0; i < 2000 && !hints.front()->ShownHint(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        host.Step();
+    }
+    ASSERT_TRUE(hints.front()->ShownHint());
+    EXPECT_EQ(hints.front()->ShownHint()->cell, (Bramblekit::Utilities::Int2{1, 1})) << "the level's only cube";
 }
 
 } // namespace

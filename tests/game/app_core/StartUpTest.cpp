@@ -90,7 +90,8 @@ TEST_F(StartUpTest, MainSceneLoadsAndTheLoaderFadesOutOnceInitialised) {
     EXPECT_FALSE(loader) << "destroyed 0.5 s after the fade began";
     EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error), 0u);
     EXPECT_EQ(Bramblekit::Core::ManagersCore::ManagersContainer::Instance()->RegisteredManagerNames(),
-              (std::vector<std::string>{"MCamera", "MConfig", "MData", "MDynamicDifficulty", "MWorld", "UIManager"}));
+              (std::vector<std::string>{"MCamera", "MConfig", "MData", "MDynamicDifficulty", "MInput", "MWorld",
+                                        "UIManager"}));
 }
 
 TEST_F(StartUpTest, TheLoaderDrawsAboveTheStartFadedOverlayUntilItFadesAndTheUIIsThenRevealed) {

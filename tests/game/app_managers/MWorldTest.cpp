@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "engine/data/AssetDatabase.h"
+#include "engine/render/Camera.h"
+
+#include "game/Events.h"
+#include "game/app_managers/MData.h"
 #include "game/app_managers/MWorld.h"
 #include "game/components/CGridElement.h"
+#include "game/configs/LevelsConfig.h"
 #include "game/data_containers/LevelFile.h"
 #include "game/templates/CharacterTemplate.h"
+#include "game/utilities/LevelChoice.h"
+#include "game/utilities/LevelGenerator.h"
+#include "game/utilities/LevelSolver.h"
 
 #include "tests/support/game/GameplayHost.h"
 
@@ -96,6 +105,93 @@ TEST_F(MWorldTest, TheGridFollowsEveryMoveAtOnce) {
     EXPECT_EQ(game.Level().GetElement({2, 1}), nullptr);
     EXPECT_EQ(game.Level().GetElement({1, 1}), cube);
     EXPECT_TRUE(waypoint->IsAlive());
+}
+
+// Past a list of two levels of par 1, with the Generated choice: level N is the one made from
+// seed N, the same on every load, and the game wins it by the solver's rolls.
+class MWorldGeneratedTest : public MWorldTest {
+protected:
+    void SetUp() override {
+        Engine::AssetDatabase::Current().FindFirst<Quillmoor::Configs::LevelsConfig>()->WhenAllLevelsCompletedChoose =
+            Quillmoor::DataContainers::OnAllCompletedChoose::Generated;
+        std::string error;
+        auto level = Quillmoor::DataContainers::LevelFile::Parse(LEVEL, "test", error);
+        ASSERT_TRUE(level) << error;
+        level->par = 1;
+        game.World().UseLevels(Quillmoor::DataContainers::LevelLibrary::Of({*level, *level}));
+        ASSERT_TRUE(game.Host().RunUntil([] { return Quillmoor::AppManagers::MData::Resolve() != nullptr; }, 10));
+    }
+
+    /// Loads the level for progress `levelIndex` and waits for it to settle.
+    void LoadAt(int levelIndex) {
+        Quillmoor::AppManagers::MData::Resolve()->Level.SetValue(levelIndex);
+        auto load = game.World().LoadLevel();
+        ASSERT_TRUE(game.Host().RunUntil([&] { return load.IsCompleted(); }, 10));
+        load.GetResult();
+        game.Host().Step(40);
+    }
+
+    /// The level the generator makes for progress `levelIndex` past the two listed levels.
+    static Quillmoor::DataContainers::LevelDescription Expected(int levelIndex) {
+        Quillmoor::Utilities::GeneratorOptions options;
+        options.seed = uint64_t(levelIndex) + 1;
+        options.par = Quillmoor::Utilities::LevelChoice::GeneratedPar(levelIndex, 2, 1);
+        options.name = "Level_" + std::to_string(levelIndex + 1);
+        return Quillmoor::Utilities::LevelGenerator::Generate(options).value();
+    }
+
+    /// Whether the loaded level has the waypoints and cubes of `expected` on their cells.
+    void ExpectLoaded(const Quillmoor::DataContainers::LevelDescription& expected) {
+        Quillmoor::DataContainers::LevelData& level = game.Level();
+        EXPECT_EQ(level.LevelSize, expected.size);
+        ASSERT_EQ(level.PlayerWaypoints.size(), expected.waypoints.size());
+        for (size_t i = 0; i < expected.waypoints.size(); ++i) {
+            EXPECT_EQ(level.PlayerWaypoints[i]->GridPosition.Value(), expected.waypoints[i].cell) << i;
+        }
+        for (const auto& cube : expected.cubes) {
+            EXPECT_NE(game.CubeAt(cube.cell), nullptr) << cube.cell.x << "," << cube.cell.y;
+        }
+    }
+};
+
+TEST_F(MWorldGeneratedTest, LevelNIsMadeFromSeedNAndCountedAsLevelN) {
+    LoadAt(1);
+    EXPECT_EQ(game.World().CurrentLevelAnalyticsData().LevelName, "Level_Test") << "the list comes first";
+    EXPECT_EQ(game.World().CurrentLevelAnalyticsData().LevelNumber, 2);
+
+    const auto expected = Expected(9);
+    EXPECT_EQ(expected.par, 3) << "one roll more than the last listed level, one more per five levels past it";
+    LoadAt(9);
+    const auto& analytics = game.World().CurrentLevelAnalyticsData();
+    EXPECT_EQ(analytics.LevelNumber, 10);
+    EXPECT_EQ(analytics.LevelName, "Level_10");
+    EXPECT_FALSE(analytics.IsRandom);
+    EXPECT_EQ(analytics.LevelLoop, 0);
+    ExpectLoaded(expected);
+    ASSERT_TRUE(game.World().Player.Value());
+    EXPECT_EQ(game.World().Player.Value()->GridPosition, expected.waypoints[0].cell);
+
+    LoadAt(10);
+    EXPECT_EQ(game.World().CurrentLevelAnalyticsData().LevelNumber, 11);
+    ExpectLoaded(Expected(10));
+    LoadAt(9);
+    ExpectLoaded(expected);
+}
+
+TEST_F(MWorldGeneratedTest, AGeneratedLevelIsWonByTheSolversRolls) {
+    LoadAt(6);
+    const auto solution = Quillmoor::Utilities::LevelSolver::Solve(Expected(6));
+    ASSERT_TRUE(solution);
+    bool won = false;
+    Engine::Disposable wins = Quillmoor::Events::WinConditionReached.Subscribe([&won] { won = true; });
+    for (const auto& move : solution->moves) {
+        EXPECT_FALSE(won);
+        const glm::vec3 centre = move.cell.ToXZVector() + glm::vec3(0.5f, 0.5f, 0.5f);
+        const glm::vec2 from(Engine::Camera::Main()->WorldToScreenPoint(centre));
+        game.Host().Drag(from, from + glm::vec2(move.direction.x, move.direction.y) * game.FLICK_PIXELS, 4);
+        game.Settle(3.f);
+    }
+    EXPECT_TRUE(won);
 }
 
 } // namespace

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "game/data_containers/LevelFile.h"
@@ -86,6 +90,53 @@ TEST(LevelFileTest, MissingFileIsReported) {
     std::string error;
     EXPECT_FALSE(LevelFile::Load("/nonexistent/level.json", error));
     EXPECT_EQ(error, "/nonexistent/level.json: couldn't open the file (No such file or directory)");
+}
+
+TEST(LevelFileTest, WritingGivesBackTheShippedFilesByteForByte) {
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(QUILLMOOR_SOURCE_ASSETS) + "/levels")) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string error;
+        const auto level = LevelFile::Parse(text.str(), entry.path().string(), error);
+        ASSERT_TRUE(level) << error;
+        EXPECT_EQ(LevelFile::Format(*level), text.str()) << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 0u);
+}
+
+TEST(LevelFileTest, WrittenFieldsReadBackTheSame) {
+    Quillmoor::DataContainers::LevelDescription level;
+    level.name = "Quote\"d";
+    level.size = {4, 3};
+    level.par = 6;
+    level.center = glm::vec3(1.5f, 0.25f, -2.f);
+    Quillmoor::DataContainers::WaypointDescription waypoint;
+    waypoint.cell = {3, 2};
+    waypoint.starSpinSpeed = 45.5f;
+    waypoint.playerPassable = false;
+    waypoint.objectPassable = true;
+    level.waypoints = {{}, waypoint};
+    level.cubes = {{{1, 1}, {CubeSides::Front, CubeSides::Left}, true}, {{2, 0}, {}, false}};
+    std::string error;
+    const auto read = LevelFile::Parse(LevelFile::Format(level), "written", error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->name, level.name);
+    EXPECT_EQ(read->size, level.size);
+    EXPECT_EQ(read->par, level.par);
+    EXPECT_EQ(read->center, level.center);
+    ASSERT_EQ(read->waypoints.size(), 2u);
+    EXPECT_EQ(read->waypoints[1].cell, waypoint.cell);
+    EXPECT_EQ(read->waypoints[1].starSpinSpeed, 45.5f);
+    EXPECT_FALSE(read->waypoints[1].playerPassable);
+    EXPECT_TRUE(read->waypoints[1].objectPassable);
+    ASSERT_EQ(read->cubes.size(), 2u);
+    EXPECT_EQ(read->cubes[0].walkable, level.cubes[0].walkable);
+    EXPECT_TRUE(read->cubes[0].objectPassable);
+    EXPECT_TRUE(read->cubes[1].walkable.empty());
+    EXPECT_EQ(LevelFile::Format(*read), LevelFile::Format(level));
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST(LevelLibraryTest, ANameMustLeadToASmallRegularFileInsideTheFolder) {
         {"", refusedName},
         {"zero.json", refusedName}, // a link to /dev/zero leads out of the folder too
         {"fifo.json", "fifo.json: not a regular file"},
-        {"folder.json", "folder.json: not a regular file"},
+        {"folder.json", "folder.json: a folder, not a file"},
         {"huge.json", "huge.json: the file is larger than 1048576 bytes"},
         {"absent.json", "absent.json: couldn't open the file (No such file or directory)"},
     };

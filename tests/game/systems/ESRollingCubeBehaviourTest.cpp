@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+
+#include "framework/core/ecs/Entity.h"
 
 #include "game/Events.h"
+#include "game/components/CGridElement.h"
 #include "game/systems/ESRollingCubeBehaviour.h"
 
 #include "tests/support/game/GameplayHost.h"
@@ -72,6 +76,33 @@ TEST_F(ESRollingCubeBehaviourTest, RollsAreAllowedOntoObjectPassableCellsOnly) {
         EXPECT_TRUE(
             game.CubeAt(c.rolls ? c.from + ESRollingCubeBehaviour::FlickDirection(c.flick) : c.from)->Selected.Value());
     }
+}
+
+TEST_F(ESRollingCubeBehaviourTest, OnTwoCubesInOneCellThePointerMovesTheOneOnTop) {
+    game.Play(R"({"format":1,"name":"L","size":[3,2],
+      "waypoints":[{"cell":[0,1]},{"cell":[2,1]}],
+      "cubes":[{"cell":[1,0],"walkable":[],"objectPassable":true},{"cell":[0,0],"walkable":[]}]})");
+    auto* under = game.CubeAt({1, 0});
+    auto* top = game.CubeAt({0, 0});
+    ASSERT_TRUE(under && top);
+    const auto cellOf = [](Quillmoor::Components::CRollingCube* cube) {
+        return cube->Entity()->EComponent<Quillmoor::Components::CGridElement>()->GridPosition.Value();
+    };
+    game.FlickCube({0, 0}, RIGHT);
+    game.Settle();
+    ASSERT_EQ(game.CubeAt({1, 0}), top) << "the grid shows the cube that rolled in";
+    // Both bodies fill the cell; whichever the pointer lands on, the cube on top rolls.
+    game.FlickCube({1, 0}, UP);
+    game.Settle();
+    EXPECT_EQ(cellOf(top), Int2(1, 1));
+    EXPECT_EQ(cellOf(under), Int2(1, 0)) << "covered, it stayed";
+    // Alone again, the cube underneath rolls, though the grid no longer shows it.
+    const glm::vec3 centre = Int2(1, 0).ToXZVector() + glm::vec3(0.5f, 0.5f, 0.5f);
+    const glm::vec2 from(Engine::Camera::Main()->WorldToScreenPoint(centre));
+    game.Host().Drag(from, from + RIGHT * game.FLICK_PIXELS, 4);
+    game.Settle();
+    EXPECT_EQ(cellOf(under), Int2(2, 0));
+    EXPECT_EQ(game.Level().PlayerTurns.size(), 3u);
 }
 
 TEST_F(ESRollingCubeBehaviourTest, AFlickWhileTheCharacterWalksSelectsWithoutRolling) {

@@ -61,6 +61,42 @@ TEST(LevelChoiceTest, ANegativeIndexPlaysTheFirstLevelWithAWarning) {
     EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Warning, "level index -3 is less than 0; level 0 is played"), 1u);
 }
 
+TEST(LevelChoiceTest, GeneratedLevelsFollowTheListAndCountOnFromIt) {
+    const struct {
+        int progress;
+        int index;
+        int number;
+    } cases[] = {{0, 0, 1}, {9, 9, 10}, {10, LevelChoice::GENERATED, 11}, {57, LevelChoice::GENERATED, 58}};
+    for (const auto& c : cases) {
+        LevelAnalyticsData analytics;
+        analytics.IsRandom = true;
+        analytics.LevelLoop = 4;
+        EXPECT_EQ(LevelChoice::Choose(c.progress, 10, OnAllCompletedChoose::Generated, {0, 0}, analytics), c.index)
+            << c.progress;
+        EXPECT_EQ(analytics.LevelNumber, c.number) << c.progress;
+        EXPECT_FALSE(analytics.IsRandom) << c.progress;
+        EXPECT_EQ(analytics.LevelLoop, 0) << c.progress;
+    }
+    EXPECT_EQ(LevelChoice::GeneratedSeed(10), 11u);
+}
+
+TEST(LevelChoiceTest, TheGeneratedParRisesSlowlyFromTheLastListedLevel) {
+    const struct {
+        int progress;
+        int lastPar;
+        int par;
+    } cases[] = {{40, 16, 17},
+                 {44, 16, 17},
+                 {45, 16, 18},
+                 {54, 16, 19},
+                 {10'000, 16, LevelChoice::MAX_GENERATED_PAR},
+                 {40, 0, 1},
+                 {40, LevelChoice::MAX_GENERATED_PAR + 3, LevelChoice::MAX_GENERATED_PAR}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LevelChoice::GeneratedPar(c.progress, 40, c.lastPar), c.par) << c.progress << " " << c.lastPar;
+    }
+}
+
 TEST(LevelChoiceTest, BadInputFails) {
     Testing::EngineHost host;
     LevelAnalyticsData analytics;

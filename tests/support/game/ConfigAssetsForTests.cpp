@@ -25,7 +25,8 @@ void LoadRequiredConfigAssets(bool enableDevPanel, const std::string& playerPref
     LoadConfigAsset("CameraConfig");
     LoadConfigAsset("LevelsConfig", R"("Levels": ["Level_01.json"])");
     LoadConfigAsset("DynamicDifficultyConfig");
-    LoadConfigAsset("UIConfig", R"("Transitions": [{"Key": "CrossFade", "Prefab": "UITCrossFade"}])");
+    LoadConfigAsset("UIConfig", R"("UIEntities": [{"Prefab": "UIPTutorFinger", "LoadAtStartUp": true}],
+                                   "Transitions": [{"Key": "CrossFade", "Prefab": "UITCrossFade"}])");
 }
 
 } // namespace Testing

@@ -23,6 +23,28 @@ void GameplayHost::Play(const std::string& levelJson) {
     ASSERT_TRUE(_session->Load(*level));
 }
 
+void GameplayHost::PlayShipped(const std::string& fileName) {
+    std::string error;
+    auto level = Quillmoor::DataContainers::LevelFile::Load(
+        std::string(QUILLMOOR_SOURCE_ASSETS) + "/" + Quillmoor::AppManagers::MWorld::LEVELS_FOLDER + "/" + fileName,
+        error);
+    ASSERT_TRUE(level) << error;
+    ASSERT_TRUE(_session->Load(*level));
+}
+
+void GameplayHost::PressKey(Engine::Key key, std::optional<Engine::Key> modifier) {
+    if (modifier) {
+        _host.Host().KeyDown(*modifier);
+    }
+    _host.Host().KeyDown(key);
+    _host.Step();
+    _host.Host().KeyUp(key);
+    if (modifier) {
+        _host.Host().KeyUp(*modifier);
+    }
+    _host.Step();
+}
+
 glm::vec2 GameplayHost::ScreenOfCube(Int2 cell) {
     const auto screen = _session->ScreenOfCube(cell);
     EXPECT_TRUE(screen) << "no cube at " << cell.x << "," << cell.y;

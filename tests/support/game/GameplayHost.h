@@ -4,7 +4,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/core/Key.h"
 
 #include "framework/utilities/Int2.h"
 
@@ -25,6 +28,10 @@ public:
 
     /// Loads the level `levelJson` describes (a level file's text) and waits until it is ready.
     void Play(const std::string& levelJson);
+    /// Loads the shipped level file `fileName` (e.g. "Level_03.json") from the source tree.
+    void PlayShipped(const std::string& fileName);
+    /// Presses `key` for one frame and releases it, with `modifier` held around it when given.
+    void PressKey(Engine::Key key, std::optional<Engine::Key> modifier = std::nullopt);
 
     /// The rolling cube standing on `cell` now, or null.
     Quillmoor::Components::CRollingCube* CubeAt(Bramblekit::Utilities::Int2 cell) { return _session->CubeAt(cell); }
