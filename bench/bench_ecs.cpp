@@ -108,11 +108,6 @@ private:
     std::vector<Entity*> _entities;
 };
 
-void Rename(benchmark::State& state, const char* from, const char* to) {
-    state.counters[to] = state.counters[from];
-    state.counters.erase(from);
-}
-
 void BM_EnableThenDisableOneComponent(benchmark::State& state) {
     EcsScene scene;
     auto toggle = [&scene] {
@@ -132,8 +127,7 @@ void BM_EnableThenDisableOneComponent(benchmark::State& state) {
         toggle();
         entities += ENTITIES;
     }
-    meter.Report(state, entities, "allocs_per_entity");
-    Rename(state, "ns_per_op", "ns_per_entity");
+    meter.Report(state, entities, "allocs_per_entity", "ns_per_entity");
 }
 BENCHMARK(BM_EnableThenDisableOneComponent)->Unit(benchmark::kMillisecond);
 
@@ -145,8 +139,7 @@ void BM_SteadyFrame(benchmark::State& state) {
         scene.Step();
         ++frames;
     }
-    meter.Report(state, frames, "allocs_per_frame");
-    Rename(state, "ns_per_op", "ns_per_frame");
+    meter.Report(state, frames, "allocs_per_frame", "ns_per_frame");
 }
 BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond);
 
@@ -162,8 +155,7 @@ void BM_CreateArchetypeOverAllEntities(benchmark::State& state) {
         benchmark::DoNotOptimize(world.GetArchetype(required, none).SuitableEntities().Count());
         ++archetypes;
     }
-    meter.Report(state, archetypes, "allocs_per_archetype");
-    Rename(state, "ns_per_op", "ns_per_archetype");
+    meter.Report(state, archetypes, "allocs_per_archetype", "ns_per_archetype");
 }
 // Archetypes are never dropped, so the run is kept short.
 BENCHMARK(BM_CreateArchetypeOverAllEntities)->Iterations(50)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
-// A frame of 1,000 scene objects, each with a component that updates every frame: time and heap
-// allocations per steady frame.
+// A frame of 1,000 scene objects, each with a component that updates every frame, and the
+// gathering of a frame's draw lists over 1,000 drawn objects: time and heap allocations per
+// steady frame.
 #include <chrono>
 
 #include <benchmark/benchmark.h>
@@ -7,8 +8,11 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/frame/FrameScene.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/OpMeter.h"
 
 namespace {
 
@@ -40,5 +44,38 @@ void BM_FrameOf1000UpdatingObjects(benchmark::State& state) {
     state.counters["allocs_per_frame"] = double(allocations) / count;
 }
 BENCHMARK(BM_FrameOf1000UpdatingObjects);
+
+/// Ten panels of labels under a canvas group and 1,000 objects with a mesh renderer, a light
+/// on every tenth, gathered the way the renderer does each frame.
+void BM_GatherDrawLists(benchmark::State& state) {
+    Engine::ManualClock clock;
+    Engine::Runtime runtime(clock);
+    for (int i = 0; i < 1000; ++i) {
+        Engine::SceneObject* object = Engine::SceneObject::Create("Drawn");
+        object->AddComponent<Engine::MeshRenderer>();
+        if (i % 10 == 0) {
+            object->AddComponent<Engine::Light>();
+        }
+    }
+    for (int i = 0; i < 10; ++i) {
+        Engine::SceneObject* panel = Engine::SceneObject::CreateUI("Panel");
+        panel->AddComponent<Engine::CanvasGroup>();
+        for (int j = 0; j < 10; ++j) {
+            Engine::SceneObject::CreateUI("Label", panel)->AddComponent<Engine::Label>();
+        }
+    }
+    runtime.Step(1.f / 60.f);
+    Engine::FrameScene scene;
+    scene.Refill(runtime);
+    uint64_t frames = 0;
+    const Bench::OpMeter meter;
+    for (auto _ : state) {
+        scene.Refill(runtime);
+        benchmark::DoNotOptimize(scene.renderers.data());
+        ++frames;
+    }
+    meter.Report(state, frames, "allocs_per_frame", "ns_per_frame");
+}
+BENCHMARK(BM_GatherDrawLists);
 
 } // namespace

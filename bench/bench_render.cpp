@@ -1,43 +1,105 @@
-// One frame of the renderer's showcase scene drawn at 540 x 960 and carried out to the last
-// pixel, alone and with a 40-element UI over it, the UI pass on its own, and the frames' heap
-// allocations. Needs a display, or
-// SDL_VIDEODRIVER=offscreen.
-#include <chrono>
+// One frame of the renderer's showcase scene carried out to the last pixel: at 540 x 960 with
+// the antialiasing the GL renderer gets, alone and with a 40-element UI over it; at the
+// portrait reference size 1080 x 1920 with 4x multisampling and with the edge filter, to show
+// what each costs on this renderer; a shipped level (10) on the gameplay scene without input;
+// and the UI pass on its own. Each row reports ns_per_frame,
+// allocs_per_frame, the CPU time of every thread of the process per frame (cpu_ms_per_frame: a
+// software rasteriser draws on several, and the figure holds up on a busy machine where wall
+// time does not) and the process's resident memory afterwards (rss_mb). Without a display it
+// draws on SDL's offscreen driver.
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include "engine/core/FrameStats.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/host/Host.h"
+#include "engine/render/Antialiasing.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiFrame.h"
+
+#include "game/app_core/ConfigAssets.h"
+#include "game/app_core/GameplaySession.h"
+#include "game/data_containers/LevelFile.h"
 
 #include "backends/sdl_gl/Renderer.h"
 #include "backends/sdl_gl/UiPass.h"
 #include "backends/sdl_gl/Window.h"
 
 #include "apps/showcase/ShowcaseScene.h"
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/OpMeter.h"
 #include "bench/support/UiBenchScene.h"
 
 namespace {
 
-/// Draws the showcase scene, with the 40-element UI over it when `withUi`.
-void RenderShowcase(benchmark::State& state, bool withUi) {
-    std::string error;
-    auto window = Backends::SdlGl::Window::Open({}, error);
-    if (!window) {
-        state.SkipWithError(error.c_str());
+/// A window (hidden behind the offscreen driver when there is no display) and the UI font;
+/// false, with the benchmark skipped, when either is missing.
+struct Surface {
+    std::unique_ptr<Backends::SdlGl::Window> window;
+    std::unique_ptr<Backends::SdlGl::FontAtlas> font;
+
+    bool Open(benchmark::State& state) {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        }
+        std::string error;
+        window = Backends::SdlGl::Window::Open({}, error);
+        if (window) {
+            font = Backends::SdlGl::FontAtlas::Load(Backends::SdlGl::FontAtlas::DEFAULT_FONT, error);
+        }
+        if (!font) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        return true;
+    }
+};
+
+/// Resident memory of the process in megabytes, from /proc (0 where there is none).
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident)) {
+        return 0.0;
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// Writes the drawn frames' wall time, allocations, process CPU time and the resident memory.
+class FrameMeter {
+public:
+    void Report(benchmark::State& state, uint64_t frames) const {
+        const double cpuSeconds = Engine::FrameStats::ProcessCpuSeconds() - _cpuStart;
+        _meter.Report(state, frames, "allocs_per_frame", "ns_per_frame");
+        state.counters["cpu_ms_per_frame"] = cpuSeconds * 1000.0 / double(frames ? frames : 1);
+        state.counters["rss_mb"] = ResidentMegabytes();
+    }
+
+private:
+    double _cpuStart = Engine::FrameStats::ProcessCpuSeconds();
+    Bench::OpMeter _meter;
+};
+
+/// Draws the showcase scene at `size`, with the 40-element UI over it when `withUi`, smoothed as
+/// `antialiasing` says or, without it, as the GL renderer suits.
+void RenderShowcase(benchmark::State& state, glm::ivec2 size, bool withUi,
+                    std::optional<Engine::Antialiasing> antialiasing) {
+    Surface surface;
+    if (!surface.Open(state)) {
         return;
     }
-    auto font = Backends::SdlGl::FontAtlas::Load(Backends::SdlGl::FontAtlas::DEFAULT_FONT, error);
-    if (!font) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    Backends::SdlGl::Renderer renderer(std::move(font));
+    Backends::SdlGl::Renderer renderer(std::move(surface.font),
+                                       antialiasing.value_or(Backends::SdlGl::Renderer::AntialiasingForContext()));
+    state.SetLabel(renderer.Antialiasing().Describe());
     Engine::ManualClock clock;
     Engine::Runtime runtime(clock);
     Showcase::ShowcaseScene::Build();
@@ -45,56 +107,97 @@ void RenderShowcase(benchmark::State& state, bool withUi) {
         Bench::UiBenchScene::Build();
     }
     runtime.Step(1.f / 60.f);
-    const glm::ivec2 size(540, 960);
     renderer.Render(runtime, size); // builds the meshes and the target once
     renderer.Finish();
     uint64_t frames = 0;
-    const uint64_t allocationsBefore = Bench::AllocationCounter::Count();
-    const auto start = std::chrono::steady_clock::now();
+    const FrameMeter meter;
     for (auto _ : state) {
         renderer.Render(runtime, size);
         renderer.Finish();
         ++frames;
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    const double count = double(frames ? frames : 1);
-    state.counters["ms_per_frame"] = std::chrono::duration<double, std::milli>(elapsed).count() / count;
-    state.counters["allocs_per_frame"] = double(Bench::AllocationCounter::Count() - allocationsBefore) / count;
+    meter.Report(state, frames);
 }
+
+constexpr glm::ivec2 WINDOW_SIZE(540, 960);
+constexpr glm::ivec2 REFERENCE_SIZE(1080, 1920);
+
 void BM_RenderShowcaseFrame(benchmark::State& state) {
-    RenderShowcase(state, false);
+    RenderShowcase(state, WINDOW_SIZE, false, std::nullopt);
 }
 BENCHMARK(BM_RenderShowcaseFrame)->Unit(benchmark::kMillisecond);
 
 void BM_RenderShowcaseFrameWith40ElementUi(benchmark::State& state) {
-    RenderShowcase(state, true);
+    RenderShowcase(state, WINDOW_SIZE, true, std::nullopt);
 }
 BENCHMARK(BM_RenderShowcaseFrameWith40ElementUi)->Unit(benchmark::kMillisecond);
+
+void BM_RenderShowcaseFrame1080x1920Msaa4(benchmark::State& state) {
+    RenderShowcase(state, REFERENCE_SIZE, false, Engine::Antialiasing::Multisampled(4));
+}
+BENCHMARK(BM_RenderShowcaseFrame1080x1920Msaa4)->Unit(benchmark::kMillisecond);
+
+void BM_RenderShowcaseFrame1080x1920Fxaa(benchmark::State& state) {
+    RenderShowcase(state, REFERENCE_SIZE, false, Engine::Antialiasing::EdgeFiltered());
+}
+BENCHMARK(BM_RenderShowcaseFrame1080x1920Fxaa)->Unit(benchmark::kMillisecond);
+
+// Level 10 on the gameplay scene, loaded and settled, drawn frame after frame with no input.
+void BM_RenderLevel10Frame(benchmark::State& state) {
+    Surface surface;
+    if (!surface.Open(state)) {
+        return;
+    }
+    Backends::SdlGl::Renderer renderer(std::move(surface.font));
+    state.SetLabel(renderer.Antialiasing().Describe());
+    Engine::Host host(Engine::Time::FIXED_DELTA_TIME);
+    Quillmoor::AppCore::ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS);
+    Quillmoor::AppCore::GameplaySession session(host);
+    std::string error;
+    const auto level = Quillmoor::DataContainers::LevelFile::Load(
+        std::string(QUILLMOOR_SOURCE_ASSETS) + "/levels/Level_10.json", error);
+    if (!level || !session.Load(*level)) {
+        state.SkipWithError(("level 10 did not load: " + error).c_str());
+        return;
+    }
+    auto frame = [&] {
+        host.Step();
+        renderer.Render(host.Runtime(), WINDOW_SIZE);
+        renderer.Finish();
+    };
+    for (int i = 0; i < 16; ++i) {
+        frame(); // meshes, target and list capacities
+    }
+    uint64_t frames = 0;
+    const FrameMeter meter;
+    for (auto _ : state) {
+        frame();
+        ++frames;
+    }
+    meter.Report(state, frames);
+}
+BENCHMARK(BM_RenderLevel10Frame)->Unit(benchmark::kMillisecond);
 
 // The UI's own share of a frame: the 40-element UI hit-tested by a hovering pointer, stepped,
 // and drawn by the UI pass alone into a cleared target.
 void BM_DrawUiOf40Elements(benchmark::State& state) {
-    std::string error;
-    auto window = Backends::SdlGl::Window::Open({}, error);
-    auto font = window ? Backends::SdlGl::FontAtlas::Load(Backends::SdlGl::FontAtlas::DEFAULT_FONT, error) : nullptr;
-    if (!font) {
-        state.SkipWithError(error.c_str());
+    Surface surface;
+    if (!surface.Open(state)) {
         return;
     }
-    Backends::SdlGl::RenderTarget target(Backends::SdlGl::Renderer::MSAA_SAMPLES);
-    Backends::SdlGl::LabelPass labels(std::move(font));
+    Backends::SdlGl::RenderTarget target(Backends::SdlGl::Renderer::AntialiasingForContext().samples);
+    Backends::SdlGl::LabelPass labels(std::move(surface.font));
     Backends::SdlGl::UiPass pass;
     Engine::UiDrawList list;
     Engine::ManualClock clock;
     Engine::Runtime runtime(clock);
     Bench::UiBenchScene::Build();
-    const glm::ivec2 size(540, 960);
     auto frame = [&](int i) {
         Engine::EventSystem::Current().PointerMove(Engine::EventSystem::MOUSE_POINTER_ID,
                                                    {60.f, 30.f + float(i % 16) * 15.f});
         clock.Advance(1.0 / 60.0);
         runtime.Step(1.f / 60.f);
-        target.Begin(size);
+        target.Begin(WINDOW_SIZE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         Engine::UiFrame& ui = runtime.Module<Engine::UiFrame>();
         ui.Rebuild(runtime);
@@ -107,18 +210,12 @@ void BM_DrawUiOf40Elements(benchmark::State& state) {
         frame(i); // uploads, layouts and list capacities
     }
     uint64_t frames = 0;
-    const uint64_t allocationsBefore = Bench::AllocationCounter::Count();
-    const auto start = std::chrono::steady_clock::now();
+    const Bench::OpMeter meter;
     for (auto _ : state) {
         frame(int(frames));
         ++frames;
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    // Read before the counters are written: their map allocates.
-    const uint64_t allocations = Bench::AllocationCounter::Count() - allocationsBefore;
-    const double count = double(frames ? frames : 1);
-    state.counters["ms_per_frame"] = std::chrono::duration<double, std::milli>(elapsed).count() / count;
-    state.counters["allocs_per_frame"] = double(allocations) / count;
+    meter.Report(state, frames, "allocs_per_frame", "ns_per_frame");
 }
 BENCHMARK(BM_DrawUiOf40Elements)->Unit(benchmark::kMillisecond);
 

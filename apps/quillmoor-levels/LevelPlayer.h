@@ -1,5 +1,5 @@
-// Plays a level in the headless game through pointer input only: for each move it drags from the
-// screen point where the main camera shows the cube, in the move's direction, and waits for the
+// Plays a level in the headless game through pointer input only: the game's solution playback
+// drags each cube from where the main camera shows it, in the move's direction, and waits for the
 // roll (and any walk it opens) to finish.
 #pragma once
 
@@ -20,10 +20,6 @@ class LevelPlayer {
 public:
     /// Seconds per frame of the simulated play unless the caller asks for another length.
     static constexpr float FRAME_TIME = 1.f / 60.f;
-    /// Longest the player waits for one move to settle.
-    static constexpr int MAX_FRAMES_PER_MOVE = 60 * 30;
-    /// Frames the player waits after a move has ended, before the next flick.
-    static constexpr int SETTLE_FRAMES = 31;
 
     /// Runs a fresh headless game on the assets in `assetFolder` with `level` loaded and plays
     /// `moves`, every frame `frameTime` seconds long.

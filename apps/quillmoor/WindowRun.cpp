@@ -58,6 +58,7 @@ int RunGame(Engine::DesktopOptions desktop, const LaunchOptions& game) {
     Engine::LogCounter counter;
     Engine::Logger::AddSink(&counter);
     RunReport report;
+    Engine::Disposable rounds = report.CountRounds();
     const bool stats = desktop.stats;
     Backends::SdlGl::DesktopApp app(std::move(desktop));
     const int code = app.Run([&game](Engine::Runtime& runtime) { GameRunner::Boot(runtime, game); },

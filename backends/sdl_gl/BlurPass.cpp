@@ -2,19 +2,11 @@
 
 #include <algorithm>
 
+#include "backends/sdl_gl/ColorTexture.h"
+
 namespace Backends::SdlGl {
 
 namespace {
-
-// A full-screen triangle from the vertex id alone: no buffers to keep.
-const char* const VERTEX_SOURCE = R"(#version 330 core
-out vec2 vUv;
-void main() {
-    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-    vUv = corner;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
 
 // 13 taps of a Gaussian whose sigma is a third of the tap span; `uStep` is one tap in uv.
 const char* const FRAGMENT_SOURCE = R"(#version 330 core
@@ -34,27 +26,12 @@ void main() {
 }
 )";
 
-GLuint MakeTexture(glm::ivec2 size) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return texture;
-}
-
 } // namespace
 
-BlurPass::BlurPass() : _program(VERTEX_SOURCE, FRAGMENT_SOURCE) {
-    glGenVertexArrays(1, &_vertexArray);
-}
+BlurPass::BlurPass() : _program(FullScreenTriangle::VERTEX_SOURCE, FRAGMENT_SOURCE) {}
 
 BlurPass::~BlurPass() {
     Release();
-    glDeleteVertexArrays(1, &_vertexArray);
 }
 
 void BlurPass::Resize(glm::ivec2 size) {
@@ -62,7 +39,7 @@ void BlurPass::Resize(glm::ivec2 size) {
     _size = size;
     const glm::ivec2 half = glm::max(size / 2, glm::ivec2(1));
     for (auto [layer, layerSize] : {std::pair{&_grab, size}, {&_horizontal, half}, {&_vertical, half}}) {
-        layer->texture = MakeTexture(layerSize);
+        layer->texture = MakeColorTexture(layerSize);
         glGenFramebuffers(1, &layer->framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, layer->framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer->texture, 0);
@@ -90,7 +67,11 @@ GLuint BlurPass::Blur(const RenderTarget& target, float radius) {
     const glm::ivec2 half = glm::max(size / 2, glm::ivec2(1));
     // Six taps each side cover the radius, in half-size texels.
     const float tap = std::max(radius * 0.5f / 6.f, 0.5f);
+    // The passes set the state they draw with: a blur right after the scene would otherwise
+    // inherit its face culling and depth test, cull the full-screen triangle and sample black.
     glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
     Pass(_grab, _horizontal, {tap / float(half.x), 0.f}, half);
     Pass(_horizontal, _vertical, {0.f, tap / float(half.y)}, half);
 
@@ -107,8 +88,7 @@ void BlurPass::Pass(const Layer& from, const Layer& to, glm::vec2 step, glm::ive
     glUniform2f(_program.Location("uStep"), step.x, step.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, from.texture);
-    glBindVertexArray(_vertexArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    _triangle.Draw();
 }
 
 } // namespace Backends::SdlGl

@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
 
+#include "backends/sdl_gl/FullScreenTriangle.h"
 #include "backends/sdl_gl/RenderTarget.h"
 #include "backends/sdl_gl/ShaderProgram.h"
 
@@ -33,7 +34,7 @@ private:
     void Pass(const Layer& from, const Layer& to, glm::vec2 step, glm::ivec2 size);
 
     ShaderProgram _program;
-    GLuint _vertexArray = 0;
+    FullScreenTriangle _triangle;
     glm::ivec2 _size{0};
     Layer _grab;
     Layer _horizontal;

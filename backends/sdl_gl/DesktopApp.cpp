@@ -15,17 +15,22 @@
 #include "engine/render/FontLocator.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/AudioService.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/ui/EventSystem.h"
 
 #include "backends/sdl_gl/Screenshot.h"
 #include "backends/sdl_gl/SdlAudioService.h"
 #include "backends/sdl_gl/SdlInputEvents.h"
+#include "backends/sdl_gl/SdlUrlOpener.h"
 
 namespace Backends::SdlGl {
 
 namespace {
 
 using SteadyTime = std::chrono::steady_clock::time_point;
+
+// Frames per second of a loop with no target frame rate on a window without vsync.
+constexpr int UNTARGETED_FRAME_CAP = 60;
 
 // How long a minimised window sleeps between frames: it draws nothing and needs little time.
 constexpr auto MINIMISED_NAP = std::chrono::milliseconds(50);
@@ -95,11 +100,13 @@ int DesktopApp::Run(const Boot& boot, const Finish& finish) {
 
 int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, const Finish& finish) {
     SdlAudioService audio;
+    SdlUrlOpener urlOpener;
     Engine::Host host(_options.frameTime);
     // Ours replace SDL's own handlers, which would only have posted a quit event.
     host.CatchQuitSignals();
     Engine::Runtime& runtime = host.Runtime();
     Engine::AudioService::Install(&audio);
+    Engine::UrlOpener::Install(&urlOpener);
     FollowDrawableSize(window);
     Engine::RenderModule& render = runtime.Module<Engine::RenderModule>();
     render.SetDraw([&] {
@@ -110,10 +117,12 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, 
     boot(runtime);
 
     if (_options.stats) {
-        std::printf("stats: %s, %d x %d pixels\n", window.Description().c_str(), Engine::Screen::Width(),
-                    Engine::Screen::Height());
+        std::printf("stats: %s, %s, %d x %d pixels\n", window.Description().c_str(),
+                    renderer.Antialiasing().Describe().c_str(), Engine::Screen::Width(), Engine::Screen::Height());
     }
-    _stats.Begin(WallSeconds());
+    // Without vsync nothing holds a loop without a target frame rate back; it would spin.
+    host.CapUntargetedFrames(window.HasVsync() ? 0 : UNTARGETED_FRAME_CAP);
+    _stats.Begin(WallSeconds(), Engine::FrameStats::ProcessCpuSeconds());
     Engine::FrameHooks hooks;
     hooks.beforeStep = [&] {
         PumpEvents(window);
@@ -121,8 +130,10 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, 
         _pointers.Dispatch(Engine::EventSystem::Current());
     };
     hooks.afterStep = [&] {
-        RecordFrame(SecondsSince(host.Clock().FrameStart()), render.LastDrawSeconds());
+        const double stepped = SecondsSince(host.Clock().FrameStart());
         ShowFrame(window, renderer);
+        const double drawn = render.LastDrawSeconds();
+        RecordFrame({stepped - drawn, drawn, SecondsSince(host.Clock().FrameStart()) - stepped});
     };
     // When vsync already waited for the display, the host's pacing costs nothing.
     _frame = host.Run(_options.frames, hooks);
@@ -135,6 +146,7 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, 
     }
     host.Quit();
     Engine::AudioService::Install(nullptr);
+    Engine::UrlOpener::Install(nullptr);
     return saved ? EXIT_OK : EXIT_FAILED;
 }
 
@@ -150,8 +162,8 @@ void DesktopApp::ShowFrame(Window& window, const Renderer& renderer) {
     window.Present(renderer.Target());
 }
 
-void DesktopApp::RecordFrame(double stepSeconds, double drawSeconds) {
-    const auto line = _stats.AddFrame(WallSeconds(), stepSeconds - drawSeconds, drawSeconds);
+void DesktopApp::RecordFrame(const Engine::FrameStats::FrameTimes& times) {
+    const auto line = _stats.AddFrame(WallSeconds(), Engine::FrameStats::ProcessCpuSeconds(), times);
     if (line && _options.stats) {
         std::printf("stats: %s\n", line->c_str());
         std::fflush(stdout);

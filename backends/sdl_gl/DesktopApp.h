@@ -47,7 +47,7 @@ private:
     void HandleKey(const SDL_KeyboardEvent& key, Window& window);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void FollowDrawableSize(const Window& window);
-    void RecordFrame(double stepSeconds, double drawSeconds);
+    void RecordFrame(const Engine::FrameStats::FrameTimes& times);
     /// Shows the drawn frame (and saves it when F12 asked for it); a minimised window naps instead.
     void ShowFrame(Window& window, const Renderer& renderer);
     bool SaveScreenshot(const Renderer& renderer, const std::string& path) const;

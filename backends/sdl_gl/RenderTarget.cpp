@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "backends/sdl_gl/ColorTexture.h"
+
 namespace Backends::SdlGl {
 
 namespace {
@@ -41,8 +43,13 @@ void RenderTarget::Create(glm::ivec2 size) {
     _size = size;
     glGenFramebuffers(1, &_drawFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _drawFramebuffer);
-    _drawColor = MakeRenderbuffer(GL_RGBA8, _samples, size);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _drawColor);
+    if (_samples > 0) {
+        _drawColor = MakeRenderbuffer(GL_RGBA8, _samples, size);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _drawColor);
+    } else {
+        _drawTexture = MakeColorTexture(size);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _drawTexture, 0);
+    }
     _drawDepth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, _samples, size);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _drawDepth);
     CheckComplete("drawing");
@@ -58,9 +65,10 @@ void RenderTarget::Release() {
     glDeleteFramebuffers(1, &_drawFramebuffer);
     glDeleteFramebuffers(1, &_resolveFramebuffer);
     glDeleteRenderbuffers(1, &_drawColor);
+    glDeleteTextures(1, &_drawTexture);
     glDeleteRenderbuffers(1, &_drawDepth);
     glDeleteRenderbuffers(1, &_resolveColor);
-    _drawFramebuffer = _resolveFramebuffer = _drawColor = _drawDepth = _resolveColor = 0;
+    _drawFramebuffer = _resolveFramebuffer = _drawColor = _drawTexture = _drawDepth = _resolveColor = 0;
     _size = {0, 0};
 }
 

@@ -1,7 +1,8 @@
-// The frame the renderer draws into: a multisampled colour and depth framebuffer of the
-// drawable's size, resolved into a plain colour buffer that is shown on the window and read back
-// for screenshots. Drawing off the window's own framebuffer keeps depth and antialiasing the
-// same on every video driver, the offscreen one included.
+// The frame the renderer draws into: a colour and depth framebuffer of the drawable's size,
+// multisampled or (with 0 samples) single-sampled with its colour in a texture an edge filter can
+// read, resolved into a plain colour buffer that is shown on the window and read back for
+// screenshots. Drawing off the window's own framebuffer keeps depth and antialiasing the same on
+// every video driver, the offscreen one included.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -18,15 +19,20 @@ public:
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
-    /// Binds the multisampled framebuffer for drawing, (re)creating it at `size`.
+    /// Binds the drawing framebuffer, (re)creating it at `size`.
     void Begin(glm::ivec2 size);
-    /// Resolves the samples into the plain colour buffer.
+    /// Resolves the samples into the plain colour buffer (a plain copy when single-sampled).
     void Resolve();
     /// Copies the resolved frame onto the window's framebuffer.
     void BlitToWindow() const;
     Engine::RgbaImage ReadPixels() const;
-    /// The multisampled framebuffer being drawn into, for passes that read back what is drawn.
+    /// The framebuffer being drawn into, for passes that read back what is drawn.
     GLuint DrawFramebuffer() const { return _drawFramebuffer; }
+    /// The single-sampled drawn frame as a texture; 0 when multisampled.
+    GLuint DrawTexture() const { return _drawTexture; }
+    /// The plain colour framebuffer the frame is resolved into.
+    GLuint ResolveFramebuffer() const { return _resolveFramebuffer; }
+    int Samples() const { return _samples; }
     glm::ivec2 Size() const { return _size; }
 
 private:
@@ -36,7 +42,8 @@ private:
     int _samples;
     glm::ivec2 _size{0};
     GLuint _drawFramebuffer = 0;
-    GLuint _drawColor = 0;
+    GLuint _drawColor = 0;   // multisampled colour renderbuffer
+    GLuint _drawTexture = 0; // single-sampled colour texture
     GLuint _drawDepth = 0;
     GLuint _resolveFramebuffer = 0;
     GLuint _resolveColor = 0;

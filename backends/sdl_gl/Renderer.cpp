@@ -5,11 +5,20 @@
 
 namespace Backends::SdlGl {
 
-Renderer::Renderer(std::unique_ptr<FontAtlas> font) : _labels(std::move(font)) {}
+Engine::Antialiasing Renderer::AntialiasingForContext() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return Engine::Antialiasing::ForRenderer(name ? name : "");
+}
+
+Renderer::Renderer(std::unique_ptr<FontAtlas> font) : Renderer(std::move(font), AntialiasingForContext()) {}
+
+Renderer::Renderer(std::unique_ptr<FontAtlas> font, Engine::Antialiasing antialiasing)
+    : _antialiasing(antialiasing), _target(antialiasing.samples), _labels(std::move(font)) {}
 
 void Renderer::Render(Engine::Runtime& runtime, glm::ivec2 size) {
     _target.Begin(size);
-    const Engine::FrameScene scene = Engine::FrameScene::Collect(runtime);
+    _frame.Refill(runtime);
+    const Engine::FrameScene& scene = _frame;
     if (const auto camera = Engine::CameraView::OfMainCamera()) {
         _sky.Draw(*camera);
         _scene.Draw(scene, *camera, _meshes);
@@ -25,7 +34,11 @@ void Renderer::Render(Engine::Runtime& runtime, glm::ivec2 size) {
     _uiList.Build(ui);
     _ui.Draw(_uiList, _target, _labels);
     _labels.EndFrame();
-    _target.Resolve();
+    if (_antialiasing.method == Engine::Antialiasing::Method::EdgeFilter) {
+        _fxaa.Apply(_target);
+    } else {
+        _target.Resolve();
+    }
 }
 
 void Renderer::Finish() const {

@@ -1,6 +1,7 @@
 // Draws one frame of whatever presentation components the runtime holds: the sky (or the main
 // camera's clear colour), mesh renderers, sprite renderers, particles, labels outside canvases, then the canvases, into
-// an offscreen target that the window shows and screenshots read. Needs a current OpenGL 3.3 core context.
+// an offscreen target that the window shows and screenshots read, smoothed by multisampling or by
+// an edge filter as the GL renderer suits. Needs a current OpenGL 3.3 core context.
 #pragma once
 
 #include <memory>
@@ -8,8 +9,11 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/frame/FrameScene.h"
+#include "engine/render/Antialiasing.h"
 #include "engine/ui/UiDrawList.h"
 
+#include "backends/sdl_gl/FxaaPass.h"
 #include "backends/sdl_gl/LabelPass.h"
 #include "backends/sdl_gl/MeshCache.h"
 #include "backends/sdl_gl/ParticlePass.h"
@@ -23,20 +27,27 @@ namespace Backends::SdlGl {
 
 class Renderer {
 public:
-    static constexpr int MSAA_SAMPLES = 4;
     /// Behind the labels when no camera is enabled (the loading screen, before a level).
     static constexpr Engine::Color NO_CAMERA_COLOR{0.11f, 0.12f, 0.16f};
 
+    /// Antialiasing as the current context's GL renderer suits (Engine::Antialiasing).
     explicit Renderer(std::unique_ptr<FontAtlas> font);
+    Renderer(std::unique_ptr<FontAtlas> font, Engine::Antialiasing antialiasing);
 
     /// Draws the runtime's scenes at `size` pixels.
     void Render(Engine::Runtime& runtime, glm::ivec2 size);
     /// Waits until the GPU has carried out everything drawn so far, for timing the drawing.
     void Finish() const;
     const RenderTarget& Target() const { return _target; }
+    const Engine::Antialiasing& Antialiasing() const { return _antialiasing; }
+    /// The choice for the current context's GL renderer.
+    static Engine::Antialiasing AntialiasingForContext();
 
 private:
-    RenderTarget _target{MSAA_SAMPLES};
+    Engine::Antialiasing _antialiasing;
+    RenderTarget _target;
+    FxaaPass _fxaa;
+    Engine::FrameScene _frame;
     MeshCache _meshes;
     SkyPass _sky;
     ScenePass _scene;

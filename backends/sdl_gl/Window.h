@@ -36,6 +36,8 @@ public:
     bool IsMinimized() const;
     /// The video driver, the OpenGL version and renderer, and whether vsync is on, in one line.
     std::string Description() const;
+    /// Whether the buffer swap waits for the display.
+    bool HasVsync() const { return _vsync; }
 
     void ToggleFullscreen();
     /// Shows the frame in `target` and swaps buffers.

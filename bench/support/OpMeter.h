@@ -1,5 +1,5 @@
 // Measures a benchmark loop by hand: wall time and heap allocations from construction to
-// `Report`, written as per-operation counters (`ns_per_op`, and allocations under a given name).
+// `Report`, written as per-operation counters under the names given (`ns_per_op` by default).
 // Counter names are plain C strings: building a std::string in Report would count itself.
 #pragma once
 
@@ -16,12 +16,14 @@ class OpMeter {
 public:
     OpMeter() : _allocations(AllocationCounter::Count()), _start(std::chrono::steady_clock::now()) {}
 
-    /// Writes ns_per_op and `allocationCounter` (allocations per operation) for `operations`.
-    void Report(benchmark::State& state, uint64_t operations, const char* allocationCounter) const {
+    /// Writes `timeCounter` (ns per operation) and `allocationCounter` (allocations per
+    /// operation) for `operations`.
+    void Report(benchmark::State& state, uint64_t operations, const char* allocationCounter,
+                const char* timeCounter = "ns_per_op") const {
         const auto elapsed = std::chrono::steady_clock::now() - _start;
         const uint64_t allocations = AllocationCounter::Count() - _allocations;
         const double count = double(operations ? operations : 1);
-        state.counters["ns_per_op"] =
+        state.counters[timeCounter] =
             double(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) / count;
         state.counters[allocationCounter] = double(allocations) / count;
     }

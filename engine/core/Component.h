@@ -4,8 +4,11 @@
 // OnDisable, OnDestroy, and OnApplicationQuit at quit.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
+#include "engine/core/ComponentHook.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -32,9 +35,11 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnFixedUpdate() {}
-    virtual void OnLateUpdate() {}
+    // A per-frame hook left as it is here marks itself unused, so the runtime stops calling it
+    // on this component after the first time.
+    virtual void OnUpdate() { _unusedHooks |= HookBit(ComponentHook::Update); }
+    virtual void OnFixedUpdate() { _unusedHooks |= HookBit(ComponentHook::FixedUpdate); }
+    virtual void OnLateUpdate() { _unusedHooks |= HookBit(ComponentHook::LateUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -45,14 +50,18 @@ private:
     friend class SceneObject;
     friend class Runtime;
     friend class ComponentLifecycle;
+    friend class HookList;
 
     SceneObject* _owner = nullptr;
     bool _enabled = true;
     bool _created = false;
     bool _started = false;
     bool _enableCalled = false;
-    /// Slot in the runtime's list of running components while enabled; npos otherwise.
-    size_t _runningIndex = static_cast<size_t>(-1);
+    /// Hooks found not overridden, as HookBit flags; the runtime lists the component for the rest.
+    uint8_t _unusedHooks = 0;
+    /// Slot in each of the runtime's hook lists while listed there; npos otherwise.
+    std::array<size_t, COMPONENT_HOOK_COUNT> _hookSlots{static_cast<size_t>(-1), static_cast<size_t>(-1),
+                                                        static_cast<size_t>(-1), static_cast<size_t>(-1)};
 };
 
 } // namespace Engine

@@ -113,7 +113,7 @@ std::string DesktopOptions::Usage() {
            "  --size WxH        window size in screen points (pixels on an unscaled display);\n"
            "                    default 540x960 scaled to fit 90 % of the display\n"
            "  --screenshot PNG  save the last frame of a --frames run (F12 saves one any time)\n"
-           "  --stats           print frames per second and CPU ms per frame every second\n"
+           "  --stats           print frames per second and ms per frame every second\n"
            "  --showcase        show the renderer's sample scene instead of the game\n"
            "  --ui-showcase     show the UI sample over the renderer's sample scene\n"
            "  --gesture-showcase  show the game's gesture hints, looping\n"

@@ -34,12 +34,19 @@ float FrameClock::MarkFrameStart() {
     return measured;
 }
 
-void FrameClock::Pace() const {
-    const int fps = Application::TargetFrameRate();
+std::optional<std::chrono::microseconds> FrameClock::FrameBudget() const {
+    const int target = Application::TargetFrameRate();
+    const int fps = target > 0 ? target : _untargetedFrameRate;
     if (_fixedFrameTime || fps <= 0) {
-        return;
+        return std::nullopt;
     }
-    std::this_thread::sleep_until(_frameStart + std::chrono::microseconds(1'000'000 / fps));
+    return std::chrono::microseconds(1'000'000 / fps);
+}
+
+void FrameClock::Pace() const {
+    if (const auto budget = FrameBudget()) {
+        std::this_thread::sleep_until(_frameStart + *budget);
+    }
 }
 
 } // namespace Engine

@@ -26,7 +26,6 @@ Runtime::Runtime(const IClock& clock) : _clock(&clock) {
     Application::Reset();
     StaticState::ResetAll();
     _objects.reserve(256);
-    _running.reserve(256);
 }
 
 Runtime::~Runtime() {
@@ -76,10 +75,26 @@ void Runtime::Place(RuntimeModule& module) {
 }
 
 void Runtime::StartPending() {
-    for (size_t i = 0, n = _running.size(); i < n; ++i) {
-        Component* component = _running[i];
-        if (component && !ComponentLifecycle::IsStarted(*component)) {
+    // Components that start running meanwhile wait for the next call, as they would in a pass.
+    HookList& pending = _hooks[HookIndex(ComponentHook::Start)];
+    for (size_t i = 0, n = pending.Size(); i < n; ++i) {
+        if (Component* component = pending.At(i)) {
+            pending.Remove(*component);
             ComponentLifecycle::Start(*component);
+        }
+    }
+}
+
+template <class Call> void Runtime::RunHook(ComponentHook hook, Call call) {
+    HookList& list = _hooks[HookIndex(hook)];
+    for (size_t i = 0, n = list.Size(); i < n; ++i) {
+        Component* component = list.At(i);
+        if (component && ComponentLifecycle::IsStarted(*component)) {
+            call(*component);
+            // Still in its slot means still alive and listed (removal leaves a hole there).
+            if (list.At(i) == component && (component->_unusedHooks & HookBit(hook))) {
+                list.Remove(*component);
+            }
         }
     }
 }
@@ -91,12 +106,7 @@ void Runtime::RunPhysicsSteps() {
     while (_fixedAccumulator + 1e-9 >= step) {
         _fixedAccumulator -= step;
         Time::SetInFixedStep(true);
-        for (size_t i = 0, n = _running.size(); i < n; ++i) {
-            Component* component = _running[i];
-            if (component && ComponentLifecycle::IsStarted(*component)) {
-                ComponentLifecycle::FixedUpdate(*component);
-            }
-        }
+        RunHook(ComponentHook::FixedUpdate, &ComponentLifecycle::FixedUpdate);
         RunPhase(LoopPhase::FixedUpdate);
         RunPhase(LoopPhase::PhysicsStep);
         Time::SetInFixedStep(false);
@@ -105,22 +115,12 @@ void Runtime::RunPhysicsSteps() {
 
 void Runtime::RunUpdate() {
     StartPending();
-    for (size_t i = 0, n = _running.size(); i < n; ++i) {
-        Component* component = _running[i];
-        if (component && ComponentLifecycle::IsStarted(*component)) {
-            ComponentLifecycle::Update(*component);
-        }
-    }
+    RunHook(ComponentHook::Update, &ComponentLifecycle::Update);
     RunPhase(LoopPhase::Update);
 }
 
 void Runtime::RunLateUpdate() {
-    for (size_t i = 0, n = _running.size(); i < n; ++i) {
-        Component* component = _running[i];
-        if (component && ComponentLifecycle::IsStarted(*component)) {
-            ComponentLifecycle::LateUpdate(*component);
-        }
-    }
+    RunHook(ComponentHook::LateUpdate, &ComponentLifecycle::LateUpdate);
     RunPhase(LoopPhase::LateUpdate);
 }
 
@@ -176,33 +176,25 @@ void Runtime::Free(SceneObject* object) {
 }
 
 void Runtime::AddRunning(Component& component) {
-    component._runningIndex = _running.size();
-    _running.push_back(&component);
+    if (!ComponentLifecycle::IsStarted(component)) {
+        _hooks[HookIndex(ComponentHook::Start)].Add(component);
+    }
+    for (ComponentHook hook : {ComponentHook::FixedUpdate, ComponentHook::Update, ComponentHook::LateUpdate}) {
+        if (!(component._unusedHooks & HookBit(hook))) {
+            _hooks[HookIndex(hook)].Add(component);
+        }
+    }
 }
 
 void Runtime::RemoveRunning(Component& component) {
-    if (component._runningIndex < _running.size() && _running[component._runningIndex] == &component) {
-        _running[component._runningIndex] = nullptr;
-        _runningHasHoles = true;
+    for (HookList& list : _hooks) {
+        list.Remove(component);
     }
-    component._runningIndex = static_cast<size_t>(-1);
-}
-
-void Runtime::CompactRunning() {
-    size_t write = 0;
-    for (size_t read = 0; read < _running.size(); ++read) {
-        if (Component* component = _running[read]) {
-            component->_runningIndex = write;
-            _running[write++] = component;
-        }
-    }
-    _running.resize(write);
-    _runningHasHoles = false;
 }
 
 void Runtime::SweepDestroyed() {
-    if (_runningHasHoles) {
-        CompactRunning();
+    for (HookList& list : _hooks) {
+        list.Compact();
     }
     _componentGraveyard.clear();
     if (_objectsDestroyed) {

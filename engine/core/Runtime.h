@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/HookList.h"
 #include "engine/core/IClock.h"
 #include "engine/core/RuntimeModule.h"
 #include "engine/core/SceneManager.h"
@@ -57,7 +58,9 @@ private:
     void Bury(std::unique_ptr<Component> component) { _componentGraveyard.push_back(std::move(component)); }
     void AddRunning(Component& component);
     void RemoveRunning(Component& component);
-    void CompactRunning();
+    /// Calls `hook` through `call` on every started component listed for it when the pass
+    /// begins; a component whose hook turns out not to be overridden leaves the list.
+    template <class Call> void RunHook(ComponentHook hook, Call call);
     void SweepDestroyed();
     void RunPhase(LoopPhase phase);
     /// Gives `module` its slot in the phase table; a second module for one slot is refused.
@@ -75,8 +78,10 @@ private:
     std::array<RuntimeModule*, PhaseTable::SLOT_COUNT> _slots{};
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<std::unique_ptr<Component>> _componentGraveyard;
-    std::vector<Component*> _running;
-    bool _runningHasHoles = false;
+    /// One list per hook; a component is listed for a hook until it is known not to use it.
+    std::array<HookList, COMPONENT_HOOK_COUNT> _hooks{
+        HookList(ComponentHook::Start), HookList(ComponentHook::FixedUpdate), HookList(ComponentHook::Update),
+        HookList(ComponentHook::LateUpdate)};
     bool _objectsDestroyed = false;
     double _fixedAccumulator = 0.0;
     bool _quit = false;

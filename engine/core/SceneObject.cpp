@@ -1,6 +1,9 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 
 #include "engine/core/ComponentLifecycle.h"
 #include "engine/core/Logger.h"
@@ -66,7 +69,7 @@ void SceneObject::SetActive(bool active) {
     UpdateActiveInHierarchy();
 }
 
-void SceneObject::CollectSubtree(std::vector<SceneObject*>& out) {
+void SceneObject::CollectSubtree(std::pmr::vector<SceneObject*>& out) {
     out.push_back(this);
     for (SceneObject* child : _children) {
         child->CollectSubtree(out);
@@ -79,18 +82,27 @@ void SceneObject::UpdateActiveInHierarchy() {
         return;
     }
     // Flags first for the whole subtree, so every callback sees the final state; then the
-    // callbacks, parent first, each component in order.
-    std::vector<SceneObject*> changed;
-    std::vector<SceneObject*> subtree;
+    // callbacks, parent first, each component in order. The lists live on the stack unless the
+    // subtree is large (switching a whole level), so toggling an object during play allocates
+    // nothing; each call has its own, as callbacks may switch other objects.
+    std::array<std::byte, ACTIVATION_STACK_BYTES> room;
+    std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
+    std::pmr::vector<SceneObject*> changed(&arena);
+    std::pmr::vector<SceneObject*> subtree(&arena);
+    subtree.reserve(16);
     CollectSubtree(subtree);
+    changed.reserve(subtree.size());
+    size_t componentCount = 0;
     for (SceneObject* object : subtree) {
         bool now = object->_activeSelf && (!object->_parent || object->_parent->_activeInHierarchy);
         if (now != object->_activeInHierarchy) {
             object->_activeInHierarchy = now;
             changed.push_back(object);
+            componentCount += object->_components.size();
         }
     }
-    std::vector<Ref<Component>> components;
+    std::pmr::vector<Ref<Component>> components(&arena);
+    components.reserve(componentCount);
     for (SceneObject* object : changed) {
         for (const auto& component : object->_components) {
             components.emplace_back(component.get());
@@ -159,7 +171,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     DetachFromParent();
     _parent = parent;
     Scene* scene = parent ? parent->_scene : &Runtime::Current().Scenes().GetActiveScene();
-    std::vector<SceneObject*> subtree;
+    std::pmr::vector<SceneObject*> subtree;
     CollectSubtree(subtree);
     for (SceneObject* object : subtree) {
         object->_scene = scene;
@@ -184,7 +196,7 @@ void SceneObject::DontDestroyOnLoad() {
         return;
     }
     root->DetachFromParent();
-    std::vector<SceneObject*> subtree;
+    std::pmr::vector<SceneObject*> subtree;
     root->CollectSubtree(subtree);
     for (SceneObject* object : subtree) {
         object->_scene = &persistent;
@@ -193,7 +205,7 @@ void SceneObject::DontDestroyOnLoad() {
 }
 
 void SceneObject::DestroyObject(bool immediate) {
-    std::vector<SceneObject*> subtree;
+    std::pmr::vector<SceneObject*> subtree;
     CollectSubtree(subtree);
     // Every OnDisable of the subtree first, then every OnDestroy, parent first.
     std::vector<Ref<Component>> components;

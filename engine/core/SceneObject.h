@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -74,7 +75,9 @@ private:
 
     Component* Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy();
-    void CollectSubtree(std::vector<SceneObject*>& out);
+    void CollectSubtree(std::pmr::vector<SceneObject*>& out);
+    /// Stack room for the lists one activity change walks.
+    static constexpr size_t ACTIVATION_STACK_BYTES = 4096;
     std::vector<SceneObject*>& Siblings() const;
     void DetachFromParent();
 

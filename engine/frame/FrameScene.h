@@ -2,7 +2,8 @@
 // first (the active scene, then the objects kept across loads): enabled mesh renderers, lights
 // and particle systems on active objects, and labels on UI objects outside canvases (the UI pass
 // draws those on canvases) with the product of the alphas of the canvas groups above them. Labels
-// keep the walk's order, which is their drawing order.
+// keep the walk's order, which is their drawing order. A renderer keeps one FrameScene and
+// refills it every frame, so the lists keep their room and a steady frame allocates nothing.
 #pragma once
 
 #include <vector>
@@ -22,6 +23,8 @@ struct FrameScene {
     };
 
     static FrameScene Collect(Runtime& runtime);
+    /// Empties the lists (keeping their capacity) and gathers the runtime's frame into them.
+    void Refill(Runtime& runtime);
 
     std::vector<const MeshRenderer*> renderers;
     std::vector<const Light*> lights;

@@ -40,6 +40,9 @@ public:
     /// Steps frames until `frameLimit` (none: no limit), a quit request or a caught quit signal,
     /// pacing real-time frames to the target frame rate; returns the number of frames run.
     long Run(std::optional<long> frameLimit, const FrameHooks& hooks = {});
+    /// Caps Run at `fps` frames per second while the application sets no target frame rate;
+    /// for loops nothing else holds back (a window without vsync). 0 lifts the cap.
+    void CapUntargetedFrames(int fps) { _clock.SetUntargetedFrameRate(fps); }
     /// Moves the wall clock of a fixed-time host without running a frame.
     void AdvanceWallClock(double seconds) { _clock.AdvanceWallClock(seconds); }
 

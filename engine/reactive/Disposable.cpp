@@ -8,26 +8,12 @@
 
 namespace Engine {
 
-namespace {
-
-class ActionDisposable final : public IDisposable {
-public:
-    explicit ActionDisposable(std::function<void()> action) : _action(std::move(action)) {}
-    void Dispose() override {
-        // Moved out first: the action may dispose this handle again.
-        if (auto action = std::exchange(_action, nullptr)) {
+Disposable Disposable::Create(std::function<void()> onDispose) {
+    return Create([action = std::move(onDispose)] {
+        if (action) {
             action();
         }
-    }
-
-private:
-    std::function<void()> _action;
-};
-
-} // namespace
-
-Disposable Disposable::Create(std::function<void()> onDispose) {
-    return Disposable(std::make_shared<ActionDisposable>(std::move(onDispose)));
+    });
 }
 
 Disposable& Disposable::operator=(Disposable&& other) noexcept {

@@ -3,9 +3,11 @@
 // (`AddTo(object)`) so it lives exactly as long as its owner.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 
+#include "engine/reactive/ActionDisposable.h"
 #include "engine/reactive/IDisposable.h"
 
 namespace Engine {
@@ -18,8 +20,15 @@ class [[nodiscard]] Disposable final {
 public:
     Disposable() = default;
     explicit Disposable(std::shared_ptr<IDisposable> target) : _target(std::move(target)) {}
-    /// A handle that runs `onDispose` once, the first time it is disposed.
+    /// A handle that runs `onDispose` once, the first time it is disposed; an empty function
+    /// makes a handle that does nothing.
     static Disposable Create(std::function<void()> onDispose);
+    /// The same for any callable, stored in the handle's own block.
+    template <class Action>
+    requires std::invocable<Action&>
+    static Disposable Create(Action onDispose) {
+        return Disposable(std::make_shared<ActionDisposable<Action>>(std::move(onDispose)));
+    }
 
     Disposable(Disposable&& other) noexcept = default;
     Disposable& operator=(Disposable&& other) noexcept;

@@ -24,6 +24,7 @@ public:
 
 private:
     std::vector<Disposable> _items;
+    std::vector<Disposable> _spare; // an emptied buffer kept for the next Clear
     bool _disposed = false;
 };
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/reactive/RoutineFramePool.h"
 #include "engine/reactive/RoutineWait.h"
 
 namespace Engine {
@@ -17,8 +18,22 @@ class FrameRoutine {
 public:
     class promise_type {
     public:
+        // Coroutine frames come from the routine pool, so routines started during play reuse
+        // the memory of those that ended.
+        static void* operator new(size_t bytes) { return RoutineFramePool::Allocate(bytes); }
+        static void operator delete(void* frame, size_t bytes) noexcept { RoutineFramePool::Free(frame, bytes); }
+
         FrameRoutine get_return_object() {
             return FrameRoutine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        promise_type() = default;
+        promise_type(const promise_type&) = delete;
+        promise_type& operator=(const promise_type&) = delete;
+        /// A yielded routine nobody took goes with the one that yielded it.
+        ~promise_type() {
+            if (_nested) {
+                _nested.destroy();
+            }
         }
         std::suspend_always initial_suspend() const noexcept { return {}; }
         std::suspend_always final_suspend() const noexcept { return {}; }
@@ -26,8 +41,9 @@ public:
             _wait = wait;
             return {};
         }
+        // The yielded routine's handle is kept as it is: no box to allocate per nested routine.
         std::suspend_always yield_value(FrameRoutine nested) {
-            _nested = std::make_unique<FrameRoutine>(std::move(nested));
+            _nested = std::exchange(nested._handle, {});
             return {};
         }
         void return_void() const {}
@@ -36,7 +52,7 @@ public:
     private:
         friend class FrameRoutine;
         RoutineWait _wait = RoutineWait::NextFrame();
-        std::unique_ptr<FrameRoutine> _nested;
+        std::coroutine_handle<promise_type> _nested;
         std::exception_ptr _failure;
     };
 
@@ -57,8 +73,9 @@ public:
     void Step() { _handle.resume(); }
     /// The wait the last step yielded.
     RoutineWait Wait() const { return _handle.promise()._wait; }
-    /// The routine the last step yielded, if any; taken out so it can be stepped on its own.
-    std::unique_ptr<FrameRoutine> TakeNested() { return std::move(_handle.promise()._nested); }
+    /// The routine the last step yielded, taken out so it can be stepped on its own; an empty
+    /// routine (done at once) when the step yielded a wait.
+    FrameRoutine TakeNested() { return FrameRoutine(std::exchange(_handle.promise()._nested, {})); }
     /// Rethrows what the body failed with, if it did.
     void RethrowFailure() const {
         if (_handle && _handle.promise()._failure) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Runtime.h"
+#include "engine/reactive/RoutinePoolAllocator.h"
 #include "engine/reactive/RunningRoutine.h"
 
 namespace Engine {
@@ -17,11 +18,13 @@ FrameRoutineRunner& FrameRoutineRunner::Current() {
 }
 
 RoutineHandle FrameRoutineRunner::Start(Component& owner, FrameRoutine routine) {
-    return Launch(std::make_shared<RunningRoutine>(std::move(routine), owner.GetLiveness(), nullptr));
+    return Launch(std::allocate_shared<RunningRoutine>(RoutinePoolAllocator<RunningRoutine>(), std::move(routine),
+                                                       owner.GetLiveness(), nullptr));
 }
 
 RoutineHandle FrameRoutineRunner::Start(FrameRoutine routine, std::function<void()> onFinished) {
-    return Launch(std::make_shared<RunningRoutine>(std::move(routine), nullptr, std::move(onFinished)));
+    return Launch(std::allocate_shared<RunningRoutine>(RoutinePoolAllocator<RunningRoutine>(), std::move(routine),
+                                                       nullptr, std::move(onFinished)));
 }
 
 RoutineHandle FrameRoutineRunner::Launch(std::shared_ptr<RunningRoutine> routine) {

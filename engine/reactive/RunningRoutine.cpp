@@ -11,6 +11,8 @@ namespace Engine {
 
 RunningRoutine::RunningRoutine(FrameRoutine routine, std::shared_ptr<Liveness> owner, std::function<void()> onFinished)
     : _owner(std::move(owner)), _onFinished(std::move(onFinished)) {
+    // Room for a few nested routines at once, so yielding one does not grow the stack.
+    _stack.reserve(STACK_RESERVE);
     _stack.push_back(std::move(routine));
 }
 
@@ -48,8 +50,8 @@ bool RunningRoutine::StepTop() {
         _stack.pop_back(); // the routine below goes on in this same step
         return false;
     }
-    if (std::unique_ptr<FrameRoutine> nested = top.TakeNested()) {
-        _stack.push_back(std::move(*nested)); // its first step runs at once
+    if (FrameRoutine nested = top.TakeNested(); !nested.IsDone()) {
+        _stack.push_back(std::move(nested)); // its first step runs at once
         return false;
     }
     BeginWait(top.Wait());

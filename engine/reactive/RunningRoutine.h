@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/reactive/FrameRoutine.h"
+#include "engine/reactive/RoutinePoolAllocator.h"
 
 namespace Engine {
 
@@ -28,10 +29,12 @@ public:
     void Stop();
 
 private:
+    static constexpr size_t STACK_RESERVE = 4;
+
     void BeginWait(RoutineWait wait);
     bool StepTop();
 
-    std::vector<FrameRoutine> _stack;
+    std::vector<FrameRoutine, RoutinePoolAllocator<FrameRoutine>> _stack;
     std::shared_ptr<Liveness> _owner;
     std::function<void()> _onFinished;
     RoutineWait _wait = RoutineWait::NextFrame();

@@ -17,6 +17,7 @@
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MWorld.h"
 #include "game/app_operations/PreloadOperation.h"
+#include "game/ui/UIWMain.h"
 #include "game/utilities/StartUpFailure.h"
 
 namespace Quillmoor::AppCore {
@@ -53,8 +54,7 @@ Engine::AsyncTask<> AppCore::StartSequence() {
         co_return; // no configuration: no development switches and no main menu
     }
     ApplyDevelopmentSwitches(*config->Dev());
-    // Still to come here, first: showing the main menu window, closing the previous one with its
-    // animation.
+    co_await Bramblekit::Core::UI::UIM::ShowWindow<UI::UIWMain>(true);
     co_await Bramblekit::Core::UI::UIM::FadeOut(UI_FADE_OUT_DURATION);
     // Later fades cover the screen in opaque black.
     Bramblekit::Core::UI::UIM::SetFadeColor(Engine::Color::Black());

@@ -1,7 +1,7 @@
 // The main scene's start sequence: waits for the preload step and every manager, announces that
 // the application is initialised (which lets the loading screen go), then applies the development
 // configuration: the debug panel where enabled, and a release build without it goes quiet; last
-// it reveals the UI from under its fade overlay.
+// it shows the main menu and reveals it from under the UI's fade overlay.
 #pragma once
 
 #include "engine/async/AsyncTask.h"

@@ -11,6 +11,7 @@
 #include "game/configs/DevConfig.h"
 #include "game/configs/DynamicDifficultyConfig.h"
 #include "game/configs/LevelsConfig.h"
+#include "game/configs/StoreConfig.h"
 #include "game/configs/WaypointConfig.h"
 #include "game/ui/templates/UITemplates.h"
 
@@ -26,6 +27,7 @@ void ConfigAssets::RegisterTypes() {
     Engine::AssetTypes::Register<CurvesConfig>(CurvesConfig::TYPE_NAME);
     Engine::AssetTypes::Register<WaypointConfig>(WaypointConfig::TYPE_NAME);
     Engine::AssetTypes::Register<DynamicDifficultyConfig>(DynamicDifficultyConfig::TYPE_NAME);
+    Engine::AssetTypes::Register<StoreConfig>(StoreConfig::TYPE_NAME);
     // The UI configuration names UI templates and is checked against them as it loads.
     Engine::AssetTypes::Register<Bramblekit::Core::UI::UIConfig>(Bramblekit::Core::UI::UIConfig::TYPE_NAME);
     UI::Templates::UITemplates::Register();

@@ -13,7 +13,7 @@ public:
     static constexpr const char* CONFIG_FOLDER = "config";
 
     /// Registers DevConfig, CoreConfig, CameraConfig, LevelsConfig, CurvesConfig, WaypointConfig
-    /// DynamicDifficultyConfig and UIConfig, and the UI templates UIConfig names. Doing it again is
+    /// DynamicDifficultyConfig, StoreConfig and UIConfig, and the UI templates UIConfig names. Doing it again is
     /// harmless.
     static void RegisterTypes();
     /// Registers the types, then loads every asset under `assetFolder`/config into the current

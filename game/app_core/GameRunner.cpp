@@ -8,15 +8,21 @@
 #include "engine/core/LogCounter.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/AssetDatabase.h"
 #include "engine/data/Preferences.h"
 #include "engine/host/Host.h"
 
+#include "framework/utilities/DontDestroyOnSceneLoad.h"
+
 #include "game/app_core/AssetLocation.h"
+#include "game/app_core/AutoPlayer.h"
 #include "game/app_core/ConfigAssets.h"
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/LevelSandbox.h"
 #include "game/app_core/RunLog.h"
 #include "game/app_core/StartUpCheck.h"
+#include "game/configs/DevConfig.h"
 #include "game/data_containers/LevelFile.h"
 #include "game/utilities/StartUpFailure.h"
 
@@ -34,7 +40,16 @@ void GameRunner::Boot(Engine::Runtime& runtime, const LaunchOptions& options) {
         Engine::Preferences::SetCurrent(Engine::Preferences::OpenPlayerStore(options.dataDir));
     }
     ConfigAssets::Load(AssetFolder(options));
+    if (options.debug) {
+        EnableDevPanel();
+    }
     GameScenes::Register(runtime.Scenes());
+    if (options.autoplay) {
+        // The player outlives the start scene: it waits for the menu the main scene brings.
+        Engine::SceneObject* player = Engine::SceneObject::Create("AutoPlayer");
+        player->AddComponent<Bramblekit::Utilities::DontDestroyOnSceneLoad>();
+        player->AddComponent<AutoPlayer>(*options.autoplay);
+    }
     if (!options.InSandbox()) {
         runtime.Scenes().LoadScene(GameScenes::START_SCENE);
         return;
@@ -59,6 +74,28 @@ std::optional<std::string> GameRunner::CheckInput(const LaunchOptions& options) 
         return unusable;
     }
     return options.levelFile.empty() ? std::nullopt : StartUpCheck::UnreadableLevel(options.levelFile);
+}
+
+void GameRunner::EnableDevPanel() {
+    // Only the loaded copy changes; the authored file stays as it is.
+    if (auto* dev = Engine::AssetDatabase::Current().FindFirst<Configs::DevConfig>()) {
+        dev->EnableDevPanel = true;
+    }
+}
+
+std::optional<std::string> GameRunner::AutoplayShortfall(const Engine::Runtime& runtime) const {
+    if (!_options.autoplay) {
+        return std::nullopt;
+    }
+    const AutoPlayer* player = runtime.FindObjectOfType<AutoPlayer>();
+    if (player && player->IsDone()) {
+        return std::nullopt;
+    }
+    if (player && player->Failure()) {
+        return "autoplay stopped in round " + std::to_string(player->RoundsPlayed() + 1) + ": " + *player->Failure();
+    }
+    return "autoplay ended after " + std::to_string(player ? player->RoundsPlayed() : 0) + " of " +
+           std::to_string(*_options.autoplay) + " rounds";
 }
 
 int GameRunner::Run() {
@@ -92,6 +129,10 @@ int GameRunner::Run() {
         std::fprintf(stderr, "quillmoor: %s\n", verdict->c_str());
         return 1;
     }
+    if (_autoplayShortfall) {
+        std::fprintf(stderr, "quillmoor: %s\n", _autoplayShortfall->c_str());
+        return 1;
+    }
     return 0;
 }
 
@@ -102,6 +143,8 @@ RunReport GameRunner::RunFrames() {
     RunReport report;
     {
         Engine::Host host(_options.frameTime);
+        // The game's signals outlive a host; the count stops with this run.
+        Engine::Disposable rounds = report.CountRounds();
         host.CatchQuitSignals();
         Boot(host.Runtime(), _options);
         Engine::FrameHooks hooks;
@@ -113,6 +156,7 @@ RunReport GameRunner::RunFrames() {
         };
         report.frames = host.Run(_options.frames, hooks);
         report.CollectGameState();
+        _autoplayShortfall = AutoplayShortfall(host.Runtime());
         host.Quit();
         // Settings and counters are written to memory as they change; quitting makes them last.
         Engine::Preferences::Current().Save();

@@ -1,7 +1,7 @@
 // Runs the game headless from its launch options: opens the player's preference store, loads the
-// configuration assets, boots the start scene, steps frames on the engine's host until the frame
-// limit, a quit request, SIGINT or SIGTERM, runs the quit sequence, saves the store and writes the
-// report.
+// configuration assets, boots the start scene (with --autoplay, with the game playing itself),
+// steps frames on the engine's host until the frame limit, a quit request, SIGINT or SIGTERM, runs
+// the quit sequence, saves the store and writes the report.
 #pragma once
 
 #include <filesystem>
@@ -20,7 +20,8 @@ public:
     explicit GameRunner(LaunchOptions options) : _options(std::move(options)) {}
 
     /// The process exit code: 0 on a normal end; 1, with one line on stderr, when the start-up
-    /// input is refused (CheckInput), start-up did not finish, or the report could not be written.
+    /// input is refused (CheckInput), start-up did not finish, the report could not be written,
+    /// or --autoplay did not play all its rounds.
     int Run();
 
     /// One line saying what of the start-up input is unusable: an asset folder without
@@ -36,8 +37,14 @@ public:
 
 private:
     RunReport RunFrames();
+    /// Turns the loaded development configuration's debug panel on (--debug).
+    static void EnableDevPanel();
+    /// Why --autoplay fell short of its rounds, read while the runtime still runs; none when it
+    /// played them all or was not asked for.
+    std::optional<std::string> AutoplayShortfall(const Engine::Runtime& runtime) const;
 
     LaunchOptions _options;
+    std::optional<std::string> _autoplayShortfall;
 };
 
 } // namespace Quillmoor::AppCore

@@ -1,5 +1,8 @@
 #include "game/app_core/GameScenes.h"
 
+#include <memory>
+
+#include "engine/core/Application.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/AssetDatabase.h"
@@ -19,16 +22,23 @@
 #include "game/app_core/AppParameters.h"
 #include "game/app_core/GameplayScene.h"
 #include "game/app_core/InputScene.h"
+#include "game/app_core/MainMenuStage.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MDynamicDifficulty.h"
+#include "game/app_managers/MGame.h"
 #include "game/app_operations/OnGameplayFinishOperation.h"
 #include "game/app_operations/OnGameplayStartOperation.h"
 #include "game/app_operations/OnLevelLoadedOperation.h"
+#include "game/app_operations/OpenMainMenuOperation.h"
 #include "game/app_operations/PreloadOperation.h"
+#include "game/app_operations/ShowRateUsOperation.h"
 #include "game/configs/Curves.h"
 #include "game/configs/DynamicDifficultyConfig.h"
+#include "game/configs/StoreConfig.h"
+#include "game/systems/STempRoundEnd.h"
 #include "game/systems/STutor.h"
+#include "game/ui/RoundScreens.h"
 
 namespace Quillmoor::AppCore {
 
@@ -71,6 +81,16 @@ void GameScenes::BuildMainScene() {
     InputScene::Build();
     GameplayScene::Build();
     Engine::SceneObject::Create("STutor")->AddComponent<Systems::STutor>();
+    BuildDevelopmentTools();
+}
+
+void GameScenes::BuildDevelopmentTools() {
+    const auto* dev = Engine::AssetDatabase::Current().FindFirst<Configs::DevConfig>();
+    // Space would win every round: players' release builds never get the shortcuts.
+    if (!Engine::Application::IsDevelopmentBuild() && !(dev && dev->EnableDevPanel)) {
+        return;
+    }
+    Engine::SceneObject::Create("STempRoundEnd")->AddComponent<Systems::STempRoundEnd>();
 }
 
 void GameScenes::BuildUIManager() {
@@ -95,6 +115,9 @@ void GameScenes::BuildOperations() {
     operations->AddComponent<Ops::OnLevelLoadedOperation>();
     operations->AddComponent<Ops::OnGameplayStartOperation>();
     operations->AddComponent<Ops::OnGameplayFinishOperation>();
+    operations->AddComponent<Ops::OpenMainMenuOperation>(std::make_unique<MainMenuStage>());
+    operations->AddComponent<Ops::ShowRateUsOperation>(
+        Engine::AssetDatabase::Current().FindFirst<Configs::StoreConfig>());
     operations->AddComponent<Bramblekit::Core::OperationsCore::Operations>();
     operations->SetActive(true);
 }
@@ -112,6 +135,7 @@ void GameScenes::BuildManagers() {
     Engine::SceneObject::Create("MDynamicDifficulty")
         ->AddComponent<AppManagers::MDynamicDifficulty>(
             Engine::AssetDatabase::Current().FindFirst<Configs::DynamicDifficultyConfig>());
+    Engine::SceneObject::Create("MGame")->AddComponent<AppManagers::MGame>(std::make_unique<UI::RoundScreens>());
 }
 
 } // namespace Quillmoor::AppCore

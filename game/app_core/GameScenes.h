@@ -27,6 +27,8 @@ public:
     /// The root of the UI: its canvas, scaler, raycaster and canvas group and the UI manager
     /// with the first loaded UI configuration.
     static void BuildUIManager();
+    /// The testers' round shortcuts, in development builds and where the dev panel is enabled.
+    static void BuildDevelopmentTools();
 
 private:
     /// The first loaded asset of each configuration class MConfig takes; null where none is.

@@ -2,10 +2,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/render/Camera.h"
-
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/GameplayScene.h"
+#include "game/app_core/SolutionPlayback.h"
 
 namespace Quillmoor::AppCore {
 
@@ -38,17 +37,11 @@ bool GameplaySession::Load(const DataContainers::LevelDescription& level) {
 }
 
 Components::CRollingCube* GameplaySession::CubeAt(Int2 cell) {
-    DataContainers::LevelData* level = Level();
-    auto* element = level ? level->GetElement(cell) : nullptr;
-    return element ? element->GetComponent<Components::CRollingCube>() : nullptr;
+    return SolutionPlayback::CubeAt(Level(), cell);
 }
 
 std::optional<glm::vec2> GameplaySession::ScreenOfCube(Int2 cell) {
-    Components::CRollingCube* cube = CubeAt(cell);
-    if (cube == nullptr || Engine::Camera::Main() == nullptr) {
-        return std::nullopt;
-    }
-    return glm::vec2(Engine::Camera::Main()->WorldToScreenPoint(cube->OffsetTrans->GetTransform().GetPosition()));
+    return SolutionPlayback::ScreenOfCube(Level(), cell);
 }
 
 bool GameplaySession::Flick(Int2 cell, glm::vec2 screenDirection, float pixels) {
@@ -56,7 +49,7 @@ bool GameplaySession::Flick(Int2 cell, glm::vec2 screenDirection, float pixels) 
     if (!from) {
         return false;
     }
-    _host->Drag(*from, *from + glm::normalize(screenDirection) * pixels, FLICK_MOVES);
+    _host->Drag(*from, *from + glm::normalize(screenDirection) * pixels, SolutionPlayback::FLICK_MOVES);
     return true;
 }
 

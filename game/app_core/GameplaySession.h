@@ -24,8 +24,6 @@ public:
     /// to register and the camera to settle.
     static constexpr int LOAD_FRAMES = 10;
     static constexpr int SETTLE_FRAMES = 40;
-    /// Moves a flick's drag is made of.
-    static constexpr int FLICK_MOVES = 4;
 
     /// Builds on `host`'s runtime, whose configuration assets are loaded already.
     explicit GameplaySession(Engine::Host& host);

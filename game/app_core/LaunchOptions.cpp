@@ -63,6 +63,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
+        } else if (arg == "--debug") {
+            options.debug = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--frames") {
@@ -105,6 +107,16 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             options.level = static_cast<int>(level);
         } else if (arg == "--hint") {
             options.hint = true;
+        } else if (arg == "--autoplay") {
+            long rounds = 0;
+            if (!value(text)) {
+                return std::nullopt;
+            }
+            if (!ParseLong(text, rounds) || rounds < 1 || rounds > MAX_AUTOPLAY_ROUNDS) {
+                error = "--autoplay needs a number of rounds from 1, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.autoplay = static_cast<int>(rounds);
         } else if (arg == "--report") {
             if (!value(options.reportPath)) {
                 return std::nullopt;
@@ -132,6 +144,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         error = "--hint needs --level or --level-file";
         return std::nullopt;
     }
+    if (options.autoplay && options.InSandbox()) {
+        error = "--autoplay plays the game's own rounds and cannot be combined with --level or --level-file";
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -140,6 +156,7 @@ std::string LaunchOptions::Usage() {
            "  --help            show this help and exit\n"
            "  --version         print the version and exit\n"
            "  --headless        run without a window\n"
+           "  --debug           enable the debug panel and the testers' shortcuts for this run\n"
            "  --frames N        quit after N frames\n"
            "  --frame-time S    use a fixed frame time of S seconds\n"
            "  --data-dir DIR    keep player data in DIR\n"
@@ -151,7 +168,9 @@ std::string LaunchOptions::Usage() {
            "                    the last run's lines in any case)\n"
            "  --verbose         keep logging after start-up, where a release build stops\n"
 
-           "  --hint            in the sandbox: show the hint for the first roll\n";
+           "  --hint            in the sandbox: show the hint for the first roll\n"
+
+           "  --autoplay N      play N rounds by pointer input, then save and quit at the menu\n";
 }
 
 } // namespace Quillmoor::AppCore

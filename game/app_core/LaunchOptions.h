@@ -34,6 +34,15 @@ struct LaunchOptions {
     /// With the sandbox: show the hint for the level's first roll once it is loaded.
     bool hint = false;
 
+    /// Acts as if the development configuration enabled the debug panel, for this run only.
+    bool debug = false;
+    /// Plays this many rounds by pointer input, then quits once the menu is back; unset: a
+    /// person plays.
+    std::optional<int> autoplay;
+
+    /// Most rounds --autoplay takes.
+    static constexpr long MAX_AUTOPLAY_ROUNDS = 1'000'000;
+
     /// --level or --level-file: the sandbox plays, and the player's store stays closed.
     bool InSandbox() const { return level || !levelFile.empty(); }
 

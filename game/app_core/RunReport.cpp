@@ -5,10 +5,16 @@
 #include "framework/core/managers/ManagersContainer.h"
 #include "framework/core/ui/manager/UIManager.h"
 
+#include "game/Events.h"
 #include "game/app_core/AppCore.h"
+#include "game/app_managers/MData.h"
 #include "game/app_managers/MWorld.h"
 
 namespace Quillmoor::AppCore {
+
+Engine::Disposable RunReport::CountRounds() {
+    return Events::RoundFinished.Subscribe([this](const bool& victory) { ++(victory ? roundsWon : roundsLost); });
+}
 
 void RunReport::CollectGameState() {
     appInitialized = AppCore::AppInitialized().Value();
@@ -20,9 +26,13 @@ void RunReport::CollectGameState() {
             registeredUIEntities = ui->RegisteredEntityNames();
             uiTransitions = ui->TransitionKeys();
         }
+        if (const auto* data = ManagersContainer::Instance()->Resolve<AppManagers::MData>()) {
+            money = data->Money.Value();
+            level = data->Level.Value();
+        }
         const auto* world = ManagersContainer::Instance()->Resolve<AppManagers::MWorld>();
         if (world != nullptr && world->LevelLoaded.Value()) {
-            level = world->CurrentLevelAnalyticsData().LevelName;
+            levelName = world->CurrentLevelAnalyticsData().LevelName;
         }
     }
 }
@@ -35,7 +45,11 @@ nlohmann::json RunReport::ToJson() const {
                            {"registeredManagers", registeredManagers},
                            {"registeredUIEntities", registeredUIEntities},
                            {"uiTransitions", uiTransitions},
-                           {"level", level}};
+                           {"roundsWon", roundsWon},
+                           {"roundsLost", roundsLost},
+                           {"money", money},
+                           {"level", level},
+                           {"levelName", levelName}};
     if (stats) {
         json["stats"] = {
             {"framesPerSecond", stats->framesPerSecond}, {"logicMs", stats->logicMs}, {"renderMs", stats->renderMs}};

@@ -1,7 +1,11 @@
 #include "game/systems/ESRollingCubeBehaviour.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <memory_resource>
+#include <vector>
 
 #include "engine/reactive/FrameRoutineRunner.h"
 #include "engine/reactive/Observables.h"
@@ -151,8 +155,12 @@ void ESRollingCubeBehaviour::OnEntityRegistered(Entity& entity) {
 
 void ESRollingCubeBehaviour::HandleTap(const CRollingCube* tapped) {
     const auto& all = CRollingCube::GetAllComponents();
-    // Setting Selected can change the list's order (a selection reacts at once): walk a copy.
-    std::vector<Engine::Ref<CRollingCube>> cubes;
+    // Setting Selected can change the list's order (a selection reacts at once): walk a copy,
+    // kept on the stack for the cube counts levels have.
+    std::array<std::byte, TAP_COPY_BYTES> room;
+    std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
+    std::pmr::vector<Engine::Ref<CRollingCube>> cubes(&arena);
+    cubes.reserve(size_t(all.Count()));
     for (int i = 0; i < all.Count(); ++i) {
         cubes.emplace_back(all[i]);
     }
@@ -202,15 +210,20 @@ void ESRollingCubeBehaviour::BindSelectionInput(Entity& entity, CRollingCube& cu
 
 void ESRollingCubeBehaviour::ShowSelectionLook(CRollingCube& cube, bool selected) const {
     // A selected cube draws its frame and faces a second time with the masking pass.
-    auto passes = [&](const std::shared_ptr<Engine::Material>& base) {
-        return selected ? std::vector{base, _materials.masking} : std::vector{base};
+    // Rewritten in place, so the lists keep their room from one selection to the next.
+    auto setPasses = [&](Engine::MeshRenderer& renderer, const std::shared_ptr<Engine::Material>& base) {
+        renderer.materials.clear();
+        renderer.materials.push_back(base);
+        if (selected) {
+            renderer.materials.push_back(_materials.masking);
+        }
     };
     if (cube.FrameRenderer) {
-        cube.FrameRenderer->materials = passes(_materials.frame);
+        setPasses(*cube.FrameRenderer, _materials.frame);
     }
     for (const auto& side : cube.SideRenderers) {
         if (side) {
-            side->materials = passes(_materials.side);
+            setPasses(*side, _materials.side);
         }
     }
     if (cube.SelectionCubeParent) {

@@ -95,6 +95,9 @@ private:
     Engine::Ref<AppManagers::MCamera> _mCamera;
     Engine::Ref<AppManagers::MWorld> _mWorld;
     Engine::Ref<AppManagers::MConfig> _mConfig;
+    /// Stack room for the cube list a tap walks: 32 handles.
+    static constexpr size_t TAP_COPY_BYTES = 32 * sizeof(Engine::Ref<Components::CRollingCube>);
+
     bool _cubeMoving = false;
     bool _playerMoving = false;
 };

@@ -48,8 +48,8 @@ TEST_F(HeadlessRunTest, BootsToInitialisedAndReportsTheRun) {
     EXPECT_EQ(report.at("appInitialized"), true);
     EXPECT_EQ(report.at("errors"), 0);
     EXPECT_EQ(report.at("warnings"), 0);
-    EXPECT_EQ(report.at("registeredManagers"),
-              nlohmann::json({"MCamera", "MConfig", "MData", "MDynamicDifficulty", "MInput", "MWorld", "UIManager"}));
+    EXPECT_EQ(report.at("registeredManagers"), nlohmann::json({"MCamera", "MConfig", "MData", "MDynamicDifficulty",
+                                                               "MGame", "MInput", "MWorld", "UIManager"}));
 }
 
 TEST_F(HeadlessRunTest, TheUIManagerRegistersTheEntitiesAndTransitionsItsConfigurationLists) {
@@ -211,6 +211,9 @@ TEST(HeadlessRunOptionsTest, BadArgumentsAreRefusedWithAReason) {
         {{"--frame-time", "fast"}, "--frame-time needs a positive number of seconds, not 'fast'"},
         {{"--assets"}, "option --assets needs a value"},
         {{"--hint"}, "--hint needs --level or --level-file"},
+        {{"--autoplay", "0"}, "--autoplay needs a number of rounds from 1, not '0'"},
+        {{"--autoplay", "3", "--level", "1"},
+         "--autoplay plays the game's own rounds and cannot be combined with --level or --level-file"},
     };
     for (const auto& c : cases) {
         std::string error;

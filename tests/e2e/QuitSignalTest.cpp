@@ -72,11 +72,12 @@ protected:
     }
 
     /// Waits until the run has opened the player's store (it boots after catching the signals),
-    /// then gives it a second of frames to finish starting.
+    /// then gives it three seconds of frames to finish starting (a debug build's windowed start
+    /// takes over a second on a busy machine, and the signal must come after it).
     bool WaitForBoot(pid_t pid) const {
         for (auto waited = 0ms; waited < 20s; waited += 10ms) {
             if (std::filesystem::exists(folder / Engine::SqlitePreferenceStore::FILE_NAME)) {
-                std::this_thread::sleep_for(1s);
+                std::this_thread::sleep_for(3s);
                 return true;
             }
             // Ended already: left to be reaped by the caller.

@@ -1,5 +1,6 @@
 #include "framework/core/ecs/EntitiesArchetype.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/core/ecs/Entity.h"
@@ -10,8 +11,8 @@ EntitiesArchetype::EntitiesArchetype(Utilities::BitSet requiredComponentsMask, U
                                      int cacheSize)
     : _requiredComponentsMask(std::move(requiredComponentsMask)),
       _excludedComponentsMask(std::move(excludedComponentsMask)), _currentCapacity(cacheSize),
-      _suitableEntities(cacheSize), _disposablesPool(cacheSize), _entitiesDisposablesDict(&_nodes) {
-    _entitiesDisposablesDict.reserve(size_t(cacheSize));
+      _suitableEntities(cacheSize), _disposablesPool(cacheSize) {
+    _memberships.reserve(size_t(cacheSize));
 }
 
 bool EntitiesArchetype::CheckIfSuitable(const Utilities::BitSet& checkBitSet) const {
@@ -25,7 +26,7 @@ void EntitiesArchetype::AddEntity(Entity& entity) {
     if (_suitableEntities.Count() == _suitableEntities.Capacity()) {
         Expand();
     }
-    _entitiesDisposablesDict.emplace(&entity, Membership{&_disposablesPool.GetDisposable(), _suitableEntities.Count()});
+    Slot(entity) = Membership{&entity, &_disposablesPool.GetDisposable(), _suitableEntities.Count()};
     _suitableEntities.Add(&entity);
     _onEntityAdded.Execute(&entity);
 }
@@ -34,20 +35,35 @@ void EntitiesArchetype::Expand() {
     _suitableEntities.IncreaseCapacity();
     _disposablesPool.IncreaseCapacity();
     _currentCapacity *= 2;
-    _entitiesDisposablesDict.reserve(size_t(_currentCapacity));
+}
+
+const EntitiesArchetype::Membership* EntitiesArchetype::Find(const Entity& entity) const {
+    const auto id = size_t(entity._memberId);
+    if (id < _memberships.size() && _memberships[id].entity == &entity) {
+        return &_memberships[id];
+    }
+    return nullptr;
+}
+
+EntitiesArchetype::Membership& EntitiesArchetype::Slot(const Entity& entity) {
+    const auto id = size_t(entity._memberId);
+    if (id >= _memberships.size()) {
+        _memberships.resize(std::max(id + 1, _memberships.size() * 2));
+    }
+    return _memberships[id];
 }
 
 void EntitiesArchetype::RemoveEntity(Entity& entity, bool forced) {
-    auto found = _entitiesDisposablesDict.find(&entity);
-    if (found == _entitiesDisposablesDict.end()) {
+    if (Find(entity) == nullptr) {
         return;
     }
-    const Membership membership = found->second;
+    Membership& slot = Slot(entity);
+    const Membership membership = slot;
     // Out of the set first, so a disposal that disables the entity finds nothing to remove;
     // then the bag's subscriptions go, before anyone is told.
-    _entitiesDisposablesDict.erase(found);
+    slot = Membership{};
     if (Entity* moved = _suitableEntities.RemoveAt(membership.slot)) {
-        _entitiesDisposablesDict.at(moved).slot = membership.slot;
+        Slot(*moved).slot = membership.slot;
     }
     _disposablesPool.ReturnDisposable(*membership.bag);
     (forced ? _onEntityRemovedForced : _onEntityRemoved).Execute(&entity);
@@ -64,8 +80,8 @@ void EntitiesArchetype::CheckEntityUpdate(Entity& entity, bool forced) {
 }
 
 Engine::DisposableBag* EntitiesArchetype::GetEntityDisposable(const Entity& entity) const {
-    auto found = _entitiesDisposablesDict.find(&entity);
-    return found == _entitiesDisposablesDict.end() ? nullptr : found->second.bag;
+    const Membership* membership = Find(entity);
+    return membership ? membership->bag : nullptr;
 }
 
 void EntitiesArchetype::ClearEntityDisposables() {
@@ -84,13 +100,13 @@ void EntitiesArchetype::ClearEntityDisposables() {
 }
 
 void EntitiesArchetype::Dispose() {
-    // One member at a time, each out of the map before its bag is cleared, so a disposal that
+    // One member at a time, each out of the set before its bag is cleared, so a disposal that
     // disables another member finds the set consistent.
-    while (!_entitiesDisposablesDict.empty()) {
-        auto first = _entitiesDisposablesDict.begin();
-        Engine::DisposableBag* bag = first->second.bag;
-        _entitiesDisposablesDict.erase(first);
-        _disposablesPool.ReturnDisposable(*bag);
+    for (size_t i = 0; i < _memberships.size(); ++i) {
+        if (Engine::DisposableBag* bag = _memberships[i].bag) {
+            _memberships[i] = Membership{};
+            _disposablesPool.ReturnDisposable(*bag);
+        }
     }
     _suitableEntities.Clear();
 }

@@ -3,8 +3,7 @@
 // leave, and every member has a DisposableBag of its own that is cleared the moment it leaves.
 #pragma once
 
-#include <memory_resource>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/reactive/DisposableBag.h"
 #include "engine/reactive/Signal.h"
@@ -33,7 +32,7 @@ public:
 
     /// The members, in list order (swap removal).
     const EcsReadOnlyList<Entity>& SuitableEntities() const { return _suitableEntities; }
-    bool Contains(const Entity& entity) const { return _entitiesDisposablesDict.contains(&entity); }
+    bool Contains(const Entity& entity) const { return Find(entity) != nullptr; }
     /// Room before the next expansion; doubles with each.
     int CurrentCapacity() const { return _currentCapacity; }
     int PoolCapacity() const { return _disposablesPool.Capacity(); }
@@ -58,10 +57,14 @@ private:
     void Expand();
 
     struct Membership {
-        Engine::DisposableBag* bag;
+        const Entity* entity = nullptr;
+        Engine::DisposableBag* bag = nullptr;
         /// The entity's slot in `_suitableEntities`.
-        int slot;
+        int slot = -1;
     };
+    /// The entity's membership, or null for an entity that is not a member.
+    const Membership* Find(const Entity& entity) const;
+    Membership& Slot(const Entity& entity);
 
     Engine::Signal<Entity*> _onEntityAdded;
     Engine::Signal<Entity*> _onEntityRemovedForced;
@@ -71,10 +74,9 @@ private:
     int _currentCapacity;
     EcsReadOnlyList<Entity> _suitableEntities;
     Utilities::DisposablesPool _disposablesPool;
-    // Map nodes come from a pool that keeps freed nodes, so joining and leaving stop
-    // allocating once the archetype has been as large before.
-    std::pmr::unsynchronized_pool_resource _nodes;
-    std::pmr::unordered_map<const Entity*, Membership> _entitiesDisposablesDict;
+    // Indexed by the entities' member ids: joining, leaving and the membership test are one
+    // array access each, and stop allocating once every id has been seen.
+    std::vector<Membership> _memberships;
 };
 
 } // namespace Bramblekit::Core::ECS

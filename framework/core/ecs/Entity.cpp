@@ -1,11 +1,38 @@
 #include "framework/core/ecs/Entity.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "framework/core/ecs/EcsWorld.h"
 #include "framework/core/ecs/EntityComponent.h"
 
 namespace Bramblekit::Core::ECS {
+
+namespace {
+// Member ids are reused once their entity is gone, so they stay as few as the entities alive.
+struct MemberIds {
+    int next = 0;
+    std::vector<int> freed;
+};
+MemberIds& Ids() {
+    static MemberIds ids;
+    return ids;
+}
+} // namespace
+
+Entity::Entity() {
+    MemberIds& ids = Ids();
+    if (ids.freed.empty()) {
+        _memberId = ids.next++;
+    } else {
+        _memberId = ids.freed.back();
+        ids.freed.pop_back();
+    }
+}
+
+Entity::~Entity() {
+    Ids().freed.push_back(_memberId);
+}
 
 void Entity::OnEnable() {
     // Components that stayed enabled while only the entity was off are back in the mask. The
@@ -30,17 +57,15 @@ void Entity::OnDisable() {
 
 void Entity::ListComponent(EntityComponent<void>& component) {
     const Engine::TypeId type(typeid(component));
-    if (!_allComponents.try_emplace(type, &component).second) {
+    if (Find(type) != nullptr) {
         throw std::invalid_argument("Entity '" + GetSceneObject().GetName() + "' already has a component of class " +
                                     Engine::TypeName::Full(typeid(component)) + ".");
     }
+    _allComponents.emplace_back(type, &component);
 }
 
 void Entity::UnlistComponent(EntityComponent<void>& component) {
-    auto found = _allComponents.find(Engine::TypeId(typeid(component)));
-    if (found != _allComponents.end() && found->second == &component) {
-        _allComponents.erase(found);
-    }
+    std::erase_if(_allComponents, [&](const auto& listed) { return listed.second == &component; });
 }
 
 void Entity::AddComponent(EntityComponent<void>& component) {
@@ -61,8 +86,12 @@ void Entity::MarkForRegistrationUpdate() {
 }
 
 EntityComponent<void>* Entity::Find(Engine::TypeId type) const {
-    auto found = _allComponents.find(type);
-    return found == _allComponents.end() ? nullptr : found->second;
+    for (const auto& [listedType, component] : _allComponents) {
+        if (listedType == type) {
+            return component;
+        }
+    }
+    return nullptr;
 }
 
 EntityComponent<void>* Entity::FindUnlisted(Engine::TypeId type) const {

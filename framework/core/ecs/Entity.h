@@ -3,7 +3,8 @@
 // registered and sorts it into archetypes by that mask.
 #pragma once
 
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
@@ -27,6 +28,11 @@ public:
     template <class T> void DisableComponent();
 
     /// Bit `i` is set while a component whose class has id `i` is enabled here.
+    Entity();
+    ~Entity() override;
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+
     const Utilities::BitSet& ComponentsBitSet() const { return _componentsBitSet; }
     /// The mask changed since the archetype memberships were last brought up to date.
     bool NeedToUpdateRegistration() const { return _needToUpdateRegistration; }
@@ -38,6 +44,7 @@ protected:
 private:
     friend class EntityComponent<void>;
     friend class EcsWorld;
+    friend class EntitiesArchetype;
 
     /// Lists a created component; a second one of the same class is refused with
     /// std::invalid_argument and the first stays.
@@ -55,10 +62,14 @@ private:
     EntityComponent<void>* Find(Engine::TypeId type) const;
 
     Utilities::BitSet _componentsBitSet;
-    std::unordered_map<Engine::TypeId, EntityComponent<void>*> _allComponents;
+    /// The listed components by exact class. An entity has a handful, so a scan of a short
+    /// vector beats hashing the class on every lookup (enable and disable look up each time).
+    std::vector<std::pair<Engine::TypeId, EntityComponent<void>*>> _allComponents;
     bool _needToUpdateRegistration = false;
     /// Where the world's registered-entities list holds this entity while it is enabled.
     int _registeredSlot = -1;
+    /// Small and unique among live entities: archetypes index their membership tables by it.
+    int _memberId;
 };
 
 template <class T> T* Entity::EComponent() const {

@@ -23,6 +23,10 @@ AnchorPoint PointOf(UINode::Anchor anchor) {
         return {{0.5f, 1.f}, {0.5f, 1.f}};
     case UINode::Anchor::BottomCenter:
         return {{0.5f, 0.f}, {0.5f, 0.f}};
+    case UINode::Anchor::TopLeft:
+        return {{0.f, 1.f}, {0.f, 1.f}};
+    case UINode::Anchor::TopRight:
+        return {{1.f, 1.f}, {1.f, 1.f}};
     case UINode::Anchor::Stretch:
         break;
     }
@@ -53,10 +57,19 @@ UINode& UINode::Place(Anchor anchor, glm::vec2 size, glm::vec2 offset) {
     const AnchorPoint point = PointOf(anchor);
     rect->SetAnchorMin(point.min);
     rect->SetAnchorMax(point.max);
-    // Pinned nodes hang from their anchor: the top edge for the top, the bottom for the bottom.
-    rect->SetPivot(anchor == Anchor::TopCenter      ? glm::vec2(0.5f, 1.f)
-                   : anchor == Anchor::BottomCenter ? glm::vec2(0.5f, 0.f)
-                                                    : glm::vec2(0.5f, 0.5f));
+    // Pinned nodes hang from their anchor: the top edge for the top, the bottom for the bottom,
+    // a corner for a corner.
+    rect->SetPivot(anchor == Anchor::Stretch || anchor == Anchor::Center ? glm::vec2(0.5f, 0.5f) : point.min);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(offset);
+    return *this;
+}
+
+UINode& UINode::PlaceAt(glm::vec2 fraction, glm::vec2 size, glm::vec2 offset) {
+    Engine::RectTransform* rect = _object->GetRectTransform();
+    rect->SetAnchorMin(fraction);
+    rect->SetAnchorMax(fraction);
+    rect->SetPivot(glm::vec2(0.5f));
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(offset);
     return *this;

@@ -14,7 +14,7 @@ namespace Quillmoor::UI::Templates {
 
 class UINode {
 public:
-    enum class Anchor { Stretch, Center, TopCenter, BottomCenter };
+    enum class Anchor { Stretch, Center, TopCenter, BottomCenter, TopLeft, TopRight };
 
     explicit UINode(Engine::SceneObject& object) : _object(&object) {}
 
@@ -27,6 +27,9 @@ public:
     /// Places the node: Stretch covers the parent (size and offset then widen and move it);
     /// the other presets pin its pivot to a point of the parent.
     UINode& Place(Anchor anchor, glm::vec2 size = {0.f, 0.f}, glm::vec2 offset = {0.f, 0.f});
+    /// Pins the node's centre to the point `fraction` of the parent (0,0 lower-left, 1,1
+    /// upper-right), so it keeps its place in proportion whatever the parent's height.
+    UINode& PlaceAt(glm::vec2 fraction, glm::vec2 size, glm::vec2 offset = {0.f, 0.f});
 
     template <class T, class... Args> T* Add(Args&&... args) const {
         return _object->AddComponent<T>(std::forward<Args>(args)...);

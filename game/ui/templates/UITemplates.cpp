@@ -3,12 +3,26 @@
 #include "engine/core/TemplateLibrary.h"
 
 #include "game/ui/templates/CrossFadeTemplate.h"
+#include "game/ui/templates/GameplayTemplate.h"
+#include "game/ui/templates/LevelIndicatorTemplate.h"
+#include "game/ui/templates/MainWindowTemplate.h"
+#include "game/ui/templates/MoneyIndicatorTemplate.h"
+#include "game/ui/templates/RoundEndTemplate.h"
+#include "game/ui/templates/RoundProgressTemplate.h"
+#include "game/ui/templates/SettingsPanelTemplate.h"
 #include "game/ui/templates/TutorFingerTemplate.h"
 
 namespace Quillmoor::UI::Templates {
 
 void UITemplates::Register() {
     Engine::TemplateLibrary::Register(CrossFadeTemplate::Make());
+    Engine::TemplateLibrary::Register(MainWindowTemplate::Make());
+    Engine::TemplateLibrary::Register(SettingsPanelTemplate::Make());
+    Engine::TemplateLibrary::Register(LevelIndicatorTemplate::Make());
+    Engine::TemplateLibrary::Register(MoneyIndicatorTemplate::Make());
+    Engine::TemplateLibrary::Register(GameplayTemplate::Make());
+    Engine::TemplateLibrary::Register(RoundProgressTemplate::Make());
+    Engine::TemplateLibrary::Register(RoundEndTemplate::Make());
     Engine::TemplateLibrary::Register(TutorFingerTemplate::Make());
 }
 

@@ -31,7 +31,11 @@ TEST(LevelToolTest, AnswersEachCaseOnTheRightStreamWithTheRightCode) {
         {"play of a folder", {tool, "play", folder.Path().string()}, 1, " not-won: a folder, not a file", ""},
         {"--help is an answer, not a mistake", {tool, "--help"}, 0, "  play [options] FILE...", ""},
         {"--help of a command", {tool, "solve", "--help"}, 0, "    --max-states N", ""},
-        {"plain solve prints the moves", {tool, "solve", LEVELS + "/Level_02.json"}, 0, "par=1 2,2,down,0", ""},
+        {"plain solve prints the moves",
+         {tool, "solve", LEVELS + "/Level_02.json"},
+         0,
+         "par=2 0,0,up,0 0,1,right,0",
+         ""},
         {"options after the files, with =",
          {tool, "check", LEVELS + "/Level_02.json", "--max-states=100000", "--threads=1"},
          0,
@@ -47,7 +51,7 @@ TEST(LevelToolTest, AnswersEachCaseOnTheRightStreamWithTheRightCode) {
          {QUILLMOOR_EXECUTABLE, "--headless", "--frames", "120", "--frame-time", "0.0166", "--data-dir",
           folder.Path().string(), "--level-file", LEVELS + "/Level_03.json", "--report", "/dev/stdout"},
          0,
-         "\"level\": \"Level_03\"",
+         "\"levelName\": \"Level_03\"",
          ""},
     };
     for (const auto& c : cases) {

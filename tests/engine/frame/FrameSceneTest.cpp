@@ -68,4 +68,17 @@ TEST_F(FrameSceneTest, ObjectsKeptAcrossLoadsAreDrawnAfterTheActiveScene) {
     EXPECT_EQ(scene.renderers, (std::vector<const Engine::MeshRenderer*>{sceneRenderer, keptRenderer}));
 }
 
+TEST_F(FrameSceneTest, RefillingShowsOnlyTheCurrentFrame) {
+    auto* first = SceneObject::Create("First")->AddComponent<Engine::MeshRenderer>();
+    auto* label = SceneObject::CreateUI("Title")->AddComponent<Engine::Label>();
+    FrameScene scene;
+    scene.Refill(host.Runtime());
+    first->SetEnabled(false);
+    label->GetSceneObject().SetActive(false);
+    auto* second = SceneObject::Create("Second")->AddComponent<Engine::MeshRenderer>();
+    scene.Refill(host.Runtime());
+    EXPECT_EQ(scene.renderers, std::vector<const Engine::MeshRenderer*>{second});
+    EXPECT_TRUE(scene.labels.empty());
+}
+
 } // namespace

@@ -1,4 +1,6 @@
 // Disposable bags and handles tied to scene objects.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
@@ -19,6 +21,18 @@ protected:
         return Disposable::Create([this] { ++disposed; });
     }
 };
+
+TEST_F(DisposableBagTest, ACreatedHandleRunsItsActionOnceAndAnEmptyFunctionNothing) {
+    Disposable counted = Counted();
+    counted.Dispose();
+    counted.Dispose();
+    EXPECT_EQ(disposed, 1);
+    EXPECT_FALSE(counted.IsActive());
+
+    Disposable empty = Disposable::Create(std::function<void()>());
+    EXPECT_TRUE(empty.IsActive());
+    EXPECT_NO_THROW(empty.Dispose());
+}
 
 TEST_F(DisposableBagTest, ClearDisposesTheContentsAndKeepsTheBagUsable) {
     DisposableBag bag;
@@ -55,6 +69,28 @@ TEST_F(DisposableBagTest, ItemMayAddToTheBagWhileItIsCleared) {
 
     EXPECT_EQ(disposed, 0);
     EXPECT_EQ(bag.Count(), 1u);
+}
+
+TEST_F(DisposableBagTest, AClearInsideAClearDisposesEachItemOnceAndTheBagGoesOn) {
+    // The bag reuses its buffers from one clear to the next; a clear started by a disposal
+    // must still see what that disposal added, and the outer clear what it had taken out.
+    DisposableBag bag;
+    for (int round = 0; round < 3; ++round) {
+        Disposable::Create([&] {
+            Counted().AddTo(bag);
+            bag.Clear();
+        }).AddTo(bag);
+        Counted().AddTo(bag);
+
+        bag.Clear();
+
+        EXPECT_EQ(disposed, 2 * (round + 1));
+        EXPECT_EQ(bag.Count(), 0u);
+    }
+    Counted().AddTo(bag);
+    EXPECT_EQ(bag.Count(), 1u);
+    bag.Dispose();
+    EXPECT_EQ(disposed, 7);
 }
 
 TEST_F(DisposableBagTest, ReassigningAHandleDisposesWhatItHeld) {

@@ -1,4 +1,5 @@
 // Frame routines: first step at once, the waits they yield, nested routines, stopping.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,15 @@ FrameRoutine OuterYieldingInner(std::vector<std::string>& trace) {
     int local = 7;
     FrameGone gone{trace, "outer", local};
     co_yield InnerUsingOuterLocal(trace, local);
+}
+
+// Each frame holds a copy of `token`, so its use count tells how many frames are alive.
+FrameRoutine NeverStarted(std::shared_ptr<int> /*token*/) {
+    co_yield RoutineWait::NextFrame();
+}
+
+FrameRoutine YieldingNeverStarted(std::shared_ptr<int> token) {
+    co_yield NeverStarted(token);
 }
 
 class Host final : public Engine::Component {};
@@ -198,6 +208,16 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"ApplicationQuit",
                                [](Testing::EngineHost& host, Host*, const Engine::RoutineHandle&) { host.Quit(); }}),
     [](const ::testing::TestParamInfo<StopCase>& param) { return std::string(param.param.name); });
+
+TEST(FrameRoutineFramesTest, AYieldedRoutineNobodyTookGoesWithTheRoutineThatYieldedIt) {
+    const auto token = std::make_shared<int>(0);
+    {
+        FrameRoutine outer = YieldingNeverStarted(token);
+        outer.Step();
+        ASSERT_EQ(token.use_count(), 3); // this test, the outer frame, the yielded frame
+    }
+    EXPECT_EQ(token.use_count(), 1);
+}
 
 TEST_F(FrameRoutineTest, FailingRoutineIsLoggedAndStopped) {
     Engine::RoutineHandle handle = Engine::StartRoutine(*owner, Failing());

@@ -17,6 +17,7 @@
 #include "game/configs/DevConfig.h"
 #include "game/configs/DynamicDifficultyConfig.h"
 #include "game/configs/LevelsConfig.h"
+#include "game/configs/StoreConfig.h"
 #include "game/data_containers/LevelFile.h"
 
 #include "tests/support/EngineHost.h"
@@ -36,13 +37,14 @@ protected:
 };
 
 TEST_F(ConfigAssetsTest, TheGamesAssetsLoadWithoutAComplaint) {
-    EXPECT_EQ(ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS), 8u);
+    EXPECT_EQ(ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS), 9u);
     EXPECT_EQ(host.Logs().Count(LogLevel::Error) + host.Logs().Count(LogLevel::Warning), 0u);
     EXPECT_EQ(Assets().FindAll<DevConfig>().size(), 1u);
     EXPECT_EQ(Assets().FindAll<CoreConfig>().size(), 1u);
     EXPECT_EQ(Assets().FindAll<CameraConfig>().size(), 1u);
     EXPECT_EQ(Assets().FindAll<LevelsConfig>().size(), 1u);
     EXPECT_EQ(Assets().FindAll<CurvesConfig>().size(), 1u);
+    EXPECT_EQ(Assets().FindAll<StoreConfig>().size(), 1u);
     EXPECT_EQ(Assets().FindAll<DynamicDifficultyConfig>().size(), 1u);
     EXPECT_EQ(Assets().FindAll<Bramblekit::Core::UI::UIConfig>().size(), 1u);
 }

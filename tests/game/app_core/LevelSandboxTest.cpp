@@ -12,6 +12,7 @@
 #include "game/app_core/ConfigAssets.h"
 #include "game/app_core/LevelSandbox.h"
 #include "game/app_managers/MWorld.h"
+#include "game/data_containers/LevelData.h"
 #include "game/systems/ESHintBehaviour.h"
 
 #include "tests/support/EngineHost.h"
@@ -72,7 +73,9 @@ TEST(LevelSandboxHintTest, AskedForItShowsTheFirstRollsHintOnceTheLevelIsLoaded)
         host.Step();
     }
     ASSERT_TRUE(hints.front()->ShownHint());
-    EXPECT_EQ(hints.front()->ShownHint()->cell, (Bramblekit::Utilities::Int2{1, 1})) << "the level's only cube";
+    const auto& level = *MWorld::Resolve()->CurrentLevel.Value();
+    ASSERT_EQ(level.Cubes.size(), 1u);
+    EXPECT_EQ(hints.front()->ShownHint()->cell, level.Cubes.front()->GridPosition.Value()) << "the level's only cube";
 }
 
 } // namespace

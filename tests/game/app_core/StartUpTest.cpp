@@ -17,6 +17,7 @@
 #include "game/app_core/AppLoader.h"
 #include "game/app_core/AppParameters.h"
 #include "game/app_core/GameScenes.h"
+#include "game/configs/Curves.h"
 
 #include "tests/support/EngineHost.h"
 #include "tests/support/game/ConfigAssetsForTests.h"
@@ -32,6 +33,7 @@ void BootScenes(::Testing::EngineHost& host, bool mainScene = true) {
     scenes.RegisterScene(GameScenes::START_SCENE, &GameScenes::BuildStartScene);
     scenes.RegisterScene(
         "MainScene", mainScene ? &GameScenes::BuildMainScene : [] {});
+    Quillmoor::Configs::Curves::FillAfterFirstSceneLoad(scenes);
     scenes.LoadScene(GameScenes::START_SCENE);
 }
 
@@ -90,8 +92,8 @@ TEST_F(StartUpTest, MainSceneLoadsAndTheLoaderFadesOutOnceInitialised) {
     EXPECT_FALSE(loader) << "destroyed 0.5 s after the fade began";
     EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error), 0u);
     EXPECT_EQ(Bramblekit::Core::ManagersCore::ManagersContainer::Instance()->RegisteredManagerNames(),
-              (std::vector<std::string>{"MCamera", "MConfig", "MData", "MDynamicDifficulty", "MInput", "MWorld",
-                                        "UIManager"}));
+              (std::vector<std::string>{"MCamera", "MConfig", "MData", "MDynamicDifficulty", "MGame", "MInput",
+                                        "MWorld", "UIManager"}));
 }
 
 TEST_F(StartUpTest, TheLoaderDrawsAboveTheStartFadedOverlayUntilItFadesAndTheUIIsThenRevealed) {
@@ -112,7 +114,7 @@ TEST_F(StartUpTest, TheLoaderDrawsAboveTheStartFadedOverlayUntilItFadesAndTheUII
         ui->GetSceneObject().FindChild("FadeImage")->GetComponent<Engine::CanvasGroup>();
     EXPECT_EQ(overlay->GetAlpha(), 1.f) << "the overlay starts opaque under the loading screen";
     ASSERT_TRUE(host.RunUntil([] { return AppCore::AppInitialized().Value(); }, 10));
-    host.Step(12);
+    host.Step(15); // the main menu opens in 0.25 s, then the overlay fades over one second
     EXPECT_EQ(overlay->GetAlpha(), 0.f) << "start-up reveals the UI over one second";
     EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error), 0u);
 }
@@ -165,11 +167,13 @@ TEST_F(DevelopmentSwitchesTest, WithoutTheConfigurationStartUpStopsBeforeTheLeve
     host.AdvanceWallClock(30);
     host.Step(2); // the start-up's and the world manager's waits for it time out together
     host.AdvanceWallClock(30);
-    host.Step(2); // then the rolling-cube and character systems', which the wait for every system sat on
+    // then the rolling-cube and character systems', which the wait for every system sat on, and the
+    // round flow's, which asked once its wait for the world manager had timed out
+    host.Step(2);
     // The level behind the menu cannot load without configuration, which ends the start-up.
     EXPECT_EQ(
         host.Logs().CountExact("[ManagersContainer]: Awaiting for Quillmoor.AppManagers.MConfig Manager timed out!"),
-        4u);
+        5u);
     EXPECT_EQ(host.Logs().Count(Engine::LogLevel::Error, "Couldn't load a level"), 1u);
     EXPECT_FALSE(AppCore::AppInitialized().Value());
     EXPECT_EQ(PanelInitializations(), 0);

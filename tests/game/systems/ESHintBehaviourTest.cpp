@@ -117,7 +117,10 @@ TEST_F(ESHintBehaviourTest, EachHintedRollTakesOneRollOffTheShortestWin) {
             }
         }
         EXPECT_TRUE(won);
-        EXPECT_GE(hinted, recordedPar) << "the hints were followed from the start and after the detour";
+        // The detour's roll may itself lie on another shortest way, so only the rolls made in all
+        // (the hinted ones and the detour) are bounded by the recorded par.
+        EXPECT_GE(game.Level().PlayerTurns.size(), size_t(recordedPar)) << "no win shorter than the par";
+        EXPECT_GE(hinted + 1, recordedPar) << "the hints were followed from the start and after the detour";
     }
 }
 
@@ -153,7 +156,7 @@ TEST_F(ESHintBehaviourTest, AStateThatCannotBeWonIsReported) {
 }
 
 TEST_F(ESHintBehaviourTest, ASearchOvertakenByARollIsDropped) {
-    game.PlayShipped("Level_20.json"); // its search from the start takes the longest
+    game.PlayShipped("Level_34.json"); // its search from the start takes the longest
     const auto start = HintHere();
     ASSERT_TRUE(start.next);
     Hints().RequestHint();

@@ -25,7 +25,13 @@ void LoadRequiredConfigAssets(bool enableDevPanel, const std::string& playerPref
     LoadConfigAsset("CameraConfig");
     LoadConfigAsset("LevelsConfig", R"("Levels": ["Level_01.json"])");
     LoadConfigAsset("DynamicDifficultyConfig");
-    LoadConfigAsset("UIConfig", R"("UIEntities": [{"Prefab": "UIPTutorFinger", "LoadAtStartUp": true}],
+    // The UI's opening animations and the tutorial's gestures ease with the game's own curves.
+    EXPECT_NE(
+        Engine::AssetDatabase::Current().LoadFile(std::string(QUILLMOOR_SOURCE_ASSETS) + "/config/CurvesConfig.json"),
+        nullptr);
+    // The start-up ends on the main menu; the tutorial finger waits for the first round.
+    LoadConfigAsset("UIConfig", R"("UIEntities": [{"Prefab": "UIWMain", "LoadAtStartUp": true},
+                                                  {"Prefab": "UIPTutorFinger", "LoadAtStartUp": true}],
                                    "Transitions": [{"Key": "CrossFade", "Prefab": "UITCrossFade"}])");
 }
 

@@ -14,7 +14,8 @@ namespace Testing {
 Engine::Asset* LoadConfigAsset(const std::string& type, const std::string& fields = "");
 
 /// One asset of each class the main scene's managers require, DevConfig with `enableDevPanel`
-/// and CoreConfig naming `playerPrefab` as the character (none when empty).
+/// and CoreConfig naming `playerPrefab` as the character (none when empty); the UI has the main
+/// menu and the cross-fade, the curves their ease-in-out preset.
 void LoadRequiredConfigAssets(bool enableDevPanel = false, const std::string& playerPrefab = "");
 
 } // namespace Testing

@@ -1,0 +1,51 @@
+// The main menu: one play button and, optionally, a full-screen blur over the level standing
+// behind the menu. Play takes one click per showing: the blur clears over 0.3 s (when a level is
+// behind the menu) and the round flow launches a round, whose gameplay window replaces this one.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiMaterials.h"
+
+#include "framework/core/ui/UIWindow.h"
+
+namespace Quillmoor::AppManagers {
+class MGame;
+}
+
+namespace Quillmoor::UI {
+
+class UIWMain final : public Bramblekit::Core::UI::UIWindow {
+public:
+    /// The blur material's strength property.
+    static constexpr const char* Size = Engine::UiMaterials::BLUR_SIZE;
+    /// Seconds the blur takes to clear when play is pressed.
+    static constexpr float BLUR_FADE_DURATION = 0.3f;
+
+    UIWMain(bool useBlur, Engine::Button* playButton, Engine::SceneObject* blurObject)
+        : _useBlur(useBlur), _playButton(playButton), _blurObject(blurObject) {}
+
+    /// The window's own copy of the blur material; null without the blur.
+    const std::shared_ptr<Engine::Material>& BlurMaterial() const { return _blurMaterial; }
+
+protected:
+    Engine::AsyncTask<> OnCreation() override;
+    void OnShowBegin() override;
+    void OnShowEnd() override;
+
+private:
+    Engine::AsyncTask<> LaunchRound();
+
+    bool _useBlur;
+    Engine::Ref<Engine::Button> _playButton;
+    Engine::Ref<Engine::SceneObject> _blurObject;
+    Engine::Ref<AppManagers::MGame> _game;
+    std::shared_ptr<Engine::Material> _blurMaterial;
+    float _bluredValue = 0.f;
+};
+
+} // namespace Quillmoor::UI

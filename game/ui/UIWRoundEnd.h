@@ -1,0 +1,68 @@
+// The window shown at the end of every round: the win or the lose variant, the reward and the
+// level just played. It takes one button press, which credits the reward after a win and goes
+// back to the main menu; once hidden after a win it steps the displayed level up.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiParticlePlayer.h"
+
+#include "framework/core/ui/UIWindow.h"
+
+namespace Quillmoor::AppManagers {
+class MData;
+}
+
+namespace Quillmoor::UI {
+
+class UIWRoundEnd final : public Bramblekit::Core::UI::UIWindow {
+public:
+    /// The objects and controls the template wires.
+    struct Parts {
+        Engine::Ref<Engine::SceneObject> winVariant;
+        Engine::Ref<Engine::SceneObject> withAdsWinPart;
+        Engine::Ref<Engine::SceneObject> withoutAdsWinPart;
+        Engine::Ref<Engine::SceneObject> loseVariant;
+        Engine::Ref<Engine::Button> continueButton;
+        Engine::Ref<Engine::Button> restartButton;
+        Engine::Ref<Engine::Button> getX3Button;
+        Engine::Ref<Engine::Button> noThanksButton;
+        Engine::Ref<Engine::Label> rewardText;
+        Engine::Ref<Engine::Label> levelText1;
+        Engine::Ref<Engine::Label> levelText2;
+        bool activateParticlesOnWin = true;
+        Engine::Ref<Engine::UiParticlePlayer> winParticles;
+    };
+
+    /// How many confetti pieces a win throws.
+    static constexpr int WIN_PARTICLES = 120;
+
+    explicit UIWRoundEnd(Parts parts) : _parts(std::move(parts)) {}
+
+    /// The result of the round about to be shown.
+    void SetData(bool victory, int32_t reward) {
+        _victory = victory;
+        _reward = reward;
+    }
+
+protected:
+    Engine::AsyncTask<> OnCreation() override;
+    void OnShowBegin() override;
+    void OnShowEnd() override;
+    void OnHideEnd() override;
+
+private:
+    void BindButtons();
+    void OnButtonPressed();
+
+    Parts _parts;
+    Engine::Ref<AppManagers::MData> _data;
+    bool _victory = false;
+    int32_t _reward = 0;
+};
+
+} // namespace Quillmoor::UI
