@@ -7,7 +7,8 @@ profile: the page reaches the running game without an error, a screenshot shows 
 (not a blank or single-colour canvas), the canvas follows the page's size and pixel ratio, the
 preferences the game holds are written to local
 storage when the page is left and read back after a reload, and a finger's tap in level 1 (the
-page's ?level=1) selects the cube under it, and H there shows a hint found on a worker thread.
+page's ?level=1) selects the cube under it, H there shows a hint found on a worker thread, and
+with ?autoplay=1 the game wins a round by itself, whose level and money a reload finds.
 With --serve PORT it only serves the folder (with the headers the page needs) for playing. Prints the cold load time (page
 start to the running game) and exits non-zero on the first failed check.
 
@@ -46,6 +47,7 @@ STORE_KEY = "quillmoor.preferences"
 # top-left); the cube is left of the two waypoints.
 LEVEL_1_CUBE = (185, 370)
 START_TIMEOUT = 90.0
+AUTOPLAY_TIMEOUT = 120.0
 
 
 class CheckFailed(Exception):
@@ -309,6 +311,31 @@ def check_hint_shows(tools, url):
     return before, after
 
 
+def check_autoplay_wins(tools, url, saved):
+    """With ?autoplay=1 the game plays a round itself through pointer input and wins it: the title
+    says "won" and names the level reached. Then, loaded as a player would, the store holds that
+    level and more money than before the round."""
+    tools.call("Page.navigate", url=url + "?autoplay=1")
+    wait_for_game(tools, time.monotonic())
+    deadline = time.monotonic() + AUTOPLAY_TIMEOUT
+    while "won" not in (title := tools.evaluate("document.title")):
+        if tools.page_errors():
+            raise CheckFailed(f"the page threw while playing itself: {tools.page_errors()[0]}")
+        if time.monotonic() > deadline:
+            raise CheckFailed(f"no round was won within {AUTOPLAY_TIMEOUT:.0f} s (title {title!r})")
+        time.sleep(0.2)
+    level = int(title.rsplit("level=", 1)[1])
+    tools.call("Page.navigate", url=url)
+    wait_for_game(tools, time.monotonic())
+    after = json.loads(tools.evaluate(f"localStorage.getItem('{STORE_KEY}')"))["values"]
+    before_level, before_money = saved["Level"]["int"], saved["Money"]["int"]
+    if after["Level"] != {"int": level} or level <= before_level:
+        raise CheckFailed(f"the title says level={level}, the store holds {after['Level']} (level {before_level} before)")
+    if after["Money"]["int"] <= before_money:
+        raise CheckFailed(f"the won round's money is not in the store: {after['Money']} (was {before_money})")
+    return title, before_level, level, before_money, after["Money"]["int"]
+
+
 def reload(tools):
     tools.call("Page.reload")
     wait_for_game(tools, time.monotonic())
@@ -388,6 +415,11 @@ def main():
                     print("browser_check: the canvas follows the page's size and pixel ratio")
                     values = check_reload_keeps_store(tools)
                     print(f"browser_check: reload kept {len(values)} preferences: {sorted(values)[:6]}")
+                    title, level_from, level_to, money_from, money_to = check_autoplay_wins(tools, url, values)
+                    print(
+                        f"browser_check: autoplay: {title!r}; after a reload the store holds level {level_to} "
+                        f"(was {level_from}) and money {money_to} (was {money_from})"
+                    )
                     before, after = check_touch_selects_cube(tools, url)
                     print(f"browser_check: a tap selected level 1's cube ({before:.1%} -> {after:.1%} of the view yellow)")
                     before, after = check_hint_shows(tools, url)
