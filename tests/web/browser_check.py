@@ -397,7 +397,8 @@ def main():
     load_times = []
     try:
         for attempt in range(args.loads):
-            with tempfile.TemporaryDirectory(prefix="quillmoor-chromium-") as profile:
+            # Chromium's helper processes may still be writing the profile as the browser ends.
+            with tempfile.TemporaryDirectory(prefix="quillmoor-chromium-", ignore_cleanup_errors=True) as profile:
                 tools = DevTools(chromium, profile)
                 try:
                     tools.attach_to_page()
