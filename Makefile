@@ -9,7 +9,7 @@ FUZZ_TARGETS = asset_loader serializer
 # What `make run` builds: the game and its tools, not the tests and benchmarks.
 RUN_TARGETS = quillmoor quillmoor-levels prefs-crash-test
 
-.PHONY: help setup run install test bench asan fuzz format clean
+.PHONY: help setup run install test bench asan fuzz web web-test format clean
 
 help:
 	@echo 'make run [ARGS="..."]       set up the machine, build the release game and start it (quillmoor --help lists ARGS)'
@@ -20,6 +20,7 @@ help:
 	@echo 'make fuzz [FUZZ_SECONDS=N]  run the libFuzzer targets, N seconds each (default 20)'
 	@echo 'make format                 clang-format every source file'
 	@echo 'make setup                  install the Debian packages that are missing'
+	@echo 'make web                    optional: the game for browsers in build/web/ (emscripten), then make web-test'
 	@echo 'make clean                  remove build/'
 
 setup:
@@ -44,6 +45,7 @@ test: setup
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 	JOBS=$(JOBS) scripts/check-install
+	JOBS=$(JOBS) scripts/web-test
 
 bench: setup
 	cmake --preset release
@@ -68,6 +70,17 @@ fuzz:
 	    -dict=tests/fuzz/json.dict -artifact_prefix=build/fuzz/findings/$$t- \
 	    build/fuzz/corpus/$$t tests/fuzz/corpus/$$t; \
 	done
+
+# The game for browsers in build/web: index.html, quillmoor.js, quillmoor.wasm, quillmoor.data.
+web:
+	@scripts/setup web
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+# The browser build opened in headless Chromium (also part of `make test` when the web packages
+# are installed).
+web-test:
+	JOBS=$(JOBS) scripts/web-test
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

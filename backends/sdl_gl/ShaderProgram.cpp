@@ -1,6 +1,7 @@
 #include "backends/sdl_gl/ShaderProgram.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -23,6 +24,23 @@ std::string ProgramLog(GLuint program) {
     glGetProgramInfoLog(program, length, nullptr, log.data());
     return log;
 }
+
+#ifdef __EMSCRIPTEN__
+// WebGL2 compiles GLSL ES 3.00. The passes are written in GLSL 3.30 core, which reads the same
+// apart from the version line and the float precision ES needs named.
+std::string InThisDialect(const char* source) {
+    constexpr std::string_view DESKTOP = "#version 330 core";
+    std::string text(source);
+    if (text.starts_with(DESKTOP)) {
+        text.replace(0, DESKTOP.size(), "#version 300 es\nprecision highp float;\nprecision highp int;");
+    }
+    return text;
+}
+#else
+std::string InThisDialect(const char* source) {
+    return source;
+}
+#endif
 
 } // namespace
 
@@ -50,7 +68,9 @@ ShaderProgram::~ShaderProgram() {
 
 GLuint ShaderProgram::Compile(GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string text = InThisDialect(source);
+    const char* sources[] = {text.c_str()};
+    glShaderSource(shader, 1, sources, nullptr);
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);

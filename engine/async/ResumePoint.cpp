@@ -12,7 +12,10 @@ void ResumePoint::Resume() const {
     if (_promise->IsOwnerDead()) {
         _promise->Abandon();
     } else {
-        _handle.resume();
+        // Resumed through a copy: the Coroutines TS handle (the browser build's library) has no
+        // const resume.
+        auto handle = _handle;
+        handle.resume();
     }
 }
 

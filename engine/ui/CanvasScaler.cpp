@@ -26,7 +26,7 @@ void CanvasScaler::Apply() {
     if (!rect) {
         return;
     }
-    const glm::vec2 screen(float(Screen::Width()), float(Screen::Height()));
+    const glm::vec2 screen{float(Screen::Width()), float(Screen::Height())};
     const float factor = ScaleFactorFor(screen);
     rect->SetAnchorMin(glm::vec2(0.f));
     rect->SetAnchorMax(glm::vec2(0.f));

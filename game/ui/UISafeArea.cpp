@@ -13,7 +13,7 @@ void UISafeArea::OnCreate() {
         return;
     }
     _safeAreaRect = Engine::Screen::SafeArea();
-    const glm::vec2 screen(float(Engine::Screen::Width()), float(Engine::Screen::Height()));
+    const glm::vec2 screen{float(Engine::Screen::Width()), float(Engine::Screen::Height())};
     _panel->SetAnchorMin(_safeAreaRect.Min() / screen);
     _panel->SetAnchorMax(_safeAreaRect.Max() / screen);
 }

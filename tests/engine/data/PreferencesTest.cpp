@@ -49,4 +49,22 @@ TEST(PreferencesTest, WithoutAUsableDataFolderThePlayerStoreLivesInMemory) {
     EXPECT_EQ(logs.Count(Engine::LogLevel::Error, inTheWay.string()), 1u);
 }
 
+TEST(PreferencesTest, AnInstalledOpenerGivesThePlayerStoreUntilItIsRemoved) {
+    Testing::TempDirectory folder;
+    Engine::MemoryPreferenceStore* opened = nullptr;
+    Preferences::SetPlayerStoreOpener([&opened] {
+        auto store = std::make_unique<Engine::MemoryPreferenceStore>();
+        opened = store.get();
+        return store;
+    });
+
+    auto store = Preferences::OpenPlayerStore(folder.Path().string());
+    Preferences::SetPlayerStoreOpener({});
+
+    EXPECT_EQ(store.get(), opened);
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.sqlite3"));
+    EXPECT_NE(dynamic_cast<Engine::SqlitePreferenceStore*>(Preferences::OpenPlayerStore(folder.Path().string()).get()),
+              nullptr);
+}
+
 } // namespace
