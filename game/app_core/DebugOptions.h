@@ -1,5 +1,6 @@
 // The game's entries on the debug options panel for testers: wipe the saved data and quit, read
-// and set the money and the level, and win the running round. One instance, made on first use
+// and set the money and the level, win the running round, and jump to the next or previous level
+// with a fresh round on it. One instance, made on first use
 // and handed to the panel at start-up.
 #pragma once
 
@@ -27,6 +28,13 @@ public:
     void SetCurrentLevel(int32_t value);
     /// Ends the running round as won.
     void WinRound();
+    /// Raises the level by one, reloads the world and starts a round on it.
+    void LaunchNextLevel();
+    /// Lowers the level by one (not below 0), reloads the world and starts a round on it.
+    void LaunchPreviousLevel();
+
+    /// How long the level jumps wait between the reload and the round launch.
+    static constexpr float LAUNCH_DELAY = 0.1f;
 
     /// The entries as the panel lists them.
     std::vector<Engine::DebugOption> Entries();

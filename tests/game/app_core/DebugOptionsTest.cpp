@@ -1,7 +1,8 @@
 // The debug options through the headless panel, as a tester reaches them on the started game:
 // the entries are handed over at start-up, money and level read and write MData with negative
-// values stored as 0, the win entry ends the round as won, and resetting the data gives the next
-// start a first launch.
+// values stored as 0, the win entry ends the round as won, the level jumps reload the world on the
+// next or previous level and start a round there, and resetting the data gives the next start a
+// first launch.
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
@@ -30,6 +31,24 @@ using Quillmoor::AppManagers::MData;
 
 const Engine::DebugOption& Entry(const char* name) {
     return Engine::DebugPanel::Headless().Option(name);
+}
+
+/// Six small solvable levels, "Level_1" to "Level_6".
+Quillmoor::DataContainers::LevelLibrary SixLevels() {
+    std::vector<Quillmoor::DataContainers::LevelDescription> levels;
+    for (int i = 1; i <= 6; ++i) {
+        std::string error;
+        auto level = Quillmoor::DataContainers::LevelFile::Parse(R"({"format":1,"name":"Level_)" + std::to_string(i) +
+                                                                     R"(","size":[3,2],
+                "waypoints":[{"cell":[0,0]},{"cell":[2,0]}],"cubes":[{"cell":[1,1],"walkable":["Back"]}]})",
+                                                                 "level", error);
+        EXPECT_TRUE(level) << error;
+        if (!level) {
+            break;
+        }
+        levels.push_back(*level);
+    }
+    return Quillmoor::DataContainers::LevelLibrary::Of(levels);
 }
 
 TEST(DebugOptionsOffTest, WithoutTheDataManagerThePropertiesReadZeroAndIgnoreWrites) {
@@ -63,7 +82,8 @@ TEST_F(DebugOptionsTest, TheStartedGameHandsItsEntriesToThePanel) {
     for (const auto& option : Engine::DebugPanel::Headless().Options()) {
         names.push_back(option.name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"ResetData", "CurrentMoney", "CurrentLevel", "WinRound"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"ResetData", "CurrentMoney", "CurrentLevel", "WinRound",
+                                               "LaunchNextLevel", "LaunchPreviousLevel"}));
     EXPECT_EQ(Engine::DebugPanel::Headless().InitializeCount(), 1);
 }
 
@@ -91,6 +111,35 @@ TEST_F(DebugOptionsTest, WinRoundRaisesTheWinCondition) {
     EXPECT_EQ(wins, 1);
 }
 
+TEST_F(DebugOptionsTest, LevelJumpsReloadTheWorldOnTheNewLevelAndStartARoundThere) {
+    const struct {
+        const char* entry;
+        int from;
+        int to;
+    } cases[] = {{"LaunchNextLevel", 2, 3}, {"LaunchPreviousLevel", 3, 2}, {"LaunchPreviousLevel", 0, 0}};
+    int rounds = 0;
+    int reloads = 0;
+    Quillmoor::AppManagers::MWorld* world = Quillmoor::AppManagers::MWorld::Resolve();
+    world->UseLevels(SixLevels());
+    Engine::Disposable watchRounds = Quillmoor::Events::RoundStarted.Subscribe([&rounds] { ++rounds; });
+    Engine::Disposable watchReloads = world->LevelReloading.Subscribe([&reloads] { ++reloads; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " from " + std::to_string(c.from));
+        data->Level.SetValue(c.from);
+        data->LevelIndicator.SetValue(c.from);
+        const int roundsBefore = rounds;
+        const int reloadsBefore = reloads;
+        Entry(c.entry).invoke();
+        ASSERT_TRUE(host.RunUntil([&] { return rounds > roundsBefore; }, 600));
+        EXPECT_EQ(rounds, roundsBefore + 1);
+        EXPECT_GT(reloads, reloadsBefore) << "the world is reloaded, not kept";
+        EXPECT_EQ(data->Level.Value(), c.to);
+        EXPECT_EQ(data->LevelIndicator.Value(), c.to);
+        EXPECT_EQ(world->CurrentLevelAnalyticsData().LevelNumber, c.to + 1) << "the round runs on the level jumped to";
+        EXPECT_EQ(world->CurrentLevelAnalyticsData().LevelName, "Level_" + std::to_string(c.to + 1));
+    }
+}
+
 TEST_F(DebugOptionsTest, ResetDataWipesTheStoreAndQuits) {
     data->Level.SetValue(6);
     data->Money.SetValue(300);
@@ -107,18 +156,8 @@ TEST_F(DebugOptionsTest, ResetDataWipesTheStoreAndQuits) {
 
 TEST(DebugOptionsLevelTest, AfterSettingTheLevelTheNextLoadedLevelIsTheOneAfterIt) {
     Testing::GameplayHost game;
-    std::vector<Quillmoor::DataContainers::LevelDescription> levels;
-    for (int i = 1; i <= 6; ++i) {
-        std::string error;
-        auto level = Quillmoor::DataContainers::LevelFile::Parse(R"({"format":1,"name":"Level_)" + std::to_string(i) +
-                                                                     R"(","size":[3,2],
-                "waypoints":[{"cell":[0,0]},{"cell":[2,0]}],"cubes":[{"cell":[1,1],"walkable":["Back"]}]})",
-                                                                 "level", error);
-        ASSERT_TRUE(level) << error;
-        levels.push_back(*level);
-    }
     game.Host().Step(2);
-    game.World().UseLevels(Quillmoor::DataContainers::LevelLibrary::Of(levels));
+    game.World().UseLevels(SixLevels());
     DebugOptions::Instance().SetCurrentLevel(4);
     EXPECT_EQ(MData::Resolve()->LevelIndicator.Value(), 4) << "the labels show level 5";
     auto load = game.World().LoadLevel();
