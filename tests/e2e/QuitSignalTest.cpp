@@ -72,12 +72,11 @@ protected:
     }
 
     /// Waits until the run has opened the player's store (it boots after catching the signals),
-    /// then gives it three seconds of frames to finish starting (a debug build's windowed start
-    /// takes over a second on a busy machine, and the signal must come after it).
-    bool WaitForBoot(pid_t pid) const {
+    /// then gives it `settle` of frames to finish starting; false when the run ended first.
+    bool WaitForBoot(pid_t pid, std::chrono::milliseconds settle) const {
         for (auto waited = 0ms; waited < 20s; waited += 10ms) {
             if (std::filesystem::exists(folder / Engine::SqlitePreferenceStore::FILE_NAME)) {
-                std::this_thread::sleep_for(3s);
+                std::this_thread::sleep_for(settle);
                 return true;
             }
             // Ended already: left to be reaped by the caller.
@@ -90,25 +89,58 @@ protected:
         return false;
     }
 
+    struct Outcome {
+        bool booted = false;
+        int status = 0;
+    };
+
+    /// One run on an empty data folder, signalled `settle` after it opened the store.
+    Outcome SignalledRun(std::chrono::milliseconds settle) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        const pid_t pid = Start();
+        EXPECT_GT(pid, 0);
+        Outcome outcome;
+        outcome.booted = WaitForBoot(pid, settle);
+        if (outcome.booted) {
+            kill(pid, GetParam().signal);
+        }
+        EXPECT_EQ(waitpid(pid, &outcome.status, 0), pid);
+        return outcome;
+    }
+
+    /// Whether the run quit before its start-up had finished: the signal came too early for
+    /// what the test looks at, on a machine too busy for the time given.
+    bool SignalledDuringStartUp(const Outcome& outcome) const {
+        if (!WIFEXITED(outcome.status) || WEXITSTATUS(outcome.status) != 1 || !std::filesystem::exists(Report())) {
+            return false;
+        }
+        std::ifstream in(Report());
+        return nlohmann::json::parse(in).value("appInitialized", true) == false;
+    }
+
     std::string Report() const { return (folder / "report.json").string(); }
 
     ::Testing::TempDirectory folder;
 };
 
 TEST_P(QuitSignalTest, QuitsCleanlyWithTheStoreSaved) {
-    const pid_t pid = Start();
-    ASSERT_GT(pid, 0);
-    const bool booted = WaitForBoot(pid);
-    if (booted) {
-        kill(pid, GetParam().signal);
+    // A debug build's start takes from a fraction of a second to several on a busy machine: the
+    // signal waits longer each time it came before the start-up had finished.
+    Outcome outcome;
+    for (const auto settle : {2000ms, 6000ms, 18000ms}) {
+        outcome = SignalledRun(settle);
+        if (!SignalledDuringStartUp(outcome)) {
+            break;
+        }
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    const int status = outcome.status;
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     if (!GetParam().headless && WEXITSTATUS(status) == NO_DISPLAY) {
         GTEST_SKIP() << "no OpenGL 3.3 context can be created on this machine";
     }
-    ASSERT_TRUE(booted) << "the run ended before it was signalled";
+    ASSERT_TRUE(outcome.booted) << "the run ended before it was signalled";
     EXPECT_EQ(WEXITSTATUS(status), 0);
 
     std::ifstream in(Report());
