@@ -12,6 +12,7 @@
 #include "engine/data/SqlitePreferenceStore.h"
 
 #include "CrashTrial.h"
+#include "TrialOptions.h"
 #include "TrialTools.h"
 
 namespace {
@@ -22,34 +23,11 @@ using PrefsCrashTest::TrialTools;
 /// Kill moments are spread over the writer's whole life: opening the store, and many saves.
 constexpr int MAX_KILL_DELAY_US = 20'000;
 
-struct Options {
-    int kills = 200;
-    uint32_t seed = std::random_device{}();
-    /// Keep the store here instead of in a fresh temporary folder.
-    std::optional<std::filesystem::path> dir;
-};
+using Options = PrefsCrashTest::TrialOptions;
+/// Kills a run makes when --kills is not given.
+constexpr int DEFAULT_KILLS = 200;
 
 const char* const USAGE = "Usage: prefs-crash-test [--kills N] [--seed S] [--dir DIR]\n";
-
-std::optional<Options> Parse(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        unsigned long number = 0;
-        if (arg == "--kills" && value && TrialTools::ParseNumber(value, 1'000'000, number) && number > 0) {
-            options.kills = static_cast<int>(number);
-        } else if (arg == "--seed" && value && TrialTools::ParseNumber(value, UINT32_MAX, number)) {
-            options.seed = static_cast<uint32_t>(number);
-        } else if (arg == "--dir" && value) {
-            options.dir = value;
-        } else {
-            return std::nullopt;
-        }
-        ++i;
-    }
-    return options;
-}
 
 struct Totals {
     int unreadable = 0;
@@ -78,7 +56,7 @@ Totals RunTrials(const Options& options, const std::filesystem::path& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = Parse(argc, argv);
+    const std::optional<Options> options = Options::Parse(argc, argv, DEFAULT_KILLS);
     if (!options) {
         std::fputs(USAGE, stderr);
         return 2;

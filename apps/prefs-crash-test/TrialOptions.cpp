@@ -1,0 +1,32 @@
+#include "TrialOptions.h"
+
+#include <random>
+#include <string>
+
+#include "TrialTools.h"
+
+namespace PrefsCrashTest {
+
+std::optional<TrialOptions> TrialOptions::Parse(int argc, char** argv, int defaultKills) {
+    TrialOptions options;
+    options.kills = defaultKills;
+    options.seed = std::random_device{}();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        unsigned long number = 0;
+        if (arg == "--kills" && value && TrialTools::ParseNumber(value, 1'000'000, number) && number > 0) {
+            options.kills = static_cast<int>(number);
+        } else if (arg == "--seed" && value && TrialTools::ParseNumber(value, UINT32_MAX, number)) {
+            options.seed = static_cast<uint32_t>(number);
+        } else if (arg == "--dir" && value) {
+            options.dir = value;
+        } else {
+            return std::nullopt;
+        }
+        ++i;
+    }
+    return options;
+}
+
+} // namespace PrefsCrashTest
