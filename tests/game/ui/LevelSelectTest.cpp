@@ -8,6 +8,7 @@
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MWorld.h"
+#include "game/configs/LevelInMenu.h"
 #include "game/configs/LevelsConfig.h"
 #include "game/ui/UIPLevelSelect.h"
 #include "game/ui/UIWGameplay.h"
@@ -34,6 +35,7 @@ protected:
         ASSERT_NE(data, nullptr);
         ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value()) << "start-up ends on the main menu";
     }
+    void TearDown() override { Quillmoor::Configs::LevelInMenu::Enabled = levelInMenu; }
     /// Sets the progress as if `won` levels had been won.
     void Progress(int32_t won) {
         data->Level.SetValue(won);
@@ -77,6 +79,7 @@ protected:
 
     Testing::GameHost game;
     MData* data = nullptr;
+    const bool levelInMenu = Quillmoor::Configs::LevelInMenu::Enabled;
 };
 
 TEST_F(LevelSelectTest, TheListShowsPlayedLevelsWithStarsTheOpenOneAndLocksTheRest) {
@@ -155,6 +158,28 @@ TEST_F(LevelSelectTest, PagesReachTheGeneratedLevelsThePlayerGotTo) {
     game.Tap(*previous);
     EXPECT_EQ(Panel().Page(), page - 1);
     EXPECT_TRUE(Cell(PER_PAGE).IsActiveSelf());
+}
+
+TEST_F(LevelSelectTest, AReplayLoadsItsOwnLevelOverTheOneBehindTheMenuAndTheMenuGoesBackToTheProgress) {
+    Quillmoor::Configs::LevelInMenu::Enabled = true;
+    Progress(1);
+    game.Manager<MWorld>()->LoadLevel().Forget();
+    game.Wait(OPENED);
+    ASSERT_EQ(game.LevelOnScreen(), 2) << "the current progress stands behind the menu";
+    OpenLevels();
+    TapLevel(1);
+    ASSERT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
+    EXPECT_EQ(game.LevelOnScreen(), 1);
+    ASSERT_TRUE(game.WinLevelOnScreen());
+    game.Wait(OPENED);
+    ASSERT_TRUE(game.TapContinue());
+    game.Wait(OPENED);
+    ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
+    EXPECT_EQ(game.LevelOnScreen(), 2);
+    ASSERT_TRUE(game.TapPlay());
+    game.Wait(OPENED);
+    EXPECT_EQ(game.LevelOnScreen(), 2) << "PLAY goes on at the current progress";
+    EXPECT_EQ(data->Level.Value(), 1);
 }
 
 } // namespace
