@@ -16,6 +16,8 @@
 
 #include "game/Events.h"
 #include "game/app_core/AppCore.h"
+#include "game/app_managers/MData.h"
+#include "game/app_managers/MWorld.h"
 #include "game/ui/UIPSettings.h"
 #include "game/ui/UIWGameplay.h"
 #include "game/ui/UIWMain.h"
@@ -34,6 +36,8 @@ constexpr float SETTLE_SECONDS = 2.f;
 constexpr float ROUND_END_SECONDS = 1.9f;
 /// A pointer id of its own, apart from the mouse and the first fingers.
 constexpr int TOUR_POINTER = 7;
+/// Levels the "levels" screen counts as won, so the list shows stars, the open level and locks.
+constexpr int32_t LEVELS_WON = 12;
 
 template <class T> T* Entity() {
     UIManager* ui = Bramblekit::Core::ManagersCore::Managers::Resolve<UIManager>();
@@ -52,10 +56,26 @@ const Engine::Button* ButtonAt(const Engine::Component* entity, const std::strin
     return object ? object->GetComponent<Engine::Button>() : nullptr;
 }
 
+/// Counts the first LEVELS_WON levels as won, their best wins at par, twice par and three times
+/// par in turn, so every star count shows.
+void SeedProgress() {
+    auto* data = Bramblekit::Core::ManagersCore::Managers::Resolve<AppManagers::MData>();
+    const auto* world = Bramblekit::Core::ManagersCore::Managers::Resolve<AppManagers::MWorld>();
+    if (!data || !world) {
+        throw std::runtime_error("the player data or the world is not there");
+    }
+    for (int32_t level = 0; level < LEVELS_WON; ++level) {
+        const DataContainers::LevelSummary summary = world->SummaryOf(level);
+        data->RecordWin(summary.name, summary.par.value_or(1) * (1 + level % 3));
+    }
+    data->Level.SetValue(LEVELS_WON);
+    data->LevelIndicator.SetValue(LEVELS_WON);
+}
+
 } // namespace
 
 bool ScreenTour::Knows(const std::string& screen) {
-    constexpr std::array<const char*, 6> SCREENS = {"menu", "settings", "gameplay", "pause", "win", "loss"};
+    constexpr std::array<const char*, 7> SCREENS = {"menu", "settings", "gameplay", "pause", "win", "loss", "levels"};
     for (const char* known : SCREENS) {
         if (screen == known) {
             return true;
@@ -115,6 +135,14 @@ Engine::AsyncTask<> ScreenTour::Walk() {
             co_await Engine::Delay(SETTLE_SECONDS, Engine::TimeScaleType::UNSCALED);
         } else if (_screen == "win" || _screen == "loss") {
             co_await EndRound(_screen == "win");
+        } else if (_screen == "levels") {
+            SeedProgress();
+            const Engine::Button* levels = ButtonAt(Entity<UI::UIWMain>(), "SafeArea/_levelsButton");
+            if (!levels) {
+                throw std::runtime_error("the main menu has no levels button");
+            }
+            co_await Tap(*levels);
+            co_await Engine::Delay(SETTLE_SECONDS);
         }
     } catch (const std::exception& failure) {
         LogError(std::string("The tour stopped: ") + failure.what());

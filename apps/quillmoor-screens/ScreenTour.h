@@ -16,7 +16,8 @@ namespace Quillmoor::Tools {
 
 class ScreenTour final : public Bramblekit::Utilities::MBWithLog {
 public:
-    /// The screens the tour knows: "menu", "settings", "gameplay", "pause", "win" and "loss".
+    /// The screens the tour knows: "menu", "settings", "gameplay", "pause", "win", "loss" and
+    /// "levels" (the level list, after twelve levels counted as won).
     static bool Knows(const std::string& screen);
 
     explicit ScreenTour(std::string screen) : _screen(std::move(screen)) {}

@@ -2,9 +2,9 @@
 // the round's result when it ends. The UI supplies them, so the round flow stays below the UI.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/async/AsyncTask.h"
+
+#include "game/app_managers/RoundOutcome.h"
 
 namespace Quillmoor::AppManagers {
 
@@ -14,10 +14,9 @@ public:
 
     /// Starts showing the gameplay window with the "CrossFade" transition; completes when shown.
     virtual Engine::AsyncTask<> ShowGameplay() = 0;
-    /// Waits up to `timeOut` seconds for the round-end window to register, hands it the result
-    /// (the stars a win earned, 0 for a loss) and starts showing it; faults when the window did
-    /// not register in time.
-    virtual Engine::AsyncTask<> ShowRoundEnd(bool victory, int32_t reward, int stars, float timeOut) = 0;
+    /// Waits up to `timeOut` seconds for the round-end window to register, hands it the outcome
+    /// and starts showing it; faults when the window did not register in time.
+    virtual Engine::AsyncTask<> ShowRoundEnd(RoundOutcome outcome, float timeOut) = 0;
 };
 
 } // namespace Quillmoor::AppManagers

@@ -5,6 +5,7 @@
 #include "framework/core/ui/UIM.h"
 
 #include "game/Events.h"
+#include "game/app_managers/MAnalytics.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MWorld.h"
@@ -35,10 +36,27 @@ Engine::AsyncTask<> MGame::ManagerInitialization() {
 }
 
 Engine::AsyncTask<> MGame::LaunchRound() {
+    _replayedLevel.reset();
+    co_await StartRound(_data->Level.Value());
+}
+
+Engine::AsyncTask<bool> MGame::LaunchLevel(int32_t levelIndex) {
+    const int32_t current = _data->Level.Value();
+    if (levelIndex < 0 || levelIndex > current) {
+        co_return false;
+    }
+    _replayedLevel = levelIndex < current ? std::optional<int32_t>(levelIndex) : std::nullopt;
+    co_await StartRound(levelIndex);
+    co_return true;
+}
+
+Engine::AsyncTask<> MGame::StartRound(int32_t levelIndex) {
     _roundDisposables.Clear();
-    if (!Configs::LevelInMenu::Enabled) {
+    // The level behind the menu is the current progress; a replay (or whatever stands there
+    // after one) loads its own.
+    if (!Configs::LevelInMenu::Enabled || _mWorld->LoadedLevelIndex() != levelIndex) {
         co_await UIM::Fade(LOAD_FADE_IN);
-        co_await _mWorld->LoadLevel();
+        co_await _mWorld->LoadLevel(levelIndex);
         UIM::FadeOut(LOAD_FADE_OUT).Forget();
     }
     _screens->ShowGameplay().Forget();
@@ -51,6 +69,9 @@ Engine::AsyncTask<> MGame::LaunchRound() {
 
 Engine::AsyncTask<> MGame::LeaveToMenu() {
     _roundDisposables.Clear();
+    if (MAnalytics* analytics = Managers::Resolve<MAnalytics>()) {
+        analytics->TrackLeaveToMenu();
+    }
     co_await Operations::Run<AppOperations::OpenMainMenuOperation>();
 }
 
@@ -69,13 +90,15 @@ Engine::AsyncTask<> MGame::EndRound(bool victory) {
     _roundDisposables.Clear();
     Events::RoundFinished.Execute(victory);
     co_await Operations::Run<AppOperations::OnGameplayFinishOperation>(victory);
-    // The reward follows the progress the round was played at, before a win raises it.
-    const int32_t reward = _config->Levels()->GetRoundReward(_data->Level.Value()) + AdditionalRoundReward.Value();
+    // The reward follows the level the round was played at, before a win raises the progress;
+    // only a round on the current progress raises it.
+    const int32_t played = _replayedLevel.value_or(_data->Level.Value());
+    const int32_t reward = _config->Levels()->GetRoundReward(played) + AdditionalRoundReward.Value();
     const int stars = victory ? RecordWin() : 0;
-    if (victory) {
+    if (victory && !_replayedLevel) {
         _data->Level.SetValue(_data->Level.Value() + 1);
     }
-    co_await _screens->ShowRoundEnd(victory, reward, stars, ROUND_END_WINDOW_TIMEOUT);
+    co_await _screens->ShowRoundEnd({victory, reward, stars, _replayedLevel}, ROUND_END_WINDOW_TIMEOUT);
 }
 
 int MGame::RecordWin() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/async/AsyncTask.h"
 #include "engine/core/Ref.h"
@@ -33,9 +34,18 @@ public:
     /// Starts a round: level (unless shown behind the menu), gameplay window, start operation,
     /// win and lose bindings, then RoundStarted.
     Engine::AsyncTask<> LaunchRound();
+    /// Starts a round on the level the progress `levelIndex` plays, picked from the level list:
+    /// the current progress plays as LaunchRound does; an earlier level is a replay, whose win
+    /// pays that level's reward and raises no progress; a later level is locked and nothing
+    /// starts. Whether a round started.
+    Engine::AsyncTask<bool> LaunchLevel(int32_t levelIndex);
+    /// The index of the level the running or last round replays; none for a round on the
+    /// current progress.
+    const std::optional<int32_t>& ReplayedLevel() const { return _replayedLevel; }
 
     /// Leaves the running round for the main menu without ending it: its win and lose bindings
-    /// are cleared, so nothing that happens on the board afterwards ends a round.
+    /// are cleared, so nothing that happens on the board afterwards ends a round. The left round
+    /// is reported to analytics.
     Engine::AsyncTask<> LeaveToMenu();
 
     /// How long the round end waits for the round-end window to register.
@@ -46,6 +56,8 @@ protected:
     Engine::AsyncTask<> ManagerInitialization() override;
 
 private:
+    /// Loads `levelIndex` unless it already stands behind the menu, then starts the round.
+    Engine::AsyncTask<> StartRound(int32_t levelIndex);
     void BindConditions();
     /// Keeps the won round's rolls as the level's best when they are; the stars they earned.
     int RecordWin();
@@ -53,6 +65,7 @@ private:
 
     std::unique_ptr<IRoundScreens> _screens;
     Engine::DisposableBag _roundDisposables;
+    std::optional<int32_t> _replayedLevel;
     Engine::Ref<MWorld> _mWorld;
     Engine::Ref<MData> _data;
     Engine::Ref<MConfig> _config;

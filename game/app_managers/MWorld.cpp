@@ -25,6 +25,14 @@ namespace Quillmoor::AppManagers {
 
 using Bramblekit::Core::ManagersCore::Managers;
 
+namespace {
+
+std::string GeneratedName(int levelIndex) {
+    return "Level_" + std::to_string(levelIndex + 1);
+}
+
+} // namespace
+
 float MWorld::OverviewDistance(int width) {
     return std::clamp((width - 3) / 4.f, 0.f, 1.f);
 }
@@ -53,6 +61,7 @@ Engine::AsyncTask<> MWorld::UnloadLevel() {
     LevelLoaded.SetValue(false);
     CurrentLevel.SetValue(nullptr);
     _currentDescription.reset();
+    _loadedIndex = -1;
     if (_currentLevel) {
         Engine::Object::Destroy(&_currentLevel->GetSceneObject());
         _currentLevel = nullptr;
@@ -87,15 +96,12 @@ const DataContainers::LevelDescription& MWorld::GeneratedLevel(int levelIndex) {
     if (_generatedFor == levelIndex) {
         return _generated;
     }
-    const auto& last = _library.Levels().back();
-    const int lastPar =
-        last.par ? *last.par : Utilities::LevelSolver::Solve(last).value_or(Utilities::LevelSolution{}).Par();
     Utilities::GeneratorOptions options;
     options.seed = Utilities::LevelChoice::GeneratedSeed(levelIndex);
-    options.name = "Level_" + std::to_string(levelIndex + 1);
+    options.name = GeneratedName(levelIndex);
     // A par no level is found for gives way to the next lower one: the game goes on either way.
     std::optional<DataContainers::LevelDescription> level;
-    const int wanted = Utilities::LevelChoice::GeneratedPar(levelIndex, int(_library.Count()), lastPar);
+    const int wanted = Utilities::LevelChoice::GeneratedPar(levelIndex, int(_library.Count()), LastShippedPar());
     for (options.par = wanted; !level && options.par >= 1; --options.par) {
         level = Utilities::LevelGenerator::Generate(options);
         if (!level) {
@@ -111,7 +117,26 @@ const DataContainers::LevelDescription& MWorld::GeneratedLevel(int levelIndex) {
     return _generated;
 }
 
+int MWorld::LastShippedPar() const {
+    const auto& last = _library.Levels().back();
+    return last.par ? *last.par : Utilities::LevelSolver::Solve(last).value_or(Utilities::LevelSolution{}).Par();
+}
+
+DataContainers::LevelSummary MWorld::SummaryOf(int levelIndex) const {
+    const int count = static_cast<int>(_library.Count());
+    if (levelIndex < count) {
+        const DataContainers::LevelDescription& level = _library.Levels()[static_cast<size_t>(levelIndex)];
+        return {level.name, level.par};
+    }
+    return {GeneratedName(levelIndex), Utilities::LevelChoice::GeneratedPar(levelIndex, count, LastShippedPar())};
+}
+
 Engine::AsyncTask<> MWorld::LoadLevel() {
+    // Without player data the load below reports the missing manager.
+    co_await LoadLevel(_data ? _data->Level.Value() : 0);
+}
+
+Engine::AsyncTask<> MWorld::LoadLevel(int levelIndex) {
     co_await UnloadLevel();
     if (_data == nullptr || _levelsConfig == nullptr) {
         LogError("Couldn't load a level: the data or configuration manager is unavailable.");
@@ -119,10 +144,11 @@ Engine::AsyncTask<> MWorld::LoadLevel() {
     }
     LevelReloading.Execute();
     _currentLevelAnalyticsData = DataContainers::LevelAnalyticsData{};
-    Engine::SceneObject* root = GetLevel(_data->Level.Value(), _currentLevelAnalyticsData)
+    Engine::SceneObject* root = GetLevel(levelIndex, _currentLevelAnalyticsData)
                                     .Instantiate(_levelsConfig->LevelSpawnPosition, glm::quat(1.f, 0.f, 0.f, 0.f));
     auto* level = root->GetComponent<DataContainers::LevelData>();
     _currentLevel = level;
+    _loadedIndex = levelIndex;
     level->BuildGridNodes();
     CurrentLevel.SetValue(level);
     SpawnPlayer(*level);

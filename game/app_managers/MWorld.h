@@ -17,6 +17,7 @@
 #include "game/data_containers/LevelAnalyticsData.h"
 #include "game/data_containers/LevelData.h"
 #include "game/data_containers/LevelLibrary.h"
+#include "game/data_containers/LevelSummary.h"
 
 namespace Quillmoor::Configs {
 class LevelsConfig;
@@ -41,6 +42,11 @@ public:
 
     /// Unloads whatever is loaded and loads the level for the current progress.
     Engine::AsyncTask<> LoadLevel();
+    /// Unloads whatever is loaded and loads the level the progress `levelIndex` plays (a replay
+    /// of an earlier level, or the current one).
+    Engine::AsyncTask<> LoadLevel(int levelIndex);
+    /// The progress index the level on screen was loaded for; -1 while none is loaded.
+    int LoadedLevelIndex() const { return _loadedIndex; }
     /// Removes the level and the character. Completes at once.
     Engine::AsyncTask<> UnloadLevel();
 
@@ -50,6 +56,9 @@ public:
     const DataContainers::LevelDescription* CurrentLevelDescription() const { return _currentDescription.get(); }
     /// The playable levels, read from the files the levels configuration lists.
     const DataContainers::LevelLibrary& Levels() const { return _library; }
+    /// The name and par of the level the progress `levelIndex` plays: a shipped level from the
+    /// list, past its end the generated one (named after its number, with the par it is made for).
+    DataContainers::LevelSummary SummaryOf(int levelIndex) const;
 
     /// How far the overview camera stands back for a level `width` columns wide: 0 up to 3
     /// columns, 1 from 7, linear between.
@@ -74,6 +83,8 @@ private:
     /// The generated level for `levelIndex`, made once and kept while the player stays on it.
     const DataContainers::LevelDescription& GeneratedLevel(int levelIndex);
     void SpawnPlayer(DataContainers::LevelData& level);
+    /// The par of the last shipped level, solved when its file names none.
+    int LastShippedPar() const;
 
     Engine::Ref<MData> _data;
     Engine::Ref<MConfig> _config;
@@ -85,6 +96,7 @@ private:
     /// The last generated level and the progress index it was made for (-1: none yet).
     DataContainers::LevelDescription _generated;
     int _generatedFor = -1;
+    int _loadedIndex = -1;
     Engine::Ref<DataContainers::LevelData> _currentLevel;
     /// A copy, so a later generation or a new level list leaves it as it was spawned.
     std::shared_ptr<const DataContainers::LevelDescription> _currentDescription;

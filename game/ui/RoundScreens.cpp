@@ -15,12 +15,12 @@ Engine::AsyncTask<> RoundScreens::ShowGameplay() {
     return UIM::ShowWindowWithTransition<UIWGameplay>(CROSS_FADE, nullptr);
 }
 
-Engine::AsyncTask<> RoundScreens::ShowRoundEnd(bool victory, int32_t reward, int stars, float timeOut) {
+Engine::AsyncTask<> RoundScreens::ShowRoundEnd(AppManagers::RoundOutcome outcome, float timeOut) {
     UIWRoundEnd* window = co_await UIM::ResolveUIEntityAsync<UIWRoundEnd>(timeOut);
     if (window == nullptr) {
         throw std::runtime_error("the round-end window did not register in time");
     }
-    window->SetData(victory, reward, stars);
+    window->SetData(std::move(outcome));
     window->ShowWithTransition(CROSS_FADE, nullptr).Forget();
 }
 

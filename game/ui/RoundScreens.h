@@ -11,7 +11,7 @@ public:
     static constexpr const char* CROSS_FADE = "CrossFade";
 
     Engine::AsyncTask<> ShowGameplay() override;
-    Engine::AsyncTask<> ShowRoundEnd(bool victory, int32_t reward, int stars, float timeOut) override;
+    Engine::AsyncTask<> ShowRoundEnd(AppManagers::RoundOutcome outcome, float timeOut) override;
 };
 
 } // namespace Quillmoor::UI

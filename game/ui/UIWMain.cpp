@@ -6,9 +6,11 @@
 
 #include "framework/core/extensions/IObservableExtension.h"
 #include "framework/core/managers/Managers.h"
+#include "framework/core/ui/manager/UIManager.h"
 
 #include "game/app_managers/MGame.h"
 #include "game/configs/LevelInMenu.h"
+#include "game/ui/UIPLevelSelect.h"
 
 namespace Quillmoor::UI {
 
@@ -45,6 +47,17 @@ void UIWMain::OnShowEnd() {
         Bramblekit::Core::Extensions::IObservableExtension::OnFirstClickAsObservable(*play)
             .Subscribe([this] { LaunchRound().Forget(); })
             .AddTo(ShowtimeDisposables());
+    }
+    if (const Engine::Button* levels = _levelsButton.Get()) {
+        levels->OnClick().Subscribe([this] { OpenLevels(); }).AddTo(ShowtimeDisposables());
+    }
+}
+
+void UIWMain::OpenLevels() {
+    auto* ui = Bramblekit::Core::ManagersCore::Managers::Resolve<Bramblekit::Core::UI::Manager::UIManager>();
+    UIPLevelSelect* panel = ui ? ui->ResolveUIEntity<UIPLevelSelect>() : nullptr;
+    if (panel && !panel->IsOpen.Value()) {
+        panel->Show(true).Forget();
     }
 }
 

@@ -1,6 +1,7 @@
-// The main menu: one play button and, optionally, a full-screen blur over the level standing
-// behind the menu. Play takes one click per showing: the blur clears over 0.3 s (when a level is
-// behind the menu) and the round flow launches a round, whose gameplay window replaces this one.
+// The main menu: the play button, the levels button and, optionally, a full-screen blur over the
+// level standing behind the menu. Play takes one click per showing: the blur clears over 0.3 s
+// (when a level is behind the menu) and the round flow launches a round, whose gameplay window
+// replaces this one. The levels button opens the level list over the menu.
 #pragma once
 
 #include <memory>
@@ -26,8 +27,9 @@ public:
     /// Seconds the blur takes to clear when play is pressed.
     static constexpr float BLUR_FADE_DURATION = 0.3f;
 
-    UIWMain(bool useBlur, Engine::Button* playButton, Engine::SceneObject* blurObject)
-        : _useBlur(useBlur), _playButton(playButton), _blurObject(blurObject) {}
+    UIWMain(bool useBlur, Engine::Button* playButton, Engine::SceneObject* blurObject,
+            Engine::Button* levelsButton = nullptr)
+        : _useBlur(useBlur), _playButton(playButton), _blurObject(blurObject), _levelsButton(levelsButton) {}
 
     /// The window's own copy of the blur material; null without the blur.
     const std::shared_ptr<Engine::Material>& BlurMaterial() const { return _blurMaterial; }
@@ -39,10 +41,12 @@ protected:
 
 private:
     Engine::AsyncTask<> LaunchRound();
+    void OpenLevels();
 
     bool _useBlur;
     Engine::Ref<Engine::Button> _playButton;
     Engine::Ref<Engine::SceneObject> _blurObject;
+    Engine::Ref<Engine::Button> _levelsButton;
     Engine::Ref<AppManagers::MGame> _game;
     std::shared_ptr<Engine::Material> _blurMaterial;
     float _bluredValue = 0.f;

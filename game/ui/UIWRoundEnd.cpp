@@ -35,13 +35,15 @@ Engine::AsyncTask<> UIWRoundEnd::OnCreation() {
 }
 
 void UIWRoundEnd::OnShowBegin() {
-    SetActive(_parts.winVariant, _victory);
-    SetActive(_parts.loseVariant, !_victory);
-    SetText(_parts.rewardText, Engine::Format("+{0}", _reward));
-    const int32_t shownLevel = _data ? _data->LevelIndicator.Value() + 1 : 1;
+    SetActive(_parts.winVariant, _outcome.victory);
+    SetActive(_parts.loseVariant, !_outcome.victory);
+    SetText(_parts.rewardText, Engine::Format("+{0}", _outcome.reward));
+    const int32_t shownLevel = _outcome.replayedLevel ? *_outcome.replayedLevel + 1
+                               : _data                ? _data->LevelIndicator.Value() + 1
+                                                      : 1;
     SetText(_parts.levelText1, Engine::Format("LEVEL {0}", shownLevel));
     SetText(_parts.levelText2, Engine::Format("LEVEL {0}", shownLevel));
-    if (_victory && _parts.activateParticlesOnWin && _parts.winParticles) {
+    if (_outcome.victory && _parts.activateParticlesOnWin && _parts.winParticles) {
         _parts.winParticles->Play(WIN_PARTICLES);
     }
     SetActive(_parts.withoutAdsWinPart, true);
@@ -51,7 +53,7 @@ void UIWRoundEnd::OnShowBegin() {
 
 void UIWRoundEnd::ShowStars() {
     for (size_t i = 0; i < _parts.earnedStars.size(); ++i) {
-        const bool earned = int(i) < _stars;
+        const bool earned = int(i) < _outcome.stars;
         SetActive(_parts.earnedStars[i], earned);
         if (i < _parts.missedStars.size()) {
             SetActive(_parts.missedStars[i], !earned);
@@ -79,14 +81,14 @@ void UIWRoundEnd::BindButtons() {
 
 void UIWRoundEnd::OnButtonPressed() {
     ButtonsBindingsDisposables().Clear();
-    if (_victory && _data) {
-        _data->Money.SetValue(_data->Money.Value() + _reward);
+    if (_outcome.victory && _data) {
+        _data->Money.SetValue(_data->Money.Value() + _outcome.reward);
     }
     Bramblekit::Core::OperationsCore::Operations::Run<AppOperations::OpenMainMenuOperation>().Forget();
 }
 
 void UIWRoundEnd::OnHideEnd() {
-    if (_victory && _data) {
+    if (_outcome.victory && !_outcome.replayedLevel && _data) {
         _data->LevelIndicator.SetValue(_data->LevelIndicator.Value() + 1);
     }
 }

@@ -1,7 +1,8 @@
 // The window shown at the end of every round: the win or the lose variant, the reward and the
 // level just played, and for a win the stars its rolls earned, filled up to the count and outlined
 // beyond it. It takes one button press, which credits the reward after a win and goes
-// back to the main menu; once hidden after a win it steps the displayed level up.
+// back to the main menu; once hidden after a win on the current progress it steps the displayed
+// level up (a replay shows the replayed level and steps nothing).
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include "engine/ui/UiParticlePlayer.h"
 
 #include "framework/core/ui/UIWindow.h"
+
+#include "game/app_managers/RoundOutcome.h"
 
 namespace Quillmoor::AppManagers {
 class MData;
@@ -49,11 +52,7 @@ public:
     explicit UIWRoundEnd(Parts parts) : _parts(std::move(parts)) {}
 
     /// The result of the round about to be shown.
-    void SetData(bool victory, int32_t reward, int stars) {
-        _victory = victory;
-        _reward = reward;
-        _stars = stars;
-    }
+    void SetData(AppManagers::RoundOutcome outcome) { _outcome = std::move(outcome); }
 
 protected:
     Engine::AsyncTask<> OnCreation() override;
@@ -68,9 +67,7 @@ private:
 
     Parts _parts;
     Engine::Ref<AppManagers::MData> _data;
-    bool _victory = false;
-    int32_t _reward = 0;
-    int _stars = 0;
+    AppManagers::RoundOutcome _outcome;
 };
 
 } // namespace Quillmoor::UI

@@ -199,4 +199,18 @@ const std::shared_ptr<Engine::Sprite>& Icons::StarOutline() {
     return outline;
 }
 
+const std::shared_ptr<Engine::Sprite>& Icons::Lock() {
+    // The shackle's arc over the top, its legs down into the body.
+    constexpr vec2 SHACKLE{48.f, 38.f};
+    constexpr float RADIUS = 16.f;
+    static const std::shared_ptr<Engine::Sprite> lock =
+        IconPainter::Paint("IconLock", {{[](vec2 p) {
+                               const float shackle = Union(S::Arc(p, SHACKLE, RADIUS, 180.f, 360.f, W),
+                                                           Union(S::Segment(p, {32.f, 38.f}, {32.f, 50.f}, W),
+                                                                 S::Segment(p, {64.f, 38.f}, {64.f, 50.f}, W)));
+                               return Union(shackle, S::RoundedBox(p, {48.f, 64.f}, {26.f, 20.f}, 6.f));
+                           }}});
+    return lock;
+}
+
 } // namespace Quillmoor::UI::Icons

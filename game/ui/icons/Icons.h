@@ -28,6 +28,8 @@ public:
     static const std::shared_ptr<Engine::Sprite>& Star();
     /// The star's outline alone, white so an image's colour tints it: a star not earned.
     static const std::shared_ptr<Engine::Sprite>& StarOutline();
+    /// A padlock: a shackle over a filled body.
+    static const std::shared_ptr<Engine::Sprite>& Lock();
 };
 
 } // namespace Quillmoor::UI::Icons

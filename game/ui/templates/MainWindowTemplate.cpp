@@ -18,6 +18,8 @@ namespace {
 
 constexpr glm::vec2 PLAY_SIZE{640.f, 200.f};
 constexpr float PLAY_HEIGHT_FRACTION = 0.26f;
+constexpr glm::vec2 LEVELS_SIZE{520.f, 150.f};
+constexpr float LEVELS_BELOW_PLAY = 210.f;
 constexpr float TITLE_HEIGHT_FRACTION = 0.76f;
 constexpr float WINDOW_FADE_SECONDS = 0.25f;
 
@@ -44,8 +46,11 @@ Engine::Template MainWindowTemplate::Make(bool useBlur, const char* name) {
             UINode play = area.Child("_playButton");
             play.PlaceAt({0.5f, PLAY_HEIGHT_FRACTION}, PLAY_SIZE);
             auto* button = ScreenParts::Primary(play, "PLAY");
+            UINode levels = area.Child("_levelsButton");
+            levels.PlaceAt({0.5f, PLAY_HEIGHT_FRACTION}, LEVELS_SIZE, {0.f, -LEVELS_BELOW_PLAY});
+            auto* levelsButton = ScreenParts::Secondary(levels, "LEVELS", ScreenParts::BUTTON_SIZE);
 
-            auto* window = screen.Add<UIWMain>(useBlur, button, &blur.Object());
+            auto* window = screen.Add<UIWMain>(useBlur, button, &blur.Object(), levelsButton);
             window->SetAccompanyingPanels<UIPSettings, UIPLevelIndicator, UIPMoneyIndicator>();
             auto* fade =
                 screen.Add<UIAFade>(screen.Object().GetComponent<Engine::CanvasGroup>(), 0.f, 1.f, WINDOW_FADE_SECONDS);

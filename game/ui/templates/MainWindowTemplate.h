@@ -1,6 +1,7 @@
 // The main menu's template: the level behind the menu blurred over the whole screen, the game's
 // name large in the upper third with a line under it, and the PLAY button 640 x 200 centred at
-// 26 % of the height from the bottom. The level, money and settings panels come with it.
+// 26 % of the height from the bottom with the LEVELS button 520 x 150 under it. The level, money
+// and settings panels come with it.
 #pragma once
 
 #include "engine/core/Template.h"

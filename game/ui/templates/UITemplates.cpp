@@ -5,6 +5,7 @@
 #include "game/ui/templates/CrossFadeTemplate.h"
 #include "game/ui/templates/GameplayTemplate.h"
 #include "game/ui/templates/LevelIndicatorTemplate.h"
+#include "game/ui/templates/LevelSelectTemplate.h"
 #include "game/ui/templates/MainWindowTemplate.h"
 #include "game/ui/templates/MoneyIndicatorTemplate.h"
 #include "game/ui/templates/PauseTemplate.h"
@@ -26,6 +27,7 @@ void UITemplates::Register() {
     Engine::TemplateLibrary::Register(RoundEndTemplate::Make());
     Engine::TemplateLibrary::Register(TutorFingerTemplate::Make());
     Engine::TemplateLibrary::Register(PauseTemplate::Make());
+    Engine::TemplateLibrary::Register(LevelSelectTemplate::Make());
 }
 
 } // namespace Quillmoor::UI::Templates

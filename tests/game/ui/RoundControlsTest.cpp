@@ -10,6 +10,7 @@
 
 #include "engine/core/Keyboard.h"
 #include "engine/core/Time.h"
+#include "engine/services/EventAnalytics.h"
 #include "engine/ui/Label.h"
 
 #include "game/Events.h"
@@ -289,6 +290,34 @@ TEST_F(RoundControlsTest, LeavingAPausedRoundForTheMenuEndsNoRoundAfterwards) {
     Events::WinConditionReached.Execute();
     game.Wait(OPENED);
     EXPECT_EQ(results, std::vector<bool>{true}) << "the next round binds its own";
+}
+
+TEST_F(RoundControlsTest, LeavingAPausedRoundForTheMenuReportsTheLeftRound) {
+    float startedAt = -1.f;
+    Engine::Disposable onStart =
+        Events::RoundStarted.Subscribe([&startedAt] { startedAt = Engine::Time::ScaledTime(); });
+    LaunchLevelTwo();
+    game.Wait(3.f);
+    Press(Engine::Key::Escape);
+    // The game's time stands while paused: the round's seconds end here.
+    const int32_t seconds = static_cast<int32_t>(Engine::Time::ScaledTime() - startedAt);
+    ASSERT_GE(seconds, 3);
+    const auto& events = Engine::EventAnalytics::Headless().Events();
+    const size_t before = events.size();
+    game.Tap(PauseButton(game, "MenuButton"));
+    game.Wait(OPENED);
+    ASSERT_EQ(events.size(), before + 2);
+    const Engine::AnalyticsParameters finish{{"level_number", 2},
+                                             {"level_name", std::string("Level_02")},
+                                             {"level_count", data->GamesPlayed.Value()},
+                                             {"level_diff", 0},
+                                             {"level_loop", 0},
+                                             {"level_random", false},
+                                             {"result", std::string("leaveToMenu")},
+                                             {"time", seconds}};
+    EXPECT_EQ(events[before].name, "level_finish");
+    EXPECT_EQ(events[before].parameters, finish) << "the whole seconds of the round, pause excluded";
+    EXPECT_EQ(events[before + 1].name, "level_result");
 }
 
 } // namespace
