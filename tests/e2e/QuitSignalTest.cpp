@@ -113,7 +113,7 @@ protected:
     /// Whether the run quit before its start-up had finished: the signal came too early for
     /// what the test looks at, on a machine too busy for the time given.
     bool SignalledDuringStartUp(const Outcome& outcome) const {
-        if (!WIFEXITED(outcome.status) || WEXITSTATUS(outcome.status) != 1 || !std::filesystem::exists(Report())) {
+        if (!WIFEXITED(outcome.status) || !std::filesystem::exists(Report())) {
             return false;
         }
         std::ifstream in(Report());

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Keyboard.h"
 #include "engine/ui/Label.h"
 
@@ -46,6 +47,19 @@ constexpr const char* LEVEL_WON = "SafeArea/Card/WinVariant/Level";
 /// 1 s cross-fade and the card's 0.25 s opening, with a margin.
 constexpr float ROUND_END_SHOWN = 2.f;
 
+/// The round shortcuts (Space, Return) are testers' tools that the main scene adds only in a
+/// development build: these tests run as one in every build, the sanitizer's optimised one too.
+class DevelopmentRun {
+public:
+    DevelopmentRun() { Engine::Application::SetDevelopmentBuild(true); }
+    ~DevelopmentRun() { Engine::Application::SetDevelopmentBuild(_was); }
+    DevelopmentRun(const DevelopmentRun&) = delete;
+    DevelopmentRun& operator=(const DevelopmentRun&) = delete;
+
+private:
+    bool _was = Engine::Application::IsDevelopmentBuild();
+};
+
 class MGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -80,6 +94,7 @@ protected:
     }
     int32_t RewardAt(int32_t level) { return game.Manager<MConfig>()->Levels()->GetRoundReward(level); }
 
+    DevelopmentRun development; // before the game, whose main scene reads it
     Testing::GameHost game;
     MData* data = nullptr;
     std::vector<bool> results;

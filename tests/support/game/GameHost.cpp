@@ -35,6 +35,14 @@ GameHost::GameHost(const std::filesystem::path& dataDir) {
         Quillmoor::AppCore::GameRunner::Boot(_host.Runtime(), options);
     }
     EXPECT_TRUE(_host.RunUntil([] { return Quillmoor::AppCore::AppCore::AppInitialized().Value(); }, 600));
+    // The menu opens after start-up, once its window has been made; the UI waits on real time, so
+    // a slow build takes more frames for it.
+    EXPECT_TRUE(_host.RunUntil(
+        [this] {
+            const auto* menu = Entity<Quillmoor::UI::UIWMain>();
+            return menu && menu->IsOpen.Value();
+        },
+        6000));
     Wait(2.f); // the overlay fades out after start-up
 }
 
