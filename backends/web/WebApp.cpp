@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/data/Preferences.h"
 #include "engine/render/RenderModule.h"
+#include "engine/services/AudioService.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Backends::Web {
@@ -63,6 +64,7 @@ int WebApp::Start(const Boot& boot, AfterFrame afterFrame) {
     Running().reset(new WebApp(std::move(canvas), std::move(font), std::move(afterFrame)));
     WebApp& app = *Running();
     Engine::Runtime& runtime = app._host.Runtime();
+    Engine::AudioService::Install(&app._audio);
     app.FollowCanvas();
     runtime.Module<Engine::RenderModule>().SetDraw(
         [&app, &runtime] { app._renderer.Render(runtime, app._canvas->DrawableSize()); });

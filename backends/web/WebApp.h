@@ -1,4 +1,4 @@
-// The browser runner: opens the canvas, builds the engine's host on the real clock, lets the
+// The browser runner: opens the canvas and the page's audio, builds the engine's host on the real clock, lets the
 // caller boot its scenes into it, then steps one host frame per animation frame the browser
 // gives, reading the page's input before each step and showing the frame after it. The player's
 // preferences are saved when the page is hidden or left (switching tab or app, closing, reloading):
@@ -15,6 +15,7 @@
 #include "engine/ui/PointerInput.h"
 
 #include "backends/sdl_gl/Renderer.h"
+#include "backends/web/WebAudioService.h"
 #include "backends/web/WebCanvas.h"
 #include "backends/web/WebInput.h"
 
@@ -43,6 +44,7 @@ private:
 
     std::unique_ptr<WebCanvas> _canvas;
     SdlGl::Renderer _renderer;
+    WebAudioService _audio;
     Engine::Host _host{std::nullopt};
     Engine::PointerInput _pointers;
     WebInput _input{_pointers};

@@ -47,7 +47,10 @@ void UIWGameplay::BindRoundButtons() {
         {_parts.undoButton, &Events::UndoRequested},
         {_parts.redoButton, &Events::RedoRequested},
         {_parts.hintButton, &Events::HintRequested}};
-    for (const auto& [button, signal] : buttons) {
+    // Named locals rather than a structured binding, which the browser build's compiler cannot capture.
+    for (const auto& entry : buttons) {
+        const Engine::Ref<Engine::Button>& button = entry.first;
+        Engine::Signal<>* signal = entry.second;
         if (button) {
             button->OnClick()
                 .Subscribe([this, signal] {

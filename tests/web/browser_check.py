@@ -8,7 +8,8 @@ profile: the page reaches the running game without an error, a screenshot shows 
 preferences the game holds are written to local
 storage when the page is left and read back after a reload, and a finger's tap in level 1 (the
 page's ?level=1) selects the cube under it, H there shows a hint found on a worker thread, and
-with ?autoplay=1 the game wins a round by itself, whose level and money a reload finds.
+with ?autoplay=1 the game wins a round by itself, whose level and money a reload finds; and a
+click on the main menu's play button, the page's first, starts its audio and plays the click sound.
 With --serve PORT it only serves the folder (with the headers the page needs) for playing. Prints the cold load time (page
 start to the running game) and exits non-zero on the first failed check.
 
@@ -46,6 +47,8 @@ STORE_KEY = "quillmoor.preferences"
 # A point on level 1's rolling cube in the view of a WINDOW-sized page (CSS pixels from the
 # top-left); the cube is left of the two waypoints.
 LEVEL_1_CUBE = (185, 370)
+# The main menu's play button in the view of a WINDOW-sized page.
+MENU_PLAY = (270, 600)
 START_TIMEOUT = 90.0
 AUTOPLAY_TIMEOUT = 120.0
 
@@ -274,6 +277,38 @@ def check_touch_selects_cube(tools, url):
     return before, after
 
 
+def audio_state(tools):
+    return tools.evaluate(
+        "(a => a ? [a.context.state, a.framesHeard] : null)(window.Module && Module.quillmoorAudio)"
+    )
+
+
+def check_click_plays_sound(tools, url):
+    """A click on the main menu's play button is the player's first touch of the page: it
+    lets the page's audio start, and the button's click sound is mixed into it (frames that are
+    not silence reach the audio output). Before the tap nothing may have been heard."""
+    tools.call("Page.navigate", url=url)
+    wait_for_game(tools, time.monotonic())
+    # The menu takes its buttons' clicks once it has come in.
+    time.sleep(1.5)
+    state = audio_state(tools)
+    if state is None:
+        raise CheckFailed("the page has no audio")
+    if state[1] != 0:
+        raise CheckFailed(f"{state[1]} frames of sound were heard before the page was touched")
+    for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+        tools.call(
+            "Input.dispatchMouseEvent", type=kind, x=MENU_PLAY[0], y=MENU_PLAY[1], button="left", clickCount=1
+        )
+        time.sleep(0.1)
+    deadline = time.monotonic() + 5.0
+    while (state := audio_state(tools))[0] != "running" or state[1] == 0:
+        if time.monotonic() > deadline:
+            raise CheckFailed(f"tapping the play button gave audio {state[0]!r} with {state[1]} frames of sound")
+        time.sleep(0.1)
+    return state[1]
+
+
 def check_canvas_follows_page(tools):
     """The drawing buffer follows the canvas's size on the page times the device pixel ratio, on a
     phone-like screen of twice the density and after the page changes size."""
@@ -414,6 +449,8 @@ def main():
                     print(f"browser_check: the game runs; the screenshot's middle has {colours} colours")
                     check_canvas_follows_page(tools)
                     print("browser_check: the canvas follows the page's size and pixel ratio")
+                    frames = check_click_plays_sound(tools, url)
+                    print(f"browser_check: a click started the audio; the play button's click gave {frames} frames of sound")
                     values = check_reload_keeps_store(tools)
                     print(f"browser_check: reload kept {len(values)} preferences: {sorted(values)[:6]}")
                     title, level_from, level_to, money_from, money_to = check_autoplay_wins(tools, url, values)

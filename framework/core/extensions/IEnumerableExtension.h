@@ -67,7 +67,12 @@ private:
         if constexpr (std::ranges::sized_range<Source>) {
             return std::ranges::size(source);
         } else {
-            return size_t(std::ranges::distance(source));
+            // Counted by hand: the browser build's standard library has no std::ranges::distance.
+            size_t count = 0;
+            for (auto it = std::ranges::begin(source); it != std::ranges::end(source); ++it) {
+                ++count;
+            }
+            return count;
         }
     }
 };

@@ -130,8 +130,8 @@ const std::shared_ptr<Engine::Sprite>& Icons::Redo() {
 
 const std::shared_ptr<Engine::Sprite>& Icons::Bulb() {
     // A glass open at the bottom, its sides narrowing into the socket, and two socket lines.
-    constexpr vec2 GLASS{48.f, 38.f};
-    constexpr float RADIUS = 22.f;
+    static constexpr vec2 GLASS{48.f, 38.f};
+    static constexpr float RADIUS = 22.f;
     static const std::shared_ptr<Engine::Sprite> bulb = IconPainter::Paint(
         "IconBulb", {{[](vec2 p) {
             const float glass = S::Arc(p, GLASS, RADIUS, 135.f, 405.f, W);
