@@ -48,12 +48,11 @@ void UIPLevelSelect::OnShowBegin() {
     ShowPage(Progress() / perPage);
     const std::pair<const Engine::Ref<Engine::Button>*, int> steps[] = {{&_parts.previousButton, -1},
                                                                         {&_parts.nextButton, 1}};
-    for (const auto& [button, step] : steps) {
-        if (*button) {
-            (*button)
-                ->OnClick()
-                .Subscribe([this, step] { ShowPage(_page + step); })
-                .AddTo(ButtonsBindingsDisposables());
+    for (const auto& entry : steps) {
+        const Engine::Ref<Engine::Button>& button = *entry.first;
+        const int step = entry.second;
+        if (button) {
+            button->OnClick().Subscribe([this, step] { ShowPage(_page + step); }).AddTo(ButtonsBindingsDisposables());
         }
     }
     if (_parts.closeButton) {

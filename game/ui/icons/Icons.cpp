@@ -201,8 +201,8 @@ const std::shared_ptr<Engine::Sprite>& Icons::StarOutline() {
 
 const std::shared_ptr<Engine::Sprite>& Icons::Lock() {
     // The shackle's arc over the top, its legs down into the body.
-    constexpr vec2 SHACKLE{48.f, 38.f};
-    constexpr float RADIUS = 16.f;
+    static constexpr vec2 SHACKLE{48.f, 38.f};
+    static constexpr float RADIUS = 16.f;
     static const std::shared_ptr<Engine::Sprite> lock =
         IconPainter::Paint("IconLock", {{[](vec2 p) {
                                const float shackle = Union(S::Arc(p, SHACKLE, RADIUS, 180.f, 360.f, W),
