@@ -13,12 +13,12 @@ bool CommandOptions::Parse(const std::vector<std::string>& args, std::string& er
         }
         const size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        const OptionSpec* spec = Find(name);
-        if (spec == nullptr) {
+        const OptionRule* rule = Find(name);
+        if (rule == nullptr) {
             error = "unknown option '" + name + "'";
             return false;
         }
-        if (spec->valueName.empty()) {
+        if (rule->valueName.empty()) {
             if (equals != std::string::npos) {
                 error = name + " takes no value";
                 return false;
@@ -29,7 +29,7 @@ bool CommandOptions::Parse(const std::vector<std::string>& args, std::string& er
         } else if (i + 1 < args.size()) {
             _values[name] = args[++i];
         } else {
-            error = name + " needs a value (" + spec->valueName + ")";
+            error = name + " needs a value (" + rule->valueName + ")";
             return false;
         }
     }
@@ -43,18 +43,18 @@ std::optional<std::string> CommandOptions::Value(const std::string& name) const 
 
 std::string CommandOptions::Help() const {
     std::string text;
-    for (const OptionSpec& spec : _specs) {
-        std::string left = "    " + spec.name + (spec.valueName.empty() ? "" : " " + spec.valueName);
+    for (const OptionRule& rule : _rules) {
+        std::string left = "    " + rule.name + (rule.valueName.empty() ? "" : " " + rule.valueName);
         left.resize(std::max<size_t>(left.size() + 1, HELP_COLUMN), ' ');
-        text += left + spec.help + "\n";
+        text += left + rule.help + "\n";
     }
     return text;
 }
 
-const OptionSpec* CommandOptions::Find(const std::string& name) const {
-    for (const OptionSpec& spec : _specs) {
-        if (spec.name == name) {
-            return &spec;
+const OptionRule* CommandOptions::Find(const std::string& name) const {
+    for (const OptionRule& rule : _rules) {
+        if (rule.name == name) {
+            return &rule;
         }
     }
     return nullptr;

@@ -11,7 +11,7 @@
 
 namespace Quillmoor::Tools {
 
-struct OptionSpec {
+struct OptionRule {
     std::string name;      // "--max-states"
     std::string valueName; // "N"; empty for a switch
     std::string help;      // one line
@@ -22,7 +22,7 @@ public:
     /// Where the help lines' texts start, so that "--frame-time SECONDS" fits before them.
     static constexpr size_t HELP_COLUMN = 26;
 
-    explicit CommandOptions(std::vector<OptionSpec> specs) : _specs(std::move(specs)) {}
+    explicit CommandOptions(std::vector<OptionRule> rules) : _rules(std::move(rules)) {}
 
     /// Reads `args`; false with one line in `error` on an unknown option or a missing value.
     bool Parse(const std::vector<std::string>& args, std::string& error);
@@ -34,9 +34,9 @@ public:
     std::string Help() const;
 
 private:
-    const OptionSpec* Find(const std::string& name) const;
+    const OptionRule* Find(const std::string& name) const;
 
-    std::vector<OptionSpec> _specs;
+    std::vector<OptionRule> _rules;
     std::map<std::string, std::string> _values;
     std::vector<std::string> _files;
 };

@@ -43,7 +43,7 @@ namespace {
 
 using Quillmoor::DataContainers::LevelFile;
 using Quillmoor::Tools::CommandOptions;
-using Quillmoor::Tools::OptionSpec;
+using Quillmoor::Tools::OptionRule;
 using Quillmoor::Utilities::LevelSolver;
 using Quillmoor::Utilities::SolverOptions;
 using Quillmoor::Utilities::SolverOutcome;
@@ -287,13 +287,13 @@ struct Command {
     /// The arguments besides the options, for the usage line; empty: none are taken.
     const char* files;
     const char* summary;
-    std::vector<OptionSpec> options;
+    std::vector<OptionRule> options;
     int (*run)(const Flags&);
 };
 
-const OptionSpec MAX_STATES{"--max-states", "N", "stop a search after N states (default 8000000)"};
-const OptionSpec THREADS{"--threads", "N", "threads per search (default: up to four); the result is the same"};
-const OptionSpec HELP{"--help", "", "show this help on standard output and exit"};
+const OptionRule MAX_STATES{"--max-states", "N", "stop a search after N states (default 8000000)"};
+const OptionRule THREADS{"--threads", "N", "threads per search (default: up to four); the result is the same"};
+const OptionRule HELP{"--help", "", "show this help on standard output and exit"};
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
