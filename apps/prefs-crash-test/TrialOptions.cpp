@@ -1,5 +1,6 @@
 #include "TrialOptions.h"
 
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -27,6 +28,20 @@ std::optional<TrialOptions> TrialOptions::Parse(int argc, char** argv, int defau
         ++i;
     }
     return options;
+}
+
+std::filesystem::path TrialOptions::Folder(const std::string& prefix) const {
+    const std::filesystem::path folder = dir ? *dir : TrialTools::MakeTempFolder(prefix);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void TrialOptions::Tidy(const std::filesystem::path& folder, bool passed) const {
+    if (!passed) {
+        std::printf("store kept in %s\n", folder.string().c_str());
+    } else if (!dir) {
+        std::filesystem::remove_all(folder);
+    }
 }
 
 } // namespace PrefsCrashTest

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace PrefsCrashTest {
 
@@ -17,6 +18,12 @@ struct TrialOptions {
     /// Reads --kills N, --seed S and --dir DIR; `defaultKills` and a random seed when not given;
     /// nothing on an unknown option or a bad value.
     static std::optional<TrialOptions> Parse(int argc, char** argv, int defaultKills);
+
+    /// The folder the run keeps its store in, made if missing: --dir, else a new temporary one
+    /// named after `prefix`.
+    std::filesystem::path Folder(const std::string& prefix) const;
+    /// After the run: a passed run's temporary folder goes; a failed run's is kept and named.
+    void Tidy(const std::filesystem::path& folder, bool passed) const;
 };
 
 } // namespace PrefsCrashTest

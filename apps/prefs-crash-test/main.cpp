@@ -13,12 +13,10 @@
 
 #include "CrashTrial.h"
 #include "TrialOptions.h"
-#include "TrialTools.h"
 
 namespace {
 
 using PrefsCrashTest::CrashTrial;
-using PrefsCrashTest::TrialTools;
 
 /// Kill moments are spread over the writer's whole life: opening the store, and many saves.
 constexpr int MAX_KILL_DELAY_US = 20'000;
@@ -62,15 +60,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::filesystem::path folder = options->dir ? *options->dir : TrialTools::MakeTempFolder("prefs-crash");
-        std::filesystem::create_directories(folder);
+        const std::filesystem::path folder = options->Folder("prefs-crash");
         const Totals totals = RunTrials(*options, folder / Engine::SqlitePreferenceStore::FILE_NAME);
         const bool passed = totals.unreadable == 0 && totals.outside == 0;
-        if (!options->dir && passed) {
-            std::filesystem::remove_all(folder);
-        } else if (!passed) {
-            std::printf("store kept in %s\n", folder.string().c_str());
-        }
+        options->Tidy(folder, passed);
         std::printf("seed=%u saves=%ld unreported_saves_landed=%d\n", options->seed, totals.saves,
                     totals.unreportedSavesLanded);
         std::printf("kills=%d unreadable=%d outside=%d\n", options->kills, totals.unreadable, totals.outside);

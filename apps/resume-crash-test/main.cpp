@@ -16,11 +16,9 @@
 
 #include "ResumeTrial.h"
 #include "TrialOptions.h"
-#include "TrialTools.h"
 
 namespace {
 
-using PrefsCrashTest::TrialTools;
 using ResumeCrashTest::ResumeTrial;
 
 /// Kill moments spread over start-up (the resume itself) and several seconds of play.
@@ -87,15 +85,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::filesystem::path folder = options->dir ? *options->dir : TrialTools::MakeTempFolder("resume-crash");
-        std::filesystem::create_directories(folder);
+        const std::filesystem::path folder = options->Folder("resume-crash");
         PrepareStore(folder);
         const Totals totals = RunTrials(*options, folder);
-        if (!options->dir && totals.lost == 0) {
-            std::filesystem::remove_all(folder);
-        } else if (totals.lost > 0) {
-            std::printf("store kept in %s\n", folder.string().c_str());
-        }
+        options->Tidy(folder, totals.lost == 0);
         std::printf("seed=%u kept_records=%ld restarts_with_a_round=%d\n", options->seed, totals.announced,
                     totals.resumedRounds);
         std::printf("kills=%d lost=%d\n", options->kills, totals.lost);
