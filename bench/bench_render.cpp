@@ -1,17 +1,23 @@
 // One frame of the renderer's showcase scene carried out to the last pixel: at 540 x 960 with
 // the antialiasing the GL renderer gets, alone and with a 40-element UI over it; at the
-// portrait reference size 1080 x 1920 with 4x multisampling and with the edge filter, to show
-// what each costs on this renderer; a shipped level (10) on the gameplay scene without input;
-// and the UI pass on its own. Each row reports ns_per_frame,
+// portrait reference size 1080 x 1920 with the edge filter and with 4x multisampling, to show
+// what each costs on this renderer, and the same two pass by pass; a shipped level (10) on the
+// gameplay scene without input; and the UI pass on its own. Each row reports ns_per_frame,
 // allocs_per_frame, the CPU time of every thread of the process per frame (cpu_ms_per_frame: a
 // software rasteriser draws on several, and the figure holds up on a busy machine where wall
-// time does not) and the process's resident memory afterwards (rss_mb). Without a display it
-// draws on SDL's offscreen driver.
+// time does not) and the process's resident memory afterwards (rss_mb: what the process holds
+// then, so a row after a hungrier one can show some of that one's memory still mapped). The pass
+// rows report each pass's wall and CPU milliseconds instead. Without a display it draws on SDL's
+// offscreen driver.
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -132,15 +138,111 @@ void BM_RenderShowcaseFrameWith40ElementUi(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderShowcaseFrameWith40ElementUi)->Unit(benchmark::kMillisecond);
 
+void BM_RenderShowcaseFrame1080x1920Fxaa(benchmark::State& state) {
+    RenderShowcase(state, REFERENCE_SIZE, false, Engine::Antialiasing::EdgeFiltered());
+}
+BENCHMARK(BM_RenderShowcaseFrame1080x1920Fxaa)->Unit(benchmark::kMillisecond);
+
 void BM_RenderShowcaseFrame1080x1920Msaa4(benchmark::State& state) {
     RenderShowcase(state, REFERENCE_SIZE, false, Engine::Antialiasing::Multisampled(4));
 }
 BENCHMARK(BM_RenderShowcaseFrame1080x1920Msaa4)->Unit(benchmark::kMillisecond);
 
-void BM_RenderShowcaseFrame1080x1920Fxaa(benchmark::State& state) {
-    RenderShowcase(state, REFERENCE_SIZE, false, Engine::Antialiasing::EdgeFiltered());
+/// Where a frame's time goes: after every pass of the renderer (and after showing the frame on
+/// the window) the probe waits for the GPU and charges the wall time and the process's CPU time
+/// since the previous mark to that pass. Waiting splits the frame into several flushes, so the
+/// parts add up to a little more than an unprobed frame.
+class PassClock {
+public:
+    explicit PassClock(Backends::SdlGl::Renderer& renderer) {
+        renderer.SetPassProbe([this](const char* pass) { Mark(pass); });
+    }
+
+    /// Starts a frame: the time up to the next mark belongs to the frame's first pass.
+    void Start() { _last = Now(); }
+    /// Forgets the frames timed so far.
+    void Clear() { _totals.clear(); }
+
+    void Mark(const char* pass) {
+        glFinish();
+        const Times now = Now();
+        Times& total = Total(pass);
+        total.wall += now.wall - _last.wall;
+        total.cpu += now.cpu - _last.cpu;
+        _last = now;
+    }
+
+    /// Writes `<pass>_ms` (wall) and `<pass>_cpu_ms`, milliseconds per frame, for every pass.
+    void Report(benchmark::State& state, uint64_t frames) const {
+        const double perFrame = 1000.0 / double(frames ? frames : 1);
+        for (const auto& [pass, total] : _totals) {
+            state.counters[std::string(pass) + "_ms"] = total.wall * perFrame;
+            state.counters[std::string(pass) + "_cpu_ms"] = total.cpu * perFrame;
+        }
+    }
+
+private:
+    struct Times {
+        double wall = 0.0; // seconds
+        double cpu = 0.0;  // seconds of every thread of the process
+    };
+
+    static Times Now() {
+        const auto wall = std::chrono::steady_clock::now().time_since_epoch();
+        return {std::chrono::duration<double>(wall).count(), Engine::FrameStats::ProcessCpuSeconds()};
+    }
+
+    Times& Total(const char* pass) {
+        for (auto& [name, total] : _totals) {
+            if (std::string_view(name) == pass) {
+                return total;
+            }
+        }
+        return _totals.emplace_back(pass, Times{}).second;
+    }
+
+    std::vector<std::pair<const char*, Times>> _totals;
+    Times _last;
+};
+
+/// The showcase frame at `size` pass by pass, shown on the (hidden or offscreen) window too.
+void RenderShowcasePasses(benchmark::State& state, glm::ivec2 size, Engine::Antialiasing antialiasing) {
+    Surface surface;
+    if (!surface.Open(state)) {
+        return;
+    }
+    Backends::SdlGl::Renderer renderer(std::move(surface.font), antialiasing);
+    state.SetLabel(renderer.Antialiasing().Describe());
+    Engine::ManualClock clock;
+    Engine::Runtime runtime(clock);
+    Showcase::ShowcaseScene::Build();
+    runtime.Step(1.f / 60.f);
+    PassClock passes(renderer);
+    auto frame = [&] {
+        passes.Start();
+        renderer.Render(runtime, size);
+        surface.window->Present(renderer.Target());
+        passes.Mark("present");
+    };
+    frame(); // builds the meshes and the target once
+    passes.Clear();
+    uint64_t frames = 0;
+    for (auto _ : state) {
+        frame();
+        ++frames;
+    }
+    passes.Report(state, frames);
 }
-BENCHMARK(BM_RenderShowcaseFrame1080x1920Fxaa)->Unit(benchmark::kMillisecond);
+
+void BM_RenderShowcasePasses1080x1920Fxaa(benchmark::State& state) {
+    RenderShowcasePasses(state, REFERENCE_SIZE, Engine::Antialiasing::EdgeFiltered());
+}
+BENCHMARK(BM_RenderShowcasePasses1080x1920Fxaa)->Unit(benchmark::kMillisecond);
+
+void BM_RenderShowcasePasses1080x1920Msaa4(benchmark::State& state) {
+    RenderShowcasePasses(state, REFERENCE_SIZE, Engine::Antialiasing::Multisampled(4));
+}
+BENCHMARK(BM_RenderShowcasePasses1080x1920Msaa4)->Unit(benchmark::kMillisecond);
 
 // Level 10 on the gameplay scene, loaded and settled, drawn frame after frame with no input.
 void BM_RenderLevel10Frame(benchmark::State& state) {

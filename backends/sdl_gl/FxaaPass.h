@@ -1,6 +1,8 @@
-// The edge filter a single-sampled frame gets instead of multisampling: a fast approximate
-// antialiasing pass (FXAA) that finds contrast edges by luma and blends along them, reading the
-// target's drawn frame and writing its resolved one.
+// The edge filter a single-sampled frame gets instead of multisampling: fast approximate
+// antialiasing (FXAA) that finds contrast edges by luma and blends along them, reading the
+// target's drawn frame and writing its resolved one. It runs as two passes over the screen, one
+// that copies the pixels off edges and one that filters the rest, so that the filter's taps are
+// paid only near edges; it uses the target's depth buffer to tell them apart.
 #pragma once
 
 #include "backends/sdl_gl/FullScreenTriangle.h"
@@ -17,7 +19,8 @@ public:
     void Apply(const RenderTarget& target);
 
 private:
-    ShaderProgram _program;
+    ShaderProgram _flat;
+    ShaderProgram _edge;
     FullScreenTriangle _triangle;
 };
 

@@ -2,7 +2,8 @@
 // multisampled or (with 0 samples) single-sampled with its colour in a texture an edge filter can
 // read, resolved into a plain colour buffer that is shown on the window and read back for
 // screenshots. Drawing off the window's own framebuffer keeps depth and antialiasing the same on
-// every video driver, the offscreen one included.
+// every video driver, the offscreen one included. Single-sampled, the resolved frame shares the
+// drawn frame's depth buffer, which the edge filter reuses once the scene is drawn.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -30,7 +31,8 @@ public:
     GLuint DrawFramebuffer() const { return _drawFramebuffer; }
     /// The single-sampled drawn frame as a texture; 0 when multisampled.
     GLuint DrawTexture() const { return _drawTexture; }
-    /// The plain colour framebuffer the frame is resolved into.
+    /// The plain colour framebuffer the frame is resolved into (with the drawing depth buffer
+    /// when single-sampled).
     GLuint ResolveFramebuffer() const { return _resolveFramebuffer; }
     int Samples() const { return _samples; }
     glm::ivec2 Size() const { return _size; }

@@ -20,28 +20,40 @@ void Renderer::Render(Engine::Runtime& runtime, glm::ivec2 size) {
     _frame.Refill(runtime);
     const Engine::FrameScene& scene = _frame;
     if (const auto camera = Engine::CameraView::OfMainCamera()) {
+        _sky.Clear(*camera);
+        _scene.DrawOpaque(scene, *camera, _meshes);
+        PassDone("opaque");
         _sky.Draw(*camera);
-        _scene.Draw(scene, *camera, _meshes);
+        PassDone("sky");
+        _scene.DrawTransparent(_meshes);
+        PassDone("transparent");
         _sprites.Draw(runtime, *camera);
+        PassDone("sprites");
         _particles.Draw(scene, *camera);
+        PassDone("particles");
     } else {
         glClearColor(NO_CAMERA_COLOR.r, NO_CAMERA_COLOR.g, NO_CAMERA_COLOR.b, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        PassDone("opaque");
     }
     _labels.Draw(scene, size);
+    PassDone("labels");
     Engine::UiFrame& ui = runtime.Module<Engine::UiFrame>();
     ui.Rebuild(runtime);
     _uiList.Build(ui);
     _ui.Draw(_uiList, _target, _labels);
     _labels.EndFrame();
+    PassDone("ui");
     if (_overlay) {
         _overlay(size);
     }
+    PassDone("overlay");
     if (_antialiasing.method == Engine::Antialiasing::Method::EdgeFilter) {
         _fxaa.Apply(_target);
     } else {
         _target.Resolve();
     }
+    PassDone("resolve");
 }
 
 void Renderer::Finish() const {

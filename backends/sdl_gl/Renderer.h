@@ -1,7 +1,8 @@
-// Draws one frame of whatever presentation components the runtime holds: the sky (or the main
-// camera's clear colour), mesh renderers, sprite renderers, particles, labels outside canvases, then the canvases, into
-// an offscreen target that the window shows and screenshots read, smoothed by multisampling or by
-// an edge filter as the GL renderer suits. Needs a current OpenGL 3.3 core context.
+// Draws one frame of whatever presentation components the runtime holds: opaque mesh renderers,
+// the sky (or the main camera's clear colour) behind them, transparent mesh renderers, sprite
+// renderers, particles, labels outside canvases, then the canvases, into an offscreen target that
+// the window shows and screenshots read, smoothed by multisampling or by an edge filter as the GL
+// renderer suits. Needs a current OpenGL 3.3 core context.
 #pragma once
 
 #include <functional>
@@ -39,6 +40,10 @@ public:
     void Render(Engine::Runtime& runtime, glm::ivec2 size);
     /// Drawn last into every frame, over the UI, with the frame's size (the debug panel).
     void SetOverlay(std::function<void(glm::ivec2)> overlay) { _overlay = std::move(overlay); }
+    /// Called after each pass of every frame with the pass's name ("opaque", "sky",
+    /// "transparent", "sprites", "particles", "labels", "ui", "overlay", "resolve"), for timing
+    /// the passes one by one.
+    void SetPassProbe(std::function<void(const char*)> probe) { _probe = std::move(probe); }
     /// Waits until the GPU has carried out everything drawn so far, for timing the drawing.
     void Finish() const;
     const RenderTarget& Target() const { return _target; }
@@ -47,7 +52,14 @@ public:
     static Engine::Antialiasing AntialiasingForContext();
 
 private:
+    void PassDone(const char* name) const {
+        if (_probe) {
+            _probe(name);
+        }
+    }
+
     std::function<void(glm::ivec2)> _overlay;
+    std::function<void(const char*)> _probe;
     Engine::Antialiasing _antialiasing;
     RenderTarget _target;
     FxaaPass _fxaa;

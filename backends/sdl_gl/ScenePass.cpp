@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -33,27 +35,30 @@ void main() {
 }
 )";
 
-const char* const FRAGMENT_SOURCE = R"(#version 330 core
+// Compiled once per surface kind and set of lights: the preamble defines PATH (stripes), LIT
+// (lighting), FOG (-1 off, 0 linear, 1 exponential, 2 exponential squared), DIRECTIONAL_LIGHTS
+// and POINT_LIGHTS, so every pixel runs only the code its surface needs and the light loops
+// unroll. A software rasteriser runs both sides of a branch on every pixel and pays for each
+// uniform read through a loop index; a GPU does not mind either way.
+const char* const FRAGMENT_SOURCE = R"(
 const int MAX_LIGHTS = 8;
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform int uLit;
-uniform int uPathPattern;
 uniform float uPathStripes;
 uniform vec4 uPathStripeColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
-uniform int uLightCount;
-uniform vec4 uLightVector[MAX_LIGHTS]; // w 0: direction the light shines; w 1: position
+uniform vec4 uLightVector[MAX_LIGHTS]; // directional lights first: the direction toward the light;
+                                       // then point lights: the position
 uniform vec4 uLightColor[MAX_LIGHTS];  // rgb colour times intensity; w the range of a point light
-uniform int uFogMode;                  // -1 off, 0 linear, 1 exponential, 2 exponential squared
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;               // start, end, density
 out vec4 fragColor;
 
+#if PATH
 // Stripes across the face and darker kerbs along its sides, antialiased by the pixel footprint.
 vec3 PathMarking(vec3 base) {
     float x = vUv.y * uPathStripes;
@@ -65,25 +70,30 @@ vec3 PathMarking(vec3 base) {
     float kerb = 1.0 - smoothstep(0.08, 0.08 + max(fwidth(vUv.x), 1e-4) * 1.5, side);
     return mix(marked, base * 0.7, kerb);
 }
+#endif
+
+#if LIT
+// Diffuse light and a small highlight (Blinn-Phong, exponent 48 by repeated squaring).
+vec3 Reflected(vec3 albedo, vec3 normal, vec3 toEye, vec3 toLight, vec3 light) {
+    float diffuse = max(dot(normal, toLight), 0.0);
+    float h = max(dot(normal, normalize(toLight + toEye)), 0.0);
+    float h4 = (h * h) * (h * h);
+    float h16 = (h4 * h4) * (h4 * h4);
+    float shine = diffuse > 0.0 ? h16 * h16 * h16 * 0.15 : 0.0;
+    return light * (albedo * diffuse + vec3(shine));
+}
 
 vec3 Light(vec3 albedo, vec3 normal) {
     vec3 total = uAmbient * albedo;
     vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-    for (int i = 0; i < uLightCount; ++i) {
-        vec3 toLight;
-        float reach = 1.0;
-        if (uLightVector[i].w == 0.0) {
-            toLight = -normalize(uLightVector[i].xyz);
-        } else {
-            vec3 d = uLightVector[i].xyz - vWorldPosition;
-            float distance = length(d);
-            toLight = d / max(distance, 1e-4);
-            reach = clamp(1.0 - distance / max(uLightColor[i].w, 1e-4), 0.0, 1.0);
-            reach *= reach;
-        }
-        float diffuse = max(dot(normal, toLight), 0.0);
-        float shine = diffuse > 0.0 ? pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 48.0) * 0.15 : 0.0;
-        total += uLightColor[i].rgb * reach * (albedo * diffuse + vec3(shine));
+    for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i) {
+        total += Reflected(albedo, normal, toEye, uLightVector[i].xyz, uLightColor[i].rgb);
+    }
+    for (int i = DIRECTIONAL_LIGHTS; i < DIRECTIONAL_LIGHTS + POINT_LIGHTS; ++i) {
+        vec3 d = uLightVector[i].xyz - vWorldPosition;
+        float distance = length(d);
+        float reach = clamp(1.0 - distance / max(uLightColor[i].w, 1e-4), 0.0, 1.0);
+        total += Reflected(albedo, normal, toEye, d / max(distance, 1e-4), uLightColor[i].rgb * (reach * reach));
     }
     return total;
 }
@@ -95,23 +105,35 @@ vec3 SoftClip(vec3 color) {
     vec3 over = max(color - KNEE, 0.0);
     return min(color, vec3(KNEE)) + (1.0 - KNEE) * (1.0 - exp(-over / (1.0 - KNEE)));
 }
+#endif
 
 float FogVisibility() {
-    if (uFogMode < 0) {
-        return 1.0;
-    }
+#if FOG < 0
+    return 1.0;
+#else
     float distance = length(vWorldPosition - uCameraPosition);
-    if (uFogMode == 0) {
-        return clamp((uFogParams.y - distance) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
-    }
+#if FOG == 0
+    return clamp((uFogParams.y - distance) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+#elif FOG == 1
+    return clamp(exp(-uFogParams.z * distance), 0.0, 1.0);
+#else
     float d = uFogParams.z * distance;
-    return clamp(exp(uFogMode == 1 ? -d : -d * d), 0.0, 1.0);
+    return clamp(exp(-d * d), 0.0, 1.0);
+#endif
+#endif
 }
 
 void main() {
-    vec3 albedo = uPathPattern != 0 ? PathMarking(uColor.rgb) : uColor.rgb;
-    vec3 normal = normalize(vNormal);
-    vec3 color = uLit != 0 ? SoftClip(Light(albedo, normal) + uEmission) : albedo + uEmission;
+#if PATH
+    vec3 albedo = PathMarking(uColor.rgb);
+#else
+    vec3 albedo = uColor.rgb;
+#endif
+#if LIT
+    vec3 color = SoftClip(Light(albedo, normalize(vNormal)) + uEmission);
+#else
+    vec3 color = albedo + uEmission;
+#endif
     fragColor = vec4(mix(uFogColor, color, FogVisibility()), uColor.a);
 }
 )";
@@ -130,11 +152,25 @@ glm::vec3 Rgb(Engine::Color color) {
 
 } // namespace
 
-ScenePass::ScenePass() : _program(VERTEX_SOURCE, FRAGMENT_SOURCE) {}
+uint32_t ScenePass::VariantKey::Packed() const {
+    return uint32_t(path) | uint32_t(lit) << 1 | uint32_t(fog + 1) << 2 | uint32_t(directional) << 4 |
+           uint32_t(point) << 8;
+}
 
-void ScenePass::Draw(const Engine::FrameScene& scene, const Engine::CameraView& camera, MeshCache& meshes) {
-    _program.Use();
-    SetFrameUniforms(scene, camera);
+std::string ScenePass::VariantKey::FragmentSource() const {
+    auto define = [](const char* name, int value) {
+        return "#define " + std::string(name) + " " + std::to_string(value) + "\n";
+    };
+    return "#version 330 core\n" + define("PATH", path) + define("LIT", lit) + define("FOG", fog) +
+           define("DIRECTIONAL_LIGHTS", directional) + define("POINT_LIGHTS", point) + FRAGMENT_SOURCE;
+}
+
+namespace {} // namespace
+
+void ScenePass::DrawOpaque(const Engine::FrameScene& scene, const Engine::CameraView& camera, MeshCache& meshes) {
+    ++_frame;
+    _current = nullptr;
+    CollectFrameUniforms(scene, camera);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -161,9 +197,20 @@ void ScenePass::Draw(const Engine::FrameScene& scene, const Engine::CameraView& 
             }
         }
     }
+    glFrontFace(GL_CW);
+}
 
+void ScenePass::DrawTransparent(MeshCache& meshes) {
+    if (_transparent.empty()) {
+        return;
+    }
     std::stable_sort(_transparent.begin(), _transparent.end(),
                      [](const Pass& a, const Pass& b) { return a.distance > b.distance; });
+    _current = nullptr; // the passes between may have used other programs
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -175,39 +222,82 @@ void ScenePass::Draw(const Engine::FrameScene& scene, const Engine::CameraView& 
     glFrontFace(GL_CW);
 }
 
-void ScenePass::SetFrameUniforms(const Engine::FrameScene& scene, const Engine::CameraView& camera) {
+void ScenePass::CollectFrameUniforms(const Engine::FrameScene& scene, const Engine::CameraView& camera) {
     const Engine::RenderSettings& settings = Engine::RenderSettings::Active();
-    _program.Set("uViewProjection", camera.viewProjection);
-    _program.Set("uCameraPosition", camera.position);
-    _program.Set("uAmbient", Rgb(settings.ambientLight));
-    _program.Set("uFogMode", FogModeIndex(settings));
-    _program.Set("uFogColor", Rgb(settings.fogColor));
-    _program.Set("uFogParams", glm::vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity));
-    SetLights(scene);
+    FrameUniforms& u = _uniforms;
+    u.viewProjection = camera.viewProjection;
+    u.cameraPosition = camera.position;
+    u.ambient = Rgb(settings.ambientLight);
+    u.fogMode = FogModeIndex(settings);
+    u.fogColor = Rgb(settings.fogColor);
+    u.fogParams = glm::vec3(settings.fogStartDistance, settings.fogEndDistance, settings.fogDensity);
+    CollectLights(scene);
 }
 
-void ScenePass::SetLights(const Engine::FrameScene& scene) {
-    glm::vec4 vectors[MAX_LIGHTS];
-    glm::vec4 colors[MAX_LIGHTS];
-    int count = 0;
-    for (const Engine::Light* light : scene.lights) {
-        if (count == MAX_LIGHTS) {
-            break;
+void ScenePass::CollectLights(const Engine::FrameScene& scene) {
+    FrameUniforms& u = _uniforms;
+    u.lightCount = 0;
+    u.directionalCount = 0;
+    // The first MAX_LIGHTS lights of the scene: directional ones first, then point lights.
+    const size_t used = std::min(scene.lights.size(), size_t(MAX_LIGHTS));
+    for (const bool point : {false, true}) {
+        for (size_t i = 0; i < used; ++i) {
+            const Engine::Light& light = *scene.lights[i];
+            if ((light.type == Engine::LightType::Point) != point) {
+                continue;
+            }
+            const Engine::Transform& transform = light.GetTransform();
+            u.vectors[u.lightCount] =
+                point ? glm::vec4(transform.GetPosition(), 1.f) : glm::vec4(-glm::normalize(transform.Forward()), 0.f);
+            u.colors[u.lightCount] = glm::vec4(Rgb(light.color) * light.intensity, light.range);
+            ++u.lightCount;
         }
-        const Engine::Transform& transform = light->GetTransform();
-        const bool point = light->type == Engine::LightType::Point;
-        vectors[count] = point ? glm::vec4(transform.GetPosition(), 1.f) : glm::vec4(transform.Forward(), 0.f);
-        colors[count] = glm::vec4(Rgb(light->color) * light->intensity, light->range);
-        ++count;
+        if (!point) {
+            u.directionalCount = u.lightCount;
+        }
     }
-    if (count == 0) {
-        vectors[0] = glm::vec4(DEFAULT_SUN_DIRECTION, 0.f);
-        colors[0] = glm::vec4(1.f, 1.f, 1.f, 0.f);
-        count = 1;
+    if (u.lightCount == 0) {
+        u.vectors[0] = glm::vec4(-DEFAULT_SUN_DIRECTION, 0.f);
+        u.colors[0] = glm::vec4(1.f, 1.f, 1.f, 0.f);
+        u.lightCount = u.directionalCount = 1;
     }
-    _program.Set("uLightCount", count);
-    glUniform4fv(_program.Location("uLightVector"), count, &vectors[0].x);
-    glUniform4fv(_program.Location("uLightColor"), count, &colors[0].x);
+}
+
+ShaderProgram& ScenePass::Use(const Engine::SurfaceStyle& style) {
+    const FrameUniforms& u = _uniforms;
+    VariantKey key{style.pathPattern, style.lit, u.fogMode, 0, 0};
+    if (style.lit) {
+        key.directional = u.directionalCount;
+        key.point = u.lightCount - u.directionalCount;
+    }
+    const uint32_t packed = key.Packed();
+    auto found = std::find_if(_variants.begin(), _variants.end(),
+                              [packed](const Variant& variant) { return variant.key == packed; });
+    if (found == _variants.end()) {
+        _variants.push_back({packed, std::make_unique<ShaderProgram>(VERTEX_SOURCE, key.FragmentSource().c_str())});
+        found = std::prev(_variants.end());
+    }
+    ShaderProgram& program = *found->program;
+    if (_current != &program) {
+        program.Use();
+        _current = &program;
+    }
+    if (found->frame != _frame) {
+        found->frame = _frame;
+        SetFrameUniforms(program);
+    }
+    return program;
+}
+
+void ScenePass::SetFrameUniforms(ShaderProgram& program) const {
+    const FrameUniforms& u = _uniforms;
+    program.Set("uViewProjection", u.viewProjection);
+    program.Set("uCameraPosition", u.cameraPosition);
+    program.Set("uAmbient", u.ambient);
+    program.Set("uFogColor", u.fogColor);
+    program.Set("uFogParams", u.fogParams);
+    glUniform4fv(program.Location("uLightVector"), u.lightCount, &u.vectors[0].x);
+    glUniform4fv(program.Location("uLightColor"), u.lightCount, &u.colors[0].x);
 }
 
 void ScenePass::DrawPass(const Pass& pass, MeshCache& meshes) {
@@ -220,14 +310,15 @@ void ScenePass::DrawPass(const Pass& pass, MeshCache& meshes) {
     }
     glFrontFace(determinant > 0.f ? GL_CW : GL_CCW);
     const Engine::SurfaceStyle& style = pass.style;
-    _program.Set("uModel", pass.model);
-    _program.Set("uNormalMatrix", glm::inverseTranspose(linear));
-    _program.Set("uColor", style.color);
-    _program.Set("uEmission", Rgb(style.emission));
-    _program.Set("uLit", style.lit ? 1 : 0);
-    _program.Set("uPathPattern", style.pathPattern ? 1 : 0);
-    _program.Set("uPathStripes", style.pathStripes);
-    _program.Set("uPathStripeColor", style.pathStripeColor);
+    ShaderProgram& program = Use(style);
+    program.Set("uModel", pass.model);
+    program.Set("uNormalMatrix", glm::inverseTranspose(linear));
+    program.Set("uColor", style.color);
+    program.Set("uEmission", Rgb(style.emission));
+    if (style.pathPattern) {
+        program.Set("uPathStripes", style.pathStripes);
+        program.Set("uPathStripeColor", style.pathStripeColor);
+    }
     meshes.Get(pass.renderer->mesh).Draw();
 }
 

@@ -6,31 +6,33 @@ namespace Backends::SdlGl {
 
 namespace {
 
-// One triangle that covers the screen; each pixel turns its clip position back into a world
-// direction.
+// One triangle that covers the screen, on the far plane so that it only shows where the opaque
+// scene drew nothing. Each corner turns its clip position back into a world-space view ray; for
+// perspective and orthographic cameras that ray is affine across the screen, so the pixels get it
+// exactly by interpolation and only normalise it.
 const char* const VERTEX_SOURCE = R"(#version 330 core
-out vec2 vClip;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
 void main() {
     vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vClip = corner;
+    vec4 nearPoint = uInverseViewProjection * vec4(corner, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
+// Above the horizon the gradient runs to the top colour, below it to the bottom colour.
 const char* const FRAGMENT_SOURCE = R"(#version 330 core
-in vec2 vClip;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 out vec4 fragColor;
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vClip, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
-    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    float up = direction.y;
-    vec3 color = up >= 0.0 ? mix(uHorizon, uTop, pow(up, 0.6)) : mix(uHorizon, uBottom, pow(-up, 0.6));
-    fragColor = vec4(color, 1.0);
+    float up = vRay.y * inversesqrt(dot(vRay, vRay));
+    vec3 away = up >= 0.0 ? uTop : uBottom;
+    fragColor = vec4(mix(uHorizon, away, pow(abs(up), 0.6)), 1.0);
 }
 )";
 
@@ -52,11 +54,14 @@ SkyPass::~SkyPass() {
     glDeleteVertexArrays(1, &_emptyVertexArray);
 }
 
-void SkyPass::Draw(const Engine::CameraView& camera) {
+void SkyPass::Clear(const Engine::CameraView& camera) const {
     glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1.f);
     glClearDepth(1.0);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SkyPass::Draw(const Engine::CameraView& camera) {
     const Engine::RenderSettings& settings = Engine::RenderSettings::Active();
     if (!settings.skybox) {
         return;
@@ -68,9 +73,13 @@ void SkyPass::Draw(const Engine::CameraView& camera) {
     _program.Set("uTop", Rgb(Pick(sky, TOP_COLOR, settings.skyTopColor)) * tint);
     _program.Set("uHorizon", Rgb(Pick(sky, HORIZON_COLOR, settings.skyHorizonColor)) * tint);
     _program.Set("uBottom", Rgb(Pick(sky, BOTTOM_COLOR, settings.skyBottomColor)) * tint);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    // Behind everything drawn so far: the depth test keeps the sky off the opaque scene, so
+    // those pixels are never shaded twice.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
     glBindVertexArray(_emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);

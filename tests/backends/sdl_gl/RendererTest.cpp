@@ -1,0 +1,203 @@
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/gtx/quaternion.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Antialiasing.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SurfaceStyle.h"
+
+#include "backends/sdl_gl/Renderer.h"
+#include "backends/sdl_gl/Window.h"
+
+#include "tests/support/EngineHost.h"
+
+namespace {
+
+using Backends::SdlGl::FontAtlas;
+using Backends::SdlGl::Renderer;
+using Engine::Antialiasing;
+using Engine::Color;
+using Engine::SceneObject;
+
+constexpr glm::ivec2 FRAME(96, 96);
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Frames of small scenes drawn by the renderer on a hidden window (SDL's offscreen driver in
+// the suite), read back pixel by pixel.
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        _window = Backends::SdlGl::Window::Open({}, error);
+        if (!_window) {
+            GTEST_SKIP() << "no OpenGL 3.3 context can be created on this machine: " << error;
+        }
+        Engine::Screen::SetSize(FRAME.x, FRAME.y);
+        _camera = SceneObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+        _camera->isMain = true;
+        _camera->clearColor = MAGENTA;
+        _camera->GetTransform().SetPosition({0.f, 0.f, -5.f});
+        _camera->GetTransform().LookAt({0.f, 0.f, 0.f});
+        Engine::RenderSettings& settings = Engine::RenderSettings::Active();
+        settings.fog = false;
+        settings.ambientLight = Color{0.f, 0.f, 0.f};
+    }
+
+    static std::shared_ptr<Engine::Material> MaterialOf(const char* shader, Color color) {
+        auto material = std::make_shared<Engine::Material>(shader);
+        material->SetMainColor(color);
+        return material;
+    }
+
+    /// A unit quad facing the camera at `centre`, `size` units across, turned `degrees` about z.
+    static SceneObject* AddQuad(glm::vec3 centre, float size, std::shared_ptr<Engine::Material> material,
+                                float degrees = 0.f) {
+        SceneObject* quad = SceneObject::Create("Quad");
+        quad->GetTransform().SetPosition(centre);
+        quad->GetTransform().SetLocalScale(glm::vec3(size));
+        quad->GetTransform().SetLocalEulerAngles({0.f, 0.f, degrees});
+        auto* renderer = quad->AddComponent<Engine::MeshRenderer>();
+        renderer->mesh.shape = Engine::MeshShape::Quad;
+        renderer->SetMaterial(std::move(material));
+        return quad;
+    }
+
+    static void AddLight(Engine::LightType type, glm::vec3 position, glm::vec3 lookAt, Color color) {
+        auto* light = SceneObject::Create("Light")->AddComponent<Engine::Light>();
+        light->type = type;
+        light->color = color;
+        light->GetTransform().SetPosition(position);
+        light->GetTransform().LookAt(lookAt);
+    }
+
+    /// Steps the scene once and draws it with `antialiasing`; the frame's pixels, top row first.
+    Engine::RgbaImage Draw(Antialiasing antialiasing) {
+        _host.Step();
+        std::string error;
+        Renderer renderer(FontAtlas::Load(FontAtlas::DEFAULT_FONT, error), antialiasing);
+        renderer.Render(_host.Runtime(), FRAME);
+        return renderer.Target().ReadPixels();
+    }
+
+    /// The pixel where `world` lands on screen.
+    Rgb At(const Engine::RgbaImage& image, glm::vec3 world) const {
+        const glm::vec3 screen = _camera->WorldToScreenPoint(world);
+        const int x = int(screen.x);
+        const int y = image.height - 1 - int(screen.y);
+        const uint8_t* p = image.pixels.data() + (size_t(y) * size_t(image.width) + size_t(x)) * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+    static constexpr Color MAGENTA{1.f, 0.f, 1.f};
+
+    Testing::EngineHost _host;
+    std::unique_ptr<Backends::SdlGl::Window> _window;
+    Engine::Camera* _camera = nullptr;
+};
+
+void ExpectNear(Rgb actual, Rgb expected, int tolerance, const char* what) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance) << what;
+    EXPECT_NEAR(actual.g, expected.g, tolerance) << what;
+    EXPECT_NEAR(actual.b, expected.b, tolerance) << what;
+}
+
+TEST_F(RendererTest, TheSkyFillsWhatOpaqueSurfacesLeaveAndShowsThroughTransparentOnes) {
+    Engine::RenderSettings& settings = Engine::RenderSettings::Active();
+    settings.skybox = std::make_shared<Engine::Material>("Skybox");
+    const Color sky{0.2f, 0.6f, 0.4f};
+    settings.skyTopColor = settings.skyHorizonColor = settings.skyBottomColor = sky;
+    const glm::vec3 left(-1.6f, 0.f, 0.f);
+    const glm::vec3 right(1.6f, 0.f, 0.f);
+    AddQuad(left, 1.2f, MaterialOf(Engine::SurfaceStyle::UNLIT_SHADER, {1.f, 0.f, 0.f}));
+    AddQuad(right, 1.2f, MaterialOf(Engine::SurfaceStyle::UNLIT_SHADER, {0.f, 0.f, 1.f, 0.5f}));
+    for (const Antialiasing antialiasing : {Antialiasing::EdgeFiltered(), Antialiasing::Multisampled(4)}) {
+        SCOPED_TRACE(antialiasing.Describe());
+        const Engine::RgbaImage image = Draw(antialiasing);
+        ExpectNear(At(image, {0.f, 0.f, 0.f}), {51, 153, 102}, 2, "the sky between the quads");
+        ExpectNear(At(image, {0.f, 2.f, 0.f}), {51, 153, 102}, 2, "the sky above them");
+        ExpectNear(At(image, left), {255, 0, 0}, 2, "the opaque quad, not painted over by the sky");
+        ExpectNear(At(image, right), {25, 76, 178}, 3, "half blue, half the sky behind");
+    }
+}
+
+// Lights of both kinds, in either order in the scene, add up on a white surface facing the camera.
+struct LightCase {
+    const char* what;
+    bool pointFirst;
+    glm::vec3 sunFrom; // the sun shines from here toward the origin
+    glm::vec3 lampAt;  // a red point light of range 10
+    Rgb expected;
+};
+
+class RendererLightTest : public RendererTest, public ::testing::WithParamInterface<LightCase> {};
+
+TEST_P(RendererLightTest, DirectionalAndPointLightsAddUpInAnyOrder) {
+    const LightCase& c = GetParam();
+    auto addLamp = [&] { AddLight(Engine::LightType::Point, c.lampAt, {0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}); };
+    if (c.pointFirst) {
+        addLamp();
+    }
+    AddLight(Engine::LightType::Directional, c.sunFrom, {0.f, 0.f, 0.f}, Color::White());
+    if (!c.pointFirst) {
+        addLamp();
+    }
+    AddQuad({0.f, 0.f, 0.f}, 2.f, MaterialOf("Standard", Color::White()));
+    ExpectNear(At(Draw(Antialiasing::EdgeFiltered()), {0.f, 0.f, 0.f}), c.expected, 12, c.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lights, RendererLightTest,
+    ::testing::Values(
+        LightCase{
+            "a sun behind the quad and a red lamp out of reach", false, {0.f, 0.f, 5.f}, {0.f, 0.f, -20.f}, {0, 0, 0}},
+        LightCase{"a sun behind the quad, a red lamp before it", false, {0.f, 0.f, 5.f}, {0.f, 0.f, -1.f}, {225, 0, 0}},
+        LightCase{"the same with the lamp listed first", true, {0.f, 0.f, 5.f}, {0.f, 0.f, -1.f}, {225, 0, 0}},
+        LightCase{"a sun in front and the lamp", true, {0.f, 0.f, -5.f}, {0.f, 0.f, -1.f}, {254, 246, 246}}));
+
+// The edge filter blends across a slanted edge and leaves every pixel away from edges as drawn.
+TEST_F(RendererTest, TheEdgeFilterSoftensEdgesAndKeepsFlatAreas) {
+    _camera->clearColor = Color{0.f, 0.f, 0.f};
+    AddQuad({0.f, 0.f, 0.f}, 3.f, MaterialOf(Engine::SurfaceStyle::UNLIT_SHADER, Color::White()), 20.f);
+    const Engine::RgbaImage drawn = Draw(Antialiasing::Multisampled(0));
+    const Engine::RgbaImage filtered = Draw(Antialiasing::EdgeFiltered());
+    auto red = [](const Engine::RgbaImage& image, int x, int y) {
+        return int(image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4]);
+    };
+    int flatPixels = 0;
+    int flatChanged = 0;
+    int blendedDrawn = 0;
+    int blendedFiltered = 0;
+    for (int y = 1; y + 1 < FRAME.y; ++y) {
+        for (int x = 1; x + 1 < FRAME.x; ++x) {
+            bool flat = true;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    flat = flat && red(drawn, x + dx, y + dy) == red(drawn, x, y);
+                }
+            }
+            flatPixels += flat;
+            flatChanged += flat && red(filtered, x, y) != red(drawn, x, y);
+            blendedDrawn += red(drawn, x, y) % 255 != 0;
+            blendedFiltered += red(filtered, x, y) % 255 != 0;
+        }
+    }
+    EXPECT_GT(flatPixels, FRAME.x * FRAME.y / 2);
+    EXPECT_EQ(flatChanged, 0) << "pixels away from the edge are copied as drawn";
+    EXPECT_EQ(blendedDrawn, 0) << "one sample per pixel draws only black and white";
+    EXPECT_GT(blendedFiltered, 100) << "the filter blends along the quad's four slanted sides";
+}
+
+} // namespace
