@@ -49,15 +49,13 @@ bool OnEdge(Neighbourhood n) {
 }
 )";
 
-// The first pass copies every pixel off an edge and marks it in the depth buffer; the pixels on
-// an edge are left for the second.
+// The first pass copies every pixel and marks those on an edge with the far depth, leaving them
+// for the second.
 const char* const FLAT_SOURCE = R"(
 void main() {
     Neighbourhood n = Around(ivec2(gl_FragCoord.xy));
-    if (OnEdge(n)) {
-        discard;
-    }
     fragColor = vec4(n.middle, 1.0);
+    gl_FragDepth = OnEdge(n) ? 1.0 : 0.0;
 }
 )";
 
@@ -114,14 +112,12 @@ void FxaaPass::Apply(const RenderTarget& target) {
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, target.DrawTexture());
-    // The frame's depth is spent; it now tells the passes apart. The triangle lies at depth 0.5:
-    // the flat pass writes it wherever it copies a pixel, and the edge pass, tested against it,
-    // only shades the pixels still at the cleared 1. A software rasteriser then skips whole
-    // blocks off the edges instead of running the edge filter's taps on every pixel.
+    // The frame's depth is spent; it now tells the passes apart. The flat pass writes 1 on edges
+    // and 0 elsewhere; the edge pass's triangle lies at 0.5 and is tested against that, so it
+    // shades edge pixels only, and a software rasteriser skips whole blocks off the edges
+    // instead of running the edge filter's taps on every pixel.
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glClearDepth(1.0);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glDepthFunc(GL_ALWAYS);
     Bind(_flat, target);
     _triangle.Draw();

@@ -1,8 +1,8 @@
 // The edge filter a single-sampled frame gets instead of multisampling: fast approximate
 // antialiasing (FXAA) that finds contrast edges by luma and blends along them, reading the
 // target's drawn frame and writing its resolved one. It runs as two passes over the screen, one
-// that copies the pixels off edges and one that filters the rest, so that the filter's taps are
-// paid only near edges; it uses the target's depth buffer to tell them apart.
+// that copies every pixel and marks those on edges, one that filters the marked ones, so that
+// the filter's taps are paid only near edges; the marks go in the target's depth buffer.
 #pragma once
 
 #include "backends/sdl_gl/FullScreenTriangle.h"

@@ -55,9 +55,15 @@ SkyPass::~SkyPass() {
 }
 
 void SkyPass::Clear(const Engine::CameraView& camera) const {
-    glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1.f);
     glClearDepth(1.0);
     glDepthMask(GL_TRUE);
+    // With a sky every pixel gets either the opaque scene or the sky, so the colour is not
+    // cleared (a software rasteriser would fill the whole frame for nothing).
+    if (Engine::RenderSettings::Active().skybox) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 

@@ -3,8 +3,8 @@
 // eye and the bottom colour below. The material's "_TopColor", "_HorizonColor" and
 // "_BottomColor" win over RenderSettings' sky colours, and its main colour, when it has one,
 // tints the whole sky (colour schemes swap the material). Without a sky material the frame is
-// cleared to the camera's clear colour. The frame is cleared first and the sky drawn after the
-// opaque scene, into the pixels that scene left at the far plane.
+// cleared to the camera's clear colour. The frame's depth is cleared first and the sky drawn after
+// the opaque scene, into every pixel that scene left at the far plane.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -27,7 +27,8 @@ public:
     SkyPass(const SkyPass&) = delete;
     SkyPass& operator=(const SkyPass&) = delete;
 
-    /// Clears colour to the camera's clear colour and depth to the far plane.
+    /// Clears depth to the far plane and, when no sky is drawn, colour to the camera's clear
+    /// colour.
     void Clear(const Engine::CameraView& camera) const;
     /// Draws the sky, when RenderSettings has a sky material, where the depth is still clear.
     void Draw(const Engine::CameraView& camera);
