@@ -1,6 +1,6 @@
-// Blurs what the frame holds so far, for UI images with a blur material: the multisampled frame
-// is resolved into a texture, shrunk to half size and blurred with a separable Gaussian there
-// (horizontal, then vertical), leaving a texture the UI pass samples in screen space.
+// Blurs what the frame holds so far, for UI images with a blur material: the frame (a multisampled
+// one resolved into a copy first) is shrunk to half size and blurred with a separable Gaussian
+// there (horizontal, then vertical), leaving a texture the UI pass samples in screen space.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -29,14 +29,15 @@ private:
         GLuint texture = 0;
     };
 
-    void Resize(glm::ivec2 size);
+    /// Makes the half-size layers for frames of `size`, and the full-size copy when `grab`.
+    void Resize(glm::ivec2 size, bool grab);
     void Release();
-    void Pass(const Layer& from, const Layer& to, glm::vec2 step, glm::ivec2 size);
+    void Pass(GLuint from, const Layer& to, glm::vec2 step, glm::ivec2 size);
 
     ShaderProgram _program;
     FullScreenTriangle _triangle;
     glm::ivec2 _size{0};
-    Layer _grab;
+    Layer _grab; // the resolved copy of a multisampled frame
     Layer _horizontal;
     Layer _vertical;
 };

@@ -6,6 +6,7 @@
 #include <glm/gtx/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Antialiasing.h"
@@ -15,6 +16,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SurfaceStyle.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiMaterials.h"
 
 #include "backends/sdl_gl/Renderer.h"
 #include "backends/sdl_gl/Window.h"
@@ -198,6 +202,32 @@ TEST_F(RendererTest, TheEdgeFilterSoftensEdgesAndKeepsFlatAreas) {
     EXPECT_EQ(flatChanged, 0) << "pixels away from the edge are copied as drawn";
     EXPECT_EQ(blendedDrawn, 0) << "one sample per pixel draws only black and white";
     EXPECT_GT(blendedFiltered, 100) << "the filter blends along the quad's four slanted sides";
+}
+
+// A blurred image over the whole screen shows the frame behind it softened, whether the frame is
+// multisampled (and resolved into a copy for the blur) or single-sampled (read as it is).
+TEST_F(RendererTest, ABlurImageShowsTheFrameBehindItBlurred) {
+    _camera->clearColor = Color{0.f, 0.f, 0.f};
+    AddQuad({-1.5f, 0.f, 0.f}, 3.f, MaterialOf(Engine::SurfaceStyle::UNLIT_SHADER, Color::White()));
+    SceneObject* canvas = SceneObject::CreateUI("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    SceneObject* glass = SceneObject::CreateUI("Glass", canvas);
+    glass->GetRectTransform()->StretchToParent();
+    auto* image = glass->AddComponent<Engine::Image>();
+    image->SetMaterial(Engine::UiMaterials::Blur(24.f));
+    image->SetColor(Color{1.f, 1.f, 1.f, 0.f});
+    for (const Antialiasing antialiasing : {Antialiasing::EdgeFiltered(), Antialiasing::Multisampled(4)}) {
+        SCOPED_TRACE(antialiasing.Describe());
+        const Engine::RgbaImage image = Draw(antialiasing);
+        EXPECT_GT(At(image, {-2.5f, 0.f, 0.f}).r, 200) << "inside the white quad";
+        EXPECT_LT(At(image, {2.5f, 0.f, 0.f}).r, 40) << "far from it";
+        int between = 0;
+        const uint8_t* row = image.pixels.data() + size_t(FRAME.y / 2) * size_t(FRAME.x) * 4;
+        for (int x = 0; x < FRAME.x; ++x) {
+            between += row[x * 4] > 30 && row[x * 4] < 225;
+        }
+        EXPECT_GE(between, 8) << "the quad's right side is spread over several pixels";
+    }
 }
 
 } // namespace
