@@ -165,8 +165,6 @@ std::string ScenePass::VariantKey::FragmentSource() const {
            define("DIRECTIONAL_LIGHTS", directional) + define("POINT_LIGHTS", point) + FRAGMENT_SOURCE;
 }
 
-namespace {} // namespace
-
 void ScenePass::DrawOpaque(const Engine::FrameScene& scene, const Engine::CameraView& camera, MeshCache& meshes) {
     ++_frame;
     _current = nullptr;
