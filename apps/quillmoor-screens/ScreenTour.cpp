@@ -6,6 +6,7 @@
 #include "engine/async/DelayFrame.h"
 #include "engine/async/WaitUntil.h"
 #include "engine/core/Application.h"
+#include "engine/core/Keyboard.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TimeScaleType.h"
@@ -75,7 +76,8 @@ void SeedProgress() {
 } // namespace
 
 bool ScreenTour::Knows(const std::string& screen) {
-    constexpr std::array<const char*, 7> SCREENS = {"menu", "settings", "gameplay", "pause", "win", "loss", "levels"};
+    constexpr std::array<const char*, 8> SCREENS = {"menu", "settings", "gameplay", "pause",
+                                                    "win",  "loss",     "levels",   "quit"};
     for (const char* known : SCREENS) {
         if (screen == known) {
             return true;
@@ -135,6 +137,12 @@ Engine::AsyncTask<> ScreenTour::Walk() {
             co_await Engine::Delay(SETTLE_SECONDS, Engine::TimeScaleType::UNSCALED);
         } else if (_screen == "win" || _screen == "loss") {
             co_await EndRound(_screen == "win");
+        } else if (_screen == "quit") {
+            // Esc on the menu asks the quit question.
+            Engine::Keyboard::Press(Engine::Key::Escape);
+            co_await Engine::NextFrame();
+            Engine::Keyboard::Release(Engine::Key::Escape);
+            co_await Engine::Delay(SETTLE_SECONDS);
         } else if (_screen == "levels") {
             SeedProgress();
             const Engine::Button* levels = ButtonAt(Entity<UI::UIWMain>(), "SafeArea/_levelsButton");

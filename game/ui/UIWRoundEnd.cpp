@@ -34,6 +34,10 @@ Engine::AsyncTask<> UIWRoundEnd::OnCreation() {
     }
 }
 
+Engine::Button* UIWRoundEnd::DefaultFocus() const {
+    return (_outcome.victory ? _parts.continueButton : _parts.restartButton).Get();
+}
+
 void UIWRoundEnd::OnShowBegin() {
     SetActive(_parts.winVariant, _outcome.victory);
     SetActive(_parts.loseVariant, !_outcome.victory);
