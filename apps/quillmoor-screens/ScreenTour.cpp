@@ -6,7 +6,6 @@
 #include "engine/async/DelayFrame.h"
 #include "engine/async/WaitUntil.h"
 #include "engine/core/Application.h"
-#include "engine/core/Keyboard.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TimeScaleType.h"
@@ -138,10 +137,8 @@ Engine::AsyncTask<> ScreenTour::Walk() {
         } else if (_screen == "win" || _screen == "loss") {
             co_await EndRound(_screen == "win");
         } else if (_screen == "quit") {
-            // Esc on the menu asks the quit question.
-            Engine::Keyboard::Press(Engine::Key::Escape);
-            co_await Engine::NextFrame();
-            Engine::Keyboard::Release(Engine::Key::Escape);
+            // What Esc does on the menu: the quit question.
+            Entity<UI::UIWMain>()->OnBack();
             co_await Engine::Delay(SETTLE_SECONDS);
         } else if (_screen == "levels") {
             SeedProgress();

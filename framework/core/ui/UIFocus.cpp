@@ -62,9 +62,16 @@ Manager::UIManager* UIFocus::UIManager() const {
 }
 
 std::vector<UIEntity*> UIFocus::Scope() const {
+    std::vector<UIEntity*> scope;
+    CollectScope(scope);
+    return scope;
+}
+
+void UIFocus::CollectScope(std::vector<UIEntity*>& scope) const {
+    scope.clear();
     const Manager::UIManager* ui = UIManager();
     if (ui == nullptr) {
-        return {};
+        return;
     }
     const std::vector<Engine::Ref<UIPanel>>& panels = ui->ShowedPanels();
     // The last shown pop-up draws on top of the others.
@@ -72,10 +79,10 @@ std::vector<UIEntity*> UIFocus::Scope() const {
         UIPanel* panel = it->Get();
         if (dynamic_cast<UIPopUpPanel*>(panel) != nullptr && Takes(panel) &&
             panel->GetSceneObject().GetComponentInChildren<Engine::Button>() != nullptr) {
-            return {panel};
+            scope.push_back(panel);
+            return;
         }
     }
-    std::vector<UIEntity*> scope;
     if (UIWindow* window = ui->CurrentWindow().Value().Get(); Takes(window)) {
         scope.push_back(window);
     }
@@ -84,7 +91,6 @@ std::vector<UIEntity*> UIFocus::Scope() const {
             scope.push_back(panel.Get());
         }
     }
-    return scope;
 }
 
 Engine::Button* UIFocus::Focused() const {
@@ -96,14 +102,16 @@ void UIFocus::OnUpdate() {
         Yield();
         return;
     }
-    const std::vector<UIEntity*> scope = Scope();
-    UIEntity* top = scope.empty() ? nullptr : scope.front();
+    // Kept between frames: a steady frame allocates nothing.
+    CollectScope(_scope);
+    UIEntity* top = _scope.empty() ? nullptr : _scope.front();
     if (top != _top.Get()) {
         FollowTop(top);
     }
     if (top != nullptr) {
-        ReadKeys(*top, scope);
+        ReadKeys(*top, _scope);
     }
+    _scope.clear(); // no entity pointer is kept to the next frame, only the capacity
 }
 
 void UIFocus::Yield() {

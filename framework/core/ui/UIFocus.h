@@ -42,6 +42,7 @@ protected:
 
 private:
     Manager::UIManager* UIManager() const;
+    void CollectScope(std::vector<UIEntity*>& scope) const;
     void Yield();
     /// Gives the default focus of a new entity on top.
     void FollowTop(UIEntity* top);
@@ -50,6 +51,7 @@ private:
 
     std::function<bool()> _yield;
     Engine::Ref<UIEntity> _top;
+    std::vector<UIEntity*> _scope;
 };
 
 } // namespace Bramblekit::Core::UI

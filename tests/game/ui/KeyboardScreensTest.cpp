@@ -118,8 +118,12 @@ protected:
 TEST_F(KeyboardScreensTest, FromAFreshStoreEnterPlaysLevelOneAndKeysContinueTheRoundEnd) {
     EXPECT_EQ(Focused(), "_playButton");
     EXPECT_EQ(Ring(), "_playButton") << "the menu opens with its focus shown";
+    int clicks = 0;
+    Engine::Disposable onClick =
+        game.Manager<Bramblekit::Core::UI::Manager::UIManager>()->UiButtonClicked.Subscribe([&clicks] { ++clicks; });
     Press(Key::Enter, std::nullopt, OPENED);
     ASSERT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
+    EXPECT_EQ(clicks, 1) << "a press from the keys is a button click, with its sound and haptics";
     EXPECT_EQ(LevelName(), "Level_01");
     EXPECT_EQ(Ring(), "") << "in a round the keys play the cubes";
     SolveByKeys();
