@@ -227,8 +227,8 @@ TEST_F(KeyboardScreensTest, TheLevelListOpensOnTheOpenLevelAndAChosenLevelIsPlay
     EXPECT_EQ(LevelName(), "Level_03");
     SolveByKeys();
     ASSERT_TRUE(game.Entity<UIWRoundEnd>()->IsOpen.Value());
-    Press(Key::Enter, std::nullopt, OPENED);
-    EXPECT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
+    Press(Key::Escape, std::nullopt, OPENED);
+    EXPECT_TRUE(game.Entity<UIWMain>()->IsOpen.Value()) << "Esc on the round-end card goes on to the menu";
     EXPECT_EQ(data->Level.Value(), 3) << "a replay raises no progress";
 }
 
