@@ -1,7 +1,5 @@
 #include "game/ui/templates/QuitTemplate.h"
 
-#include "engine/ui/Image.h"
-
 #include "game/ui/UIPQuit.h"
 #include "game/ui/templates/ScreenParts.h"
 
@@ -10,7 +8,6 @@ namespace Quillmoor::UI::Templates {
 namespace {
 
 constexpr float CARD_HEIGHT = 560.f;
-constexpr glm::vec2 TITLE{872.f, 150.f};
 constexpr glm::vec2 ANSWER{380.f, 200.f};
 // Each answer's centre from the card's centre line; the two leave a 60 px gap between them.
 constexpr float ANSWER_SIDE = 220.f;
@@ -23,13 +20,7 @@ Engine::Template QuitTemplate::Make() {
         NAME,
         [](Engine::SceneObject& root) {
             const UINode screen = UINode::Screen(root);
-            ScreenParts::Dimmer(screen);
-            // A clear sheet over the whole screen takes the taps, so the menu under it stays still.
-            screen.Child("TapBlocker").Add<Engine::Image>()->SetColor(Engine::Color::Clear());
-            const UINode card = ScreenParts::Card(ScreenParts::SafeArea(screen), CARD_HEIGHT);
-            UINode title = card.Child("Title");
-            title.Place(UINode::Anchor::TopCenter, TITLE, {0.f, -90.f});
-            ScreenParts::Text(title, "QUIT GAME?", ScreenParts::LEVEL_SIZE, ScreenParts::DARK_TEXT)->SetShadow(false);
+            const UINode card = ScreenParts::TitledPopUp(screen, CARD_HEIGHT, "QUIT GAME?", 90.f);
             UIPQuit::Parts parts;
             UINode yes = card.Child("YesButton");
             yes.Place(UINode::Anchor::BottomCenter, ANSWER, {-ANSWER_SIDE, ANSWER_FROM_BOTTOM});
