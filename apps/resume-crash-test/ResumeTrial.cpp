@@ -135,13 +135,9 @@ void ResumeTrial::RunPlayer(int reportFd) const {
     Engine::Logger::SetEnabled(false);
     Engine::Host host(FRAME_SECONDS);
     Quillmoor::AppCore::GameRunner::Boot(host.Runtime(), GameOn(_folder));
-    // A round's end announces its outcome itself; the deletion of the kept round is part of it.
-    Engine::Disposable keeping =
-        Quillmoor::Events::RoundProgressSaving.Subscribe([reportFd](const std::string& record) {
-            if (!record.empty()) {
-                Send(reportFd, Keeping(record));
-            }
-        });
+    Engine::Disposable keeping = Quillmoor::Events::RoundProgressSaving.Subscribe(
+        [reportFd](const std::string& record) { Send(reportFd, Keeping(record)); });
+    // The kept round's deletion is part of a round's outcome, announced whole when the round ends.
     Engine::Disposable ending = Quillmoor::Events::RoundFinished.Subscribe(
         [reportFd](const bool& victory) { Send(reportFd, OutcomeOf(victory)); });
     RandomPlayer player(host, _seed);

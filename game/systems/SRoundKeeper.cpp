@@ -55,7 +55,6 @@ Engine::AsyncTask<> SRoundKeeper::OnSystemEnable() {
             if (self && self->_data) {
                 self->_roundRunning = false;
                 self->_changed = false;
-                Events::RoundProgressSaving.Execute(std::string());
                 self->_data->ForgetRoundInProgress();
             }
         })

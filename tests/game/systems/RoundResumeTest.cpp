@@ -292,61 +292,76 @@ void StartTheWinningWalk(Testing::GameHost& game, const Quillmoor::Utilities::Le
     game.Wait(0.1f);
 }
 
-TEST(RoundResumeGameTest, AGameKilledDuringTheWinningWalkIsWonByPressingPlayAloneAndPaysOnce) {
-    Testing::TempDirectory folder;
-    StartAtLevelThree(folder);
-    std::string board;
-    std::string levelName;
-    int32_t moves = 0;
-    {
-        Testing::GameHost game(folder.Path());
-        PressPlay(game);
-        const auto solution = SolutionOnScreen(game);
-        ASSERT_FALSE(solution.empty());
-        game.PlaySolutionStartOnScreen(solution.size() - 1);
-        StartTheWinningWalk(game, solution.back());
-        levelName = LevelOf(game).Description.name;
-        moves = LevelOf(game).Moves.Value();
-        board = RoundResume::Board(LevelOf(game));
-        ASSERT_EQ(moves, int32_t(solution.size()));
-        // Killed: no quit sequence, no save of its own.
-    }
-    EXPECT_EQ(ReadDisk(folder, levelName), (OnDisk{2, 0, true, false}));
-
+/// Plays the third level up to its winning walk, then on for `seconds`, and kills the game there;
+/// the board it had.
+std::string PlayToTheWinAndKill(const Testing::TempDirectory& folder, float seconds) {
     Testing::GameHost game(folder.Path());
-    const int32_t reward = game.Manager<Quillmoor::AppManagers::MConfig>()->Levels()->GetRoundReward(2);
-    auto& data = *game.Manager<MData>();
-    const int32_t gamesPlayed = data.GamesPlayed.Value();
-    const auto kept = RoundRecord::Parse(data.RoundInProgress());
-    ASSERT_TRUE(kept);
-    EXPECT_TRUE(kept->walking);
-    EXPECT_EQ(RoundResume::Board(LevelOf(game)), board);
-    const auto& waypoints = LevelOf(game).PlayerWaypoints;
-    EXPECT_EQ(game.Manager<MWorld>()->Player.Value()->GetTransform().GetPosition(),
-              OnCell(waypoints[size_t(kept->now.waypoint)]->GridPosition.Value()))
-        << "the character waits where the walk began";
-
-    int started = 0;
-    std::vector<bool> finished;
-    Engine::Disposable starts = Quillmoor::Events::RoundStarted.Subscribe([&started] { ++started; });
-    Engine::Disposable ends =
-        Quillmoor::Events::RoundFinished.Subscribe([&finished](const bool& won) { finished.push_back(won); });
     PressPlay(game);
-    game.Wait(2.f);
-    EXPECT_EQ(started, 1);
-    EXPECT_EQ(data.GamesPlayed.Value(), gamesPlayed + 1) << "the resumed round counts as a game";
-    EXPECT_EQ(finished, std::vector<bool>{true}) << "won without a roll";
-    EXPECT_EQ(LevelOf(game).Moves.Value(), moves);
-    auto* roundEnd = game.Entity<Quillmoor::UI::UIWRoundEnd>();
-    ASSERT_TRUE(roundEnd && roundEnd->IsOpen.Value());
-    EXPECT_EQ(game.RoundEndText(Testing::GameHost::ROUND_END_REWARD), "+" + std::to_string(reward));
-    EXPECT_EQ(data.Money.Value(), 0) << "paid only by the button";
-    ASSERT_TRUE(game.TapContinue());
-    game.Wait(3.f);
-    EXPECT_EQ(data.Money.Value(), reward);
-    EXPECT_EQ(data.Level.Value(), 3);
-    EXPECT_EQ(game.LevelOnScreen(), 4);
-    EXPECT_EQ(ReadDisk(folder, levelName), (OnDisk{3, reward, false, true})) << "a kill now keeps the win";
+    const auto solution = SolutionOnScreen(game);
+    if (solution.empty()) {
+        return {};
+    }
+    game.PlaySolutionStartOnScreen(solution.size() - 1);
+    StartTheWinningWalk(game, solution.back());
+    game.Wait(seconds);
+    EXPECT_EQ(LevelOf(game).Moves.Value(), int32_t(solution.size()));
+    return RoundResume::Board(LevelOf(game));
+    // Killed: no quit sequence, no save of its own.
+}
+
+TEST(RoundResumeGameTest, AGameKilledInItsWinningWalkOrAtTheRoundEndIsWonByPressingPlayAloneAndPaysOnce) {
+    struct Case {
+        const char* name;
+        float afterTheWalkBegan;
+        bool roundEndShown;
+    };
+    for (const Case& c : {Case{"in the winning walk", 0.f, false}, Case{"at the round-end window", 3.f, true}}) {
+        Testing::TempDirectory folder;
+        StartAtLevelThree(folder);
+        std::vector<bool> finished;
+        Engine::Disposable ends =
+            Quillmoor::Events::RoundFinished.Subscribe([&finished](const bool& won) { finished.push_back(won); });
+        const std::string board = PlayToTheWinAndKill(folder, c.afterTheWalkBegan);
+        ASSERT_FALSE(board.empty()) << c.name;
+        EXPECT_EQ(finished.size(), c.roundEndShown ? 1u : 0u) << c.name;
+        finished.clear();
+
+        Testing::GameHost game(folder.Path());
+        const int32_t reward = game.Manager<Quillmoor::AppManagers::MConfig>()->Levels()->GetRoundReward(2);
+        auto& data = *game.Manager<MData>();
+        EXPECT_EQ(data.Level.Value(), 2) << c.name;
+        EXPECT_EQ(data.Money.Value(), 0) << c.name;
+        const int32_t gamesPlayed = data.GamesPlayed.Value();
+        const int32_t moves = LevelOf(game).Moves.Value();
+        const auto kept = RoundRecord::Parse(data.RoundInProgress());
+        ASSERT_TRUE(kept) << c.name;
+        EXPECT_TRUE(kept->walking) << c.name;
+        EXPECT_EQ(RoundResume::Board(LevelOf(game)), board) << c.name;
+        const auto& waypoints = LevelOf(game).PlayerWaypoints;
+        EXPECT_EQ(game.Manager<MWorld>()->Player.Value()->GetTransform().GetPosition(),
+                  OnCell(waypoints[size_t(kept->now.waypoint)]->GridPosition.Value()))
+            << c.name << ": the character waits where the walk began";
+
+        int started = 0;
+        Engine::Disposable starts = Quillmoor::Events::RoundStarted.Subscribe([&started] { ++started; });
+        PressPlay(game);
+        game.Wait(2.f);
+        EXPECT_EQ(started, 1) << c.name;
+        EXPECT_EQ(data.GamesPlayed.Value(), gamesPlayed + 1) << c.name << ": the resumed round counts as a game";
+        EXPECT_EQ(finished, std::vector<bool>{true}) << c.name << ": won without a roll";
+        EXPECT_EQ(LevelOf(game).Moves.Value(), moves) << c.name;
+        auto* roundEnd = game.Entity<Quillmoor::UI::UIWRoundEnd>();
+        ASSERT_TRUE(roundEnd && roundEnd->IsOpen.Value()) << c.name;
+        EXPECT_EQ(game.RoundEndText(Testing::GameHost::ROUND_END_REWARD), "+" + std::to_string(reward)) << c.name;
+        EXPECT_EQ(data.Money.Value(), 0) << c.name << ": paid only by the button";
+        ASSERT_TRUE(game.TapContinue()) << c.name;
+        game.Wait(3.f);
+        EXPECT_EQ(data.Money.Value(), reward) << c.name;
+        EXPECT_EQ(data.Level.Value(), 3) << c.name;
+        EXPECT_EQ(game.LevelOnScreen(), 4) << c.name;
+        EXPECT_EQ(ReadDisk(folder, kept->level), (OnDisk{3, reward, false, true}))
+            << c.name << ": a kill now keeps the win and its reward";
+    }
 }
 
 TEST(RoundResumeGameTest, AKillAtAnyMomentOfAWonRoundsEndFindsTheRoundInProgressOrTheWinWithItsReward) {
