@@ -17,6 +17,7 @@
 
 #include "game/app_managers/MData.h"
 
+#include "CrashTrial.h"
 #include "ResumeTrial.h"
 #include "TrialOptions.h"
 
@@ -26,8 +27,11 @@ using ResumeCrashTest::ResumeTrial;
 
 /// Kill moments spread over start-up (the resume itself) and several seconds of play.
 constexpr int MAX_KILL_DELAY_MS = 2500;
-/// Rounds are played on a level with four cubes and three waypoints.
+/// Rounds are played from a level with four cubes and three waypoints on.
 constexpr int START_LEVEL = 13;
+/// The last progress played before the store is put back to START_LEVEL: later levels are
+/// shipped too, but the generated ones after the list grow with every level.
+constexpr int LAST_LEVEL = 24;
 
 using Options = PrefsCrashTest::TrialOptions;
 /// Kills a run makes when --kills is not given.
@@ -43,6 +47,23 @@ void PrepareStore(const std::filesystem::path& folder) {
         store.SetInt(Quillmoor::AppManagers::MData::TUTORIAL_COMPLETED_KEY, 1);
         store.Save();
     }
+}
+
+/// `shown`, or, when its progress has gone past LAST_LEVEL, the store put back to START_LEVEL with
+/// no round kept, as the next game will find it.
+std::string RewoundIfFarOn(const std::filesystem::path& folder, const std::string& shown) {
+    int level = 0;
+    int money = 0;
+    if (std::sscanf(shown.c_str(), "level %d money %d", &level, &money) != 2 || level <= LAST_LEVEL) {
+        return shown;
+    }
+    Engine::SqlitePreferenceStore store(folder / Engine::SqlitePreferenceStore::FILE_NAME);
+    store.SetInt(Quillmoor::AppManagers::MData::LEVEL_KEY, START_LEVEL);
+    store.DeleteKey(Quillmoor::AppManagers::MData::ROUND_IN_PROGRESS_KEY);
+    if (!store.Save()) {
+        throw PrefsCrashTest::TrialError("cannot put the store back to the first level played");
+    }
+    return ResumeTrial::State(START_LEVEL, money, ResumeTrial::NONE);
 }
 
 struct Totals {
@@ -83,7 +104,7 @@ Totals RunTrials(const Options& options, const std::filesystem::path& folder) {
         }
         totals.resumedRounds += shown != ResumeTrial::DROPPED && KeepsARound(shown) ? 1 : 0;
         // The next game starts from what this restart found.
-        previous = last = shown;
+        previous = last = RewoundIfFarOn(folder, shown);
     }
     return totals;
 }
