@@ -88,6 +88,9 @@ void UIWRoundEnd::OnButtonPressed() {
     if (_outcome.victory && _data) {
         _data->Money.SetValue(_data->Money.Value() + _outcome.reward);
     }
+    if (_data) {
+        _data->CommitRoundOutcome(); // the round's outcome reaches disk with the reward just paid
+    }
     Bramblekit::Core::OperationsCore::Operations::Run<AppOperations::OpenMainMenuOperation>().Forget();
 }
 
