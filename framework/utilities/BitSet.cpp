@@ -17,52 +17,43 @@ size_t WordOf(int index) {
 
 void BitSet::SetBit(int index) {
     const size_t word = WordOf(index);
-    if (word >= _bits.size()) {
-        _bits.resize(word + 1, 0u);
+    if (word == 0) {
+        _firstWord |= Mask(index);
+        return;
     }
-    _bits[word] |= Mask(index);
+    if (word > _laterWords.size()) {
+        _laterWords.resize(word, 0u);
+    }
+    _laterWords[word - 1] |= Mask(index);
 }
 
 void BitSet::ClearBit(int index) {
     const size_t word = WordOf(index);
-    if (word < _bits.size()) {
-        _bits[word] &= ~Mask(index);
+    if (word == 0) {
+        _firstWord &= ~Mask(index);
+    } else if (word <= _laterWords.size()) {
+        _laterWords[word - 1] &= ~Mask(index);
     }
 }
 
 void BitSet::ClearAll() {
-    std::fill(_bits.begin(), _bits.end(), 0u);
+    _firstWord = 0u;
+    std::fill(_laterWords.begin(), _laterWords.end(), 0u);
 }
 
-bool BitSet::IsSubsetOf(const BitSet& other) const {
-    const size_t shared = std::min(_bits.size(), other._bits.size());
-    for (size_t i = 0; i < shared; ++i) {
-        if ((_bits[i] & other._bits[i]) != _bits[i]) {
-            return false;
-        }
+void BitSet::UniteWith(const BitSet& other) {
+    _firstWord |= other._firstWord;
+    if (other._laterWords.size() > _laterWords.size()) {
+        _laterWords.resize(other._laterWords.size(), 0u);
     }
-    // Bits in words the other set does not have cannot be in it.
-    for (size_t i = shared; i < _bits.size(); ++i) {
-        if (_bits[i] != 0u) {
-            return false;
-        }
+    for (size_t i = 0; i < other._laterWords.size(); ++i) {
+        _laterWords[i] |= other._laterWords[i];
     }
-    return true;
-}
-
-bool BitSet::IsIntersectWith(const BitSet& other) const {
-    const size_t shared = std::min(_bits.size(), other._bits.size());
-    for (size_t i = 0; i < shared; ++i) {
-        if ((_bits[i] & other._bits[i]) != 0u) {
-            return true;
-        }
-    }
-    return false;
 }
 
 bool BitSet::IsBitSet(int index) const {
     const size_t word = WordOf(index);
-    return word < _bits.size() && (_bits[word] & Mask(index)) != 0u;
+    return word < size_t(WordCount()) && (Word(int(word)) & Mask(index)) != 0u;
 }
 
 } // namespace Bramblekit::Utilities

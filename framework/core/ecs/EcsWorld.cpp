@@ -199,6 +199,28 @@ void EcsWorld::UpdateEntityRegistration(Entity& entity, bool forced) {
     // Cleared first: a signal handler that changes the entity's mask flags it again, so the
     // archetypes already passed see the change at the next registration update.
     entity._needToUpdateRegistration = false;
+    if (forced || entity._needFullRegistrationCheck) {
+        entity._needFullRegistrationCheck = false;
+        entity._changedComponents.ClearAll();
+        CheckAllArchetypes(entity, forced);
+        return;
+    }
+    // Only archetypes that require or exclude a changed component can gain or lose the entity.
+    // The changes taken here and those handlers make during the walk (re-registering the
+    // entity among them) all count, so every archetype sees what checking the mask would show.
+    std::swap(_updatedEntityChanges, entity._changedComponents);
+    entity._changedComponents.ClearAll();
+    // By index: a signal handler may create an archetype.
+    for (size_t i = 0; i < _existingArchetypes.size(); ++i) {
+        EntitiesArchetype& archetype = *_existingArchetypes[i].archetype;
+        if (entity._needFullRegistrationCheck || archetype.IsAffectedBy(_updatedEntityChanges) ||
+            archetype.IsAffectedBy(entity._changedComponents)) {
+            archetype.CheckEntityUpdate(entity, false);
+        }
+    }
+}
+
+void EcsWorld::CheckAllArchetypes(Entity& entity, bool forced) {
     // By index: a signal handler may create an archetype.
     for (size_t i = 0; i < _existingArchetypes.size(); ++i) {
         _existingArchetypes[i].archetype->CheckEntityUpdate(entity, forced);

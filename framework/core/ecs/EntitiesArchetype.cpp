@@ -13,6 +13,8 @@ EntitiesArchetype::EntitiesArchetype(Utilities::BitSet requiredComponentsMask, U
       _excludedComponentsMask(std::move(excludedComponentsMask)), _currentCapacity(cacheSize),
       _suitableEntities(cacheSize), _disposablesPool(cacheSize) {
     _memberships.reserve(size_t(cacheSize));
+    _relevantComponentsMask = _requiredComponentsMask;
+    _relevantComponentsMask.UniteWith(_excludedComponentsMask);
 }
 
 bool EntitiesArchetype::CheckIfSuitable(const Utilities::BitSet& checkBitSet) const {

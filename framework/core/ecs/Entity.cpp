@@ -45,6 +45,7 @@ void Entity::OnEnable() {
     if (EcsWorld* world = EcsWorld::Instance()) {
         world->RegisterEntity(*this);
     }
+    _needFullRegistrationCheck = true;
     MarkForRegistrationUpdate();
 }
 
@@ -70,11 +71,13 @@ void Entity::UnlistComponent(EntityComponent<void>& component) {
 
 void Entity::AddComponent(EntityComponent<void>& component) {
     _componentsBitSet.SetBit(component.ComponentId());
+    _changedComponents.SetBit(component.ComponentId());
     MarkForRegistrationUpdate();
 }
 
 void Entity::RemoveComponent(EntityComponent<void>& component) {
     _componentsBitSet.ClearBit(component.ComponentId());
+    _changedComponents.SetBit(component.ComponentId());
     MarkForRegistrationUpdate();
 }
 
@@ -86,6 +89,15 @@ void Entity::MarkForRegistrationUpdate() {
 }
 
 EntityComponent<void>* Entity::Find(Engine::TypeId type) const {
+    // Two different classes' type ids compare by their names, so the scan first looks for the
+    // very same name string, which is what one class almost always has; only when that finds
+    // nothing are the names compared (a class's type info may be duplicated).
+    const char* name = type.name();
+    for (const auto& [listedType, component] : _allComponents) {
+        if (listedType.name() == name) {
+            return component;
+        }
+    }
     for (const auto& [listedType, component] : _allComponents) {
         if (listedType == type) {
             return component;

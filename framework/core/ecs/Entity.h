@@ -62,6 +62,11 @@ private:
     EntityComponent<void>* Find(Engine::TypeId type) const;
 
     Utilities::BitSet _componentsBitSet;
+    /// Bits switched on or off since the archetype memberships were last brought up to date:
+    /// only archetypes that require or exclude one of them need a look.
+    Utilities::BitSet _changedComponents;
+    /// Registered anew since then: every archetype needs a look, whatever changed.
+    bool _needFullRegistrationCheck = false;
     /// The listed components by exact class. An entity has a handful, so a scan of a short
     /// vector beats hashing the class on every lookup (enable and disable look up each time).
     std::vector<std::pair<Engine::TypeId, EntityComponent<void>*>> _allComponents;

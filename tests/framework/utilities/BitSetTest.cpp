@@ -54,6 +54,18 @@ TEST(BitSetTest, ClearAllKeepsTheLength) {
     }
 }
 
+TEST(BitSetTest, UniteWithTakesEveryBitAndTheLongerLength) {
+    BitSet set = With({1, 33});
+    set.UniteWith(With({2, 70}));
+    EXPECT_EQ(set.WordCount(), 3);
+    EXPECT_EQ(set.Word(0), (1u << 1) | (1u << 2));
+    EXPECT_EQ(set.Word(1), 1u << 1);
+    EXPECT_EQ(set.Word(2), 1u << 6);
+    set.UniteWith(BitSet());
+    EXPECT_EQ(set.WordCount(), 3);
+    EXPECT_EQ(set.Word(0), (1u << 1) | (1u << 2));
+}
+
 struct PairCase {
     const char* name;
     std::vector<int> left;

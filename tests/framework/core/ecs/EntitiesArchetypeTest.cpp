@@ -144,6 +144,31 @@ TEST_F(EntitiesArchetypeTest, MaskChangeBySubscriberReachesArchetypesCheckedBefo
     EXPECT_EQ(Journal(), (std::vector<std::string>{"B.Added E"}));
 }
 
+TEST_F(EntitiesArchetypeTest, MaskChangeBySubscriberReachesArchetypesCheckedAfterItInTheSameUpdate) {
+    Entity* entity = MakeEntity<CC>("E");
+    EntitiesArchetype& withA = World().GetArchetype(Types<CA>(), Types<>()); // checked first
+    EntitiesArchetype& withB = World().GetArchetype(Types<CB>(), Types<>());
+    EntitiesArchetype& withoutC = World().GetArchetype(Types<>(), Types<CC>());
+    host.Step();
+    withA.OnEntityAdded()
+        .Subscribe([](Entity* const& joined) {
+            joined->EnableComponent<CB>();
+            joined->DisableComponent<CC>();
+        })
+        .AddTo(_subscriptions);
+    Watch(withB, "B");
+    Watch(withoutC, "NotC");
+
+    entity->EnableComponent<CA>();
+    host.Step(); // joins A; B and not-C, checked later, see the subscriber's changes at once
+
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"B.Added E", "NotC.Added E"}));
+    EXPECT_TRUE(entity->NeedToUpdateRegistration());
+    Journal().clear();
+    host.Step(); // the next update finds nothing more to do
+    EXPECT_TRUE(Journal().empty());
+}
+
 TEST_F(EntitiesArchetypeTest, DisablingAnEntityRemovesItFromEveryArchetypeAtOnce) {
     Entity* entity = MakeEntity<CA>("E");
     EntitiesArchetype& withA = World().GetArchetype(Types<CA>(), Types<>());
