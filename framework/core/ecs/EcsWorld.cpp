@@ -210,8 +210,9 @@ void EcsWorld::UpdateEntityRegistration(Entity& entity, bool forced) {
     // entity among them) all count, so every archetype sees what checking the mask would show.
     std::swap(_updatedEntityChanges, entity._changedComponents);
     entity._changedComponents.ClearAll();
-    // By index: a signal handler may create an archetype.
-    for (size_t i = 0; i < _existingArchetypes.size(); ++i) {
+    // By index: a signal handler may create an archetype. One that disables the entity has
+    // already taken it out of every archetype, and nothing more is checked.
+    for (size_t i = 0; i < _existingArchetypes.size() && entity.IsRegistered(); ++i) {
         EntitiesArchetype& archetype = *_existingArchetypes[i].archetype;
         if (entity._needFullRegistrationCheck || archetype.IsAffectedBy(_updatedEntityChanges) ||
             archetype.IsAffectedBy(entity._changedComponents)) {
@@ -221,8 +222,9 @@ void EcsWorld::UpdateEntityRegistration(Entity& entity, bool forced) {
 }
 
 void EcsWorld::CheckAllArchetypes(Entity& entity, bool forced) {
-    // By index: a signal handler may create an archetype.
-    for (size_t i = 0; i < _existingArchetypes.size(); ++i) {
+    // By index: a signal handler may create an archetype, or disable the entity, which ends a
+    // walk that is not its forced one.
+    for (size_t i = 0; i < _existingArchetypes.size() && (forced || entity.IsRegistered()); ++i) {
         _existingArchetypes[i].archetype->CheckEntityUpdate(entity, forced);
     }
 }

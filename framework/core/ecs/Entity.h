@@ -56,6 +56,8 @@ private:
     void RemoveComponent(EntityComponent<void>& component);
 
     void MarkForRegistrationUpdate();
+    /// In the world's registered-entities list: enabled while the world was there.
+    bool IsRegistered() const { return _registeredSlot >= 0; }
     /// A component of exactly `type` on the scene object that is not listed yet (its object has
     /// never been active), so adding another would duplicate it.
     EntityComponent<void>* FindUnlisted(Engine::TypeId type) const;
