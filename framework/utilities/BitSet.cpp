@@ -15,40 +15,63 @@ size_t WordOf(int index) {
 }
 } // namespace
 
-void BitSet::SetBit(int index) {
+void BitSet::SetLaterBit(int index) {
     const size_t word = WordOf(index);
-    if (word == 0) {
-        _firstWord |= Mask(index);
-        return;
-    }
     if (word > _laterWords.size()) {
         _laterWords.resize(word, 0u);
     }
     _laterWords[word - 1] |= Mask(index);
 }
 
-void BitSet::ClearBit(int index) {
+void BitSet::ClearLaterBit(int index) {
     const size_t word = WordOf(index);
-    if (word == 0) {
-        _firstWord &= ~Mask(index);
-    } else if (word <= _laterWords.size()) {
+    if (word <= _laterWords.size()) {
         _laterWords[word - 1] &= ~Mask(index);
     }
 }
 
-void BitSet::ClearAll() {
-    _firstWord = 0u;
+void BitSet::ClearLaterWords() {
     std::fill(_laterWords.begin(), _laterWords.end(), 0u);
 }
 
-void BitSet::UniteWith(const BitSet& other) {
-    _firstWord |= other._firstWord;
+void BitSet::UniteLaterWords(const BitSet& other) {
     if (other._laterWords.size() > _laterWords.size()) {
         _laterWords.resize(other._laterWords.size(), 0u);
     }
     for (size_t i = 0; i < other._laterWords.size(); ++i) {
         _laterWords[i] |= other._laterWords[i];
     }
+}
+
+void BitSet::MoveLaterWordsTo(BitSet& target) {
+    target._laterWords.assign(_laterWords.begin(), _laterWords.end());
+    ClearLaterWords();
+}
+
+bool BitSet::LaterWordsAreSubsetOf(const BitSet& other) const {
+    const size_t shared = std::min(_laterWords.size(), other._laterWords.size());
+    for (size_t i = 0; i < shared; ++i) {
+        if ((_laterWords[i] & ~other._laterWords[i]) != 0u) {
+            return false;
+        }
+    }
+    // Bits in words the other set does not have cannot be in it.
+    for (size_t i = shared; i < _laterWords.size(); ++i) {
+        if (_laterWords[i] != 0u) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool BitSet::LaterWordsIntersect(const BitSet& other) const {
+    const size_t shared = std::min(_laterWords.size(), other._laterWords.size());
+    for (size_t i = 0; i < shared; ++i) {
+        if ((_laterWords[i] & other._laterWords[i]) != 0u) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool BitSet::IsBitSet(int index) const {

@@ -17,21 +17,28 @@ void DisposablesPool::IncreaseCapacity() {
     MakeBags(added);
 }
 
-Engine::DisposableBag& DisposablesPool::GetDisposable() {
+int DisposablesPool::TakeBag() {
     if (_freeCount == 0) {
         IncreaseCapacity();
     }
     const int number = PopFree();
     _usedSlots[size_t(number)] = int(_usedDisposables.size());
     _usedDisposables.push_back(number);
-    return Bag(number);
+    return number;
 }
 
 void DisposablesPool::ReturnDisposable(Engine::DisposableBag& disposable) {
     const int number = NumberOf(disposable);
-    if (number < 0 || _usedSlots[size_t(number)] == NOT_USED) {
+    if (number >= 0) {
+        ReturnBag(number);
+    }
+}
+
+void DisposablesPool::ReturnBag(int number) {
+    if (_usedSlots[size_t(number)] == NOT_USED) {
         return;
     }
+    Engine::DisposableBag& disposable = Bag(number);
     const int slot = _usedSlots[size_t(number)];
     const int moved = _usedDisposables.back();
     _usedDisposables[size_t(slot)] = moved;
@@ -72,13 +79,17 @@ int DisposablesPool::NumberOf(const Engine::DisposableBag& bag) const {
 void DisposablesPool::PushFree(int number) {
     const int ring = int(_freeDisposables.size());
     assert(_freeCount < ring);
-    _freeDisposables[size_t((_freeHead + _freeCount) % ring)] = number;
+    // The tail is less than a ring's length past the head: one wrap at most, and no division.
+    const int tail = _freeHead + _freeCount;
+    _freeDisposables[size_t(tail < ring ? tail : tail - ring)] = number;
     ++_freeCount;
 }
 
 int DisposablesPool::PopFree() {
     const int number = _freeDisposables[size_t(_freeHead)];
-    _freeHead = (_freeHead + 1) % int(_freeDisposables.size());
+    if (++_freeHead == int(_freeDisposables.size())) {
+        _freeHead = 0;
+    }
     --_freeCount;
     return number;
 }

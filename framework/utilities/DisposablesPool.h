@@ -20,10 +20,19 @@ public:
     /// Doubles the number of bags; the new ones go to the back of the free queue.
     void IncreaseCapacity();
     /// The free bag returned longest ago (or made first), growing the pool when none is free.
-    Engine::DisposableBag& GetDisposable();
+    Engine::DisposableBag& GetDisposable() { return Bag(TakeBag()); }
     /// Disposes the bag's contents and queues it for reuse. Bags the pool did not hand out, or
     /// has back already, are left alone.
     void ReturnDisposable(Engine::DisposableBag& disposable);
+
+    // The same by bag number (bags are numbered in the order they were made), for owners that
+    // keep the number and so spare the pool finding it.
+
+    /// Hands out a bag as GetDisposable does and returns its number.
+    int TakeBag();
+    Engine::DisposableBag& Bag(int number) const { return *_bagsByNumber[size_t(number)]; }
+    /// ReturnDisposable for the bag of this number.
+    void ReturnBag(int number);
 
     /// Total number of bags made.
     int Capacity() const { return _capacity; }
@@ -40,10 +49,8 @@ private:
     };
 
     void MakeBags(int count);
-    /// The bag's number (bags are numbered in the order they were made), or -1 for a bag that
-    /// is not the pool's.
+    /// The bag's number, or -1 for a bag that is not the pool's.
     int NumberOf(const Engine::DisposableBag& bag) const;
-    Engine::DisposableBag& Bag(int number) const { return *_bagsByNumber[size_t(number)]; }
     void PushFree(int number);
     int PopFree();
     /// Re-lays the free queue from its head into a larger ring.

@@ -206,17 +206,17 @@ void EcsWorld::UpdateEntityRegistration(Entity& entity, bool forced) {
         return;
     }
     // Only archetypes that require or exclude a changed component can gain or lose the entity.
-    // The changes taken here and those handlers make during the walk (re-registering the
-    // entity among them) all count, so every archetype sees what checking the mask would show.
-    std::swap(_updatedEntityChanges, entity._changedComponents);
-    entity._changedComponents.ClearAll();
+    // Changes that signal handlers make during the walk gather in the entity afresh, for the
+    // archetypes already passed at its next update, and count here too, so every archetype
+    // ahead sees what checking the mask would show.
+    entity._changedComponents.MoveBitsTo(_updatedEntityChanges);
     // By index: a signal handler may create an archetype. One that disables the entity has
     // already taken it out of every archetype, and nothing more is checked.
     for (size_t i = 0; i < _existingArchetypes.size() && entity.IsRegistered(); ++i) {
         EntitiesArchetype& archetype = *_existingArchetypes[i].archetype;
-        if (entity._needFullRegistrationCheck || archetype.IsAffectedBy(_updatedEntityChanges) ||
-            archetype.IsAffectedBy(entity._changedComponents)) {
+        if (entity._needFullRegistrationCheck || archetype.IsAffectedBy(_updatedEntityChanges)) {
             archetype.CheckEntityUpdate(entity, false);
+            _updatedEntityChanges.UniteWith(entity._changedComponents);
         }
     }
 }

@@ -133,7 +133,8 @@ private:
     std::vector<BaseSystem*> _activeSystems;
     bool _needToUpdateEntitiesRegistration = false;
     /// The changed components of the entity being updated, taken from it so that changes made
-    /// by signal handlers during its update gather in the entity afresh.
+    /// by signal handlers during its update gather in the entity afresh; those join them here
+    /// as the update goes on.
     Utilities::BitSet _updatedEntityChanges;
 };
 

@@ -63,7 +63,8 @@ private:
 
     struct Membership {
         const Entity* entity = nullptr;
-        Engine::DisposableBag* bag = nullptr;
+        /// The number of the entity's bag in the pool.
+        int bag = -1;
         /// The entity's slot in `_suitableEntities`.
         int slot = -1;
     };
