@@ -22,8 +22,8 @@ int DisposablesPool::TakeBag() {
         IncreaseCapacity();
     }
     const int number = PopFree();
-    _usedSlots[size_t(number)] = int(_usedDisposables.size());
-    _usedDisposables.push_back(number);
+    _used[size_t(number)] = 1;
+    ++_usedCount;
     return number;
 }
 
@@ -35,19 +35,14 @@ void DisposablesPool::ReturnDisposable(Engine::DisposableBag& disposable) {
 }
 
 void DisposablesPool::ReturnBag(int number) {
-    if (_usedSlots[size_t(number)] == NOT_USED) {
+    if (!_used[size_t(number)]) {
         return;
     }
-    Engine::DisposableBag& disposable = Bag(number);
-    const int slot = _usedSlots[size_t(number)];
-    const int moved = _usedDisposables.back();
-    _usedDisposables[size_t(slot)] = moved;
-    _usedSlots[size_t(moved)] = slot;
-    _usedDisposables.pop_back();
-    _usedSlots[size_t(number)] = NOT_USED;
-    // Off the used list before its contents go: a disposal that returns this bag again finds
-    // nothing to do, and the bag is queued only once it is empty.
-    disposable.Clear();
+    // Marked free before its contents go: a disposal that returns this bag again finds nothing
+    // to do, and the bag is queued only once it is empty.
+    _used[size_t(number)] = 0;
+    --_usedCount;
+    Bag(number).Clear();
     PushFree(number);
 }
 
@@ -56,8 +51,7 @@ void DisposablesPool::MakeBags(int count) {
     _capacity += count;
     _blocks.push_back({std::make_unique<Engine::DisposableBag[]>(size_t(count)), first, count});
     _bagsByNumber.reserve(size_t(_capacity));
-    _usedDisposables.reserve(size_t(_capacity));
-    _usedSlots.resize(size_t(_capacity), NOT_USED);
+    _used.resize(size_t(_capacity), 0);
     for (int i = 0; i < count; ++i) {
         _bagsByNumber.push_back(&_blocks.back().bags[size_t(i)]);
         PushFree(first + i);

@@ -3,6 +3,7 @@
 // each growth's bags in one block, and allocates nothing while it has free bags.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,12 +37,10 @@ public:
 
     /// Total number of bags made.
     int Capacity() const { return _capacity; }
-    int UsedCount() const { return int(_usedDisposables.size()); }
+    int UsedCount() const { return _usedCount; }
     int FreeCount() const { return _freeCount; }
 
 private:
-    static constexpr int NOT_USED = -1;
-
     struct Block {
         std::unique_ptr<Engine::DisposableBag[]> bags;
         int firstNumber;
@@ -59,10 +58,10 @@ private:
     int _capacity = 0;
     std::vector<Block> _blocks;
     std::vector<Engine::DisposableBag*> _bagsByNumber;
-    /// Numbers of the bags handed out; swap removal through `_usedSlots`.
-    std::vector<int> _usedDisposables;
-    /// Per bag number: its position in `_usedDisposables`, or NOT_USED.
-    std::vector<int> _usedSlots;
+    /// Per bag number: whether the bag is handed out. A bag is either handed out or in the
+    /// free queue, so the used ones need no list of their own.
+    std::vector<uint8_t> _used;
+    int _usedCount = 0;
     /// Numbers of the free bags as a ring queue, oldest at `_freeHead`.
     std::vector<int> _freeDisposables;
     int _freeHead = 0;
