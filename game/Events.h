@@ -46,7 +46,7 @@ public:
     /// A roll was taken back; the payload is its record, with the round as it stood before it.
     static inline Engine::Signal<DataContainers::PlayerMoveAction> RollTakenBack;
     /// The round in progress is about to be written to the player's store; the payload is the
-    /// record being written, empty when the kept round is being deleted at the round's end.
+    /// record being written. (Its deletion at the round's end is part of the round's outcome.)
     static inline Engine::Signal<std::string> RoundProgressSaving;
 };
 

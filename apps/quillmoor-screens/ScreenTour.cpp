@@ -75,7 +75,8 @@ void SeedProgress() {
 } // namespace
 
 bool ScreenTour::Knows(const std::string& screen) {
-    constexpr std::array<const char*, 7> SCREENS = {"menu", "settings", "gameplay", "pause", "win", "loss", "levels"};
+    constexpr std::array<const char*, 8> SCREENS = {"menu", "settings", "gameplay", "pause",
+                                                    "win",  "loss",     "levels",   "quit"};
     for (const char* known : SCREENS) {
         if (screen == known) {
             return true;
@@ -135,6 +136,10 @@ Engine::AsyncTask<> ScreenTour::Walk() {
             co_await Engine::Delay(SETTLE_SECONDS, Engine::TimeScaleType::UNSCALED);
         } else if (_screen == "win" || _screen == "loss") {
             co_await EndRound(_screen == "win");
+        } else if (_screen == "quit") {
+            // What Esc does on the menu: the quit question.
+            Entity<UI::UIWMain>()->OnBack();
+            co_await Engine::Delay(SETTLE_SECONDS);
         } else if (_screen == "levels") {
             SeedProgress();
             const Engine::Button* levels = ButtonAt(Entity<UI::UIWMain>(), "SafeArea/_levelsButton");

@@ -16,8 +16,9 @@ namespace Quillmoor::Tools {
 
 class ScreenTour final : public Bramblekit::Utilities::MBWithLog {
 public:
-    /// The screens the tour knows: "menu", "settings", "gameplay", "pause", "win", "loss" and
-    /// "levels" (the level list, after twelve levels counted as won).
+    /// The screens the tour knows: "menu", "settings", "gameplay", "pause", "win", "loss",
+    /// "levels" (the level list, after twelve levels counted as won) and "quit" (the question Esc
+    /// asks on the menu).
     static bool Knows(const std::string& screen);
 
     explicit ScreenTour(std::string screen) : _screen(std::move(screen)) {}

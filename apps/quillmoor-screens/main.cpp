@@ -1,7 +1,8 @@
 // The screenshot tool: opens the game in a window (offscreen with SDL_VIDEODRIVER=offscreen), on
 // a fresh data folder, walks it to one screen by tapping its buttons and saves that frame.
 //   quillmoor-screens SCREEN --data-dir DIR --screenshot OUT.png [window options]
-// SCREEN is menu, settings, gameplay, pause, win, loss or levels. Exit 0 once the picture is saved.
+// SCREEN is menu, settings, gameplay, pause, win, loss, levels or quit (Esc on the menu). Exit 0 once the picture is
+// saved.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,11 +26,11 @@ constexpr long FRAME_LIMIT = 1800;
 constexpr float FRAME_TIME = 1.f / 60.f;
 
 int Refuse(const std::string& error) {
-    std::fprintf(
-        stderr,
-        "quillmoor-screens: %s\n"
-        "Usage: quillmoor-screens menu|settings|gameplay|pause|win|loss|levels --data-dir DIR --screenshot OUT.png\n",
-        error.c_str());
+    std::fprintf(stderr,
+                 "quillmoor-screens: %s\n"
+                 "Usage: quillmoor-screens menu|settings|gameplay|pause|win|loss|levels|quit --data-dir DIR "
+                 "--screenshot OUT.png\n",
+                 error.c_str());
     return 2;
 }
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/Format.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Logger.h"
 #include "engine/host/Host.h"
@@ -16,7 +17,9 @@
 #include "game/Events.h"
 #include "game/app_core/AppCore.h"
 #include "game/app_core/GameRunner.h"
+#include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
+#include "game/app_managers/MGame.h"
 #include "game/app_managers/MWorld.h"
 #include "game/systems/RoundResume.h"
 
@@ -97,14 +100,46 @@ template <class Body> std::pair<int, pid_t> StartChild(Body body) {
     return {ends[0], child};
 }
 
+/// The store a round's end must lead to once its outcome is saved: a win moves on to the next
+/// level with the round's reward paid, a loss keeps both; neither keeps a round.
+std::string OutcomeOf(bool victory) {
+    using namespace Quillmoor::AppManagers;
+    const auto* data = Managers::Resolve<MData>();
+    const auto* config = Managers::Resolve<MConfig>();
+    const auto* game = Managers::Resolve<MGame>();
+    if (data == nullptr || config == nullptr || config->Levels() == nullptr || game == nullptr) {
+        _exit(CHILD_FAILED);
+    }
+    const int32_t level = data->Level.Value();
+    const int32_t reward = config->Levels()->GetRoundReward(level) + game->AdditionalRoundReward.Value();
+    return victory ? ResumeTrial::State(level + 1, data->Money.Value() + reward, ResumeTrial::NONE)
+                   : ResumeTrial::State(level, data->Money.Value(), ResumeTrial::NONE);
+}
+
+/// The state with `round` kept, at the progress and money the game holds now.
+std::string Keeping(const std::string& round) {
+    const auto* data = Managers::Resolve<Quillmoor::AppManagers::MData>();
+    if (data == nullptr) {
+        _exit(CHILD_FAILED);
+    }
+    return ResumeTrial::State(data->Level.Value(), data->Money.Value(), round);
+}
+
 } // namespace
+
+std::string ResumeTrial::State(int32_t level, int32_t money, const std::string& round) {
+    return Engine::Format("level {0} money {1}\n{2}", level, money, round);
+}
 
 void ResumeTrial::RunPlayer(int reportFd) const {
     Engine::Logger::SetEnabled(false);
     Engine::Host host(FRAME_SECONDS);
     Quillmoor::AppCore::GameRunner::Boot(host.Runtime(), GameOn(_folder));
-    Engine::Disposable announce = Quillmoor::Events::RoundProgressSaving.Subscribe(
-        [reportFd](const std::string& record) { Send(reportFd, record.empty() ? NONE : record); });
+    Engine::Disposable keeping = Quillmoor::Events::RoundProgressSaving.Subscribe(
+        [reportFd](const std::string& record) { Send(reportFd, Keeping(record)); });
+    // The kept round's deletion is part of a round's outcome, announced whole when the round ends.
+    Engine::Disposable ending = Quillmoor::Events::RoundFinished.Subscribe(
+        [reportFd](const bool& victory) { Send(reportFd, OutcomeOf(victory)); });
     RandomPlayer player(host, _seed);
     if (!player.StartRound()) {
         _exit(CHILD_FAILED);
@@ -129,10 +164,12 @@ void ResumeTrial::RunRestart(int reportFd) const {
     }
     if (logs.Count(Engine::LogLevel::Warning, "kept round") > 0) {
         Send(reportFd, DROPPED);
-    } else if (data->RoundInProgress().empty()) {
-        Send(reportFd, NONE);
     } else {
-        Send(reportFd, Quillmoor::Systems::RoundResume::Record(*level, world->Player.Value().Get()).Write());
+        const std::string round =
+            data->RoundInProgress().empty()
+                ? std::string(NONE)
+                : Quillmoor::Systems::RoundResume::Record(*level, world->Player.Value().Get()).Write();
+        Send(reportFd, State(data->Level.Value(), data->Money.Value(), round));
     }
     // No quit sequence: the store is left exactly as the restart found and resumed it.
     _exit(0);

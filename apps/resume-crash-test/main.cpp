@@ -1,8 +1,11 @@
-// resume-crash-test: plays the whole game at random and kills it again and again at random moments
-// of a round, and checks after each kill that the restart shows a round the player had reached:
-// the last round the game announced it was keeping, or the one before (a kill during that save).
-// The last line, "kills=N lost=L" (L: restarts that showed anything else or dropped the kept
-// round), is the verdict; the exit status is 0 only when L is 0.
+// resume-crash-test: plays the whole game at random, winning a round now and then, and kills it
+// again and again at random moments, and checks after each kill that the restart shows a state
+// the player had reached: progress, money and kept round as the game last announced it was
+// keeping them, or as the announcement before (a kill during that save). A round's end announces
+// its outcome (a win: the next level with the reward paid and no round kept), so a restart that
+// shows the round's end half saved (the round gone without its win, the win without its reward)
+// counts as lost. The last line, "kills=N lost=L" (L: restarts that showed anything else or
+// dropped the kept round), is the verdict; the exit status is 0 only when L is 0.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +17,7 @@
 
 #include "game/app_managers/MData.h"
 
+#include "CrashTrial.h"
 #include "ResumeTrial.h"
 #include "TrialOptions.h"
 
@@ -23,8 +27,11 @@ using ResumeCrashTest::ResumeTrial;
 
 /// Kill moments spread over start-up (the resume itself) and several seconds of play.
 constexpr int MAX_KILL_DELAY_MS = 2500;
-/// Rounds are played on a level with four cubes and three waypoints.
+/// Rounds are played from a level with four cubes and three waypoints on.
 constexpr int START_LEVEL = 13;
+/// The last progress played before the store is put back to START_LEVEL: later levels are
+/// shipped too, but the generated ones after the list grow with every level.
+constexpr int LAST_LEVEL = 24;
 
 using Options = PrefsCrashTest::TrialOptions;
 /// Kills a run makes when --kills is not given.
@@ -42,11 +49,34 @@ void PrepareStore(const std::filesystem::path& folder) {
     }
 }
 
+/// `shown`, or, when its progress has gone past LAST_LEVEL, the store put back to START_LEVEL with
+/// no round kept, as the next game will find it.
+std::string RewoundIfFarOn(const std::filesystem::path& folder, const std::string& shown) {
+    int level = 0;
+    int money = 0;
+    if (std::sscanf(shown.c_str(), "level %d money %d", &level, &money) != 2 || level <= LAST_LEVEL) {
+        return shown;
+    }
+    Engine::SqlitePreferenceStore store(folder / Engine::SqlitePreferenceStore::FILE_NAME);
+    store.SetInt(Quillmoor::AppManagers::MData::LEVEL_KEY, START_LEVEL);
+    store.DeleteKey(Quillmoor::AppManagers::MData::ROUND_IN_PROGRESS_KEY);
+    if (!store.Save()) {
+        throw PrefsCrashTest::TrialError("cannot put the store back to the first level played");
+    }
+    return ResumeTrial::State(START_LEVEL, money, ResumeTrial::NONE);
+}
+
 struct Totals {
     int lost = 0;
     long announced = 0;
+    /// Announced ends of rounds.
+    int outcomes = 0;
     int resumedRounds = 0;
 };
+
+bool KeepsARound(const std::string& state) {
+    return !state.ends_with(std::string("\n") + ResumeTrial::NONE);
+}
 
 Totals RunTrials(const Options& options, const std::filesystem::path& folder) {
     std::mt19937 timing(options.seed);
@@ -58,20 +88,23 @@ Totals RunTrials(const Options& options, const std::filesystem::path& folder) {
     std::string last = previous;
     for (int kill = 0; kill < options.kills; ++kill) {
         const ResumeTrial trial(folder, options.seed + static_cast<uint32_t>(kill));
-        for (std::string& record : trial.KillPlayer(std::chrono::milliseconds(delay(timing)))) {
+        for (std::string& state : trial.KillPlayer(std::chrono::milliseconds(delay(timing)))) {
+            totals.outcomes += KeepsARound(state) ? 0 : 1;
             previous = std::move(last);
-            last = std::move(record);
+            last = std::move(state);
             ++totals.announced;
         }
         const std::string shown = trial.RestartShows();
         if (shown == ResumeTrial::DROPPED || (shown != last && shown != previous)) {
             ++totals.lost;
-            std::fprintf(stderr, "resume-crash-test: kill %d: the restart shows\n%s\nnot the last kept round\n%s\n",
-                         kill, shown.c_str(), last.c_str());
+            std::fprintf(stderr,
+                         "resume-crash-test: kill %d: the restart shows\n%s\nnot the last state kept\n%s\nnor the "
+                         "one before\n%s\n",
+                         kill, shown.c_str(), last.c_str(), previous.c_str());
         }
-        totals.resumedRounds += shown != ResumeTrial::NONE ? 1 : 0;
+        totals.resumedRounds += shown != ResumeTrial::DROPPED && KeepsARound(shown) ? 1 : 0;
         // The next game starts from what this restart found.
-        previous = last = shown;
+        previous = last = RewoundIfFarOn(folder, shown);
     }
     return totals;
 }
@@ -89,8 +122,8 @@ int main(int argc, char** argv) {
         PrepareStore(folder);
         const Totals totals = RunTrials(*options, folder);
         options->Tidy(folder, totals.lost == 0);
-        std::printf("seed=%u kept_records=%ld restarts_with_a_round=%d\n", options->seed, totals.announced,
-                    totals.resumedRounds);
+        std::printf("seed=%u kept_states=%ld round_ends=%d restarts_with_a_round=%d\n", options->seed, totals.announced,
+                    totals.outcomes, totals.resumedRounds);
         std::printf("kills=%d lost=%d\n", options->kills, totals.lost);
         return totals.lost == 0 ? 0 : 1;
     } catch (const std::exception& failure) {

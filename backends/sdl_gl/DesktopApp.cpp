@@ -106,7 +106,9 @@ int DesktopApp::Run(const Boot& boot, const Finish& finish) {
 int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, const Finish& finish) {
     SdlAudioService audio;
     SdlUrlOpener urlOpener;
-    SdlHaptics haptics;
+    SdlControllers controllers;
+    SdlHaptics haptics(controllers);
+    _controllers = &controllers;
     Engine::RouteTableReachability reachability;
     ImGuiDebugPanel debugPanel(window.Native(), window.Context(), _options.debugPanel);
     Engine::Host host(_options.frameTime);
@@ -160,6 +162,7 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, 
     host.Quit();
     renderer.SetOverlay(nullptr);
     _debugPanel = nullptr;
+    _controllers = nullptr;
     Engine::DebugPanel::Install(nullptr);
     Engine::Reachability::Install(nullptr);
     Engine::Haptics::Install(nullptr);
@@ -196,6 +199,9 @@ void DesktopApp::PumpEvents(Window& window) {
         }
         if (const auto input = SdlInputEvents::From(event)) {
             _pointers.Handle(*input);
+            continue;
+        }
+        if (_controllers != nullptr && _controllers->Handle(event)) {
             continue;
         }
         switch (event.type) {

@@ -18,6 +18,7 @@
 
 #include "backends/sdl_gl/ImGuiDebugPanel.h"
 #include "backends/sdl_gl/Renderer.h"
+#include "backends/sdl_gl/SdlControllers.h"
 #include "backends/sdl_gl/Window.h"
 
 namespace Backends::SdlGl {
@@ -59,6 +60,8 @@ private:
     bool _screenshotKey = false;
     /// Takes the events it wants before the game sees them; null outside RunFrames.
     ImGuiDebugPanel* _debugPanel = nullptr;
+    /// The open game controllers, whose buttons play as keys; null outside RunFrames.
+    SdlControllers* _controllers = nullptr;
     long _frame = 0;
 };
 

@@ -41,53 +41,11 @@ Rumble RumbleOf(Engine::HapticType type) {
 
 } // namespace
 
-SdlHaptics::SdlHaptics() {
-    _available = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!_available) {
-        Engine::Logger::Warning(std::string("[Haptics]: no game controller support: ") + SDL_GetError());
-    }
-}
-
-SdlHaptics::~SdlHaptics() {
-    if (_controller != nullptr) {
-        SDL_GameControllerClose(_controller);
-    }
-    if (_available) {
-        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    }
-}
-
-bool SdlHaptics::SupportsHaptics() {
-    if (_controller != nullptr && !SDL_GameControllerGetAttached(_controller)) {
-        SDL_GameControllerClose(_controller);
-        _controller = nullptr;
-    }
-    if (_controller == nullptr && _available) {
-        OpenRumblingController();
-    }
-    return _controller != nullptr;
-}
-
-void SdlHaptics::OpenRumblingController() {
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-        if (!SDL_IsGameController(i)) {
-            continue;
-        }
-        SDL_GameController* controller = SDL_GameControllerOpen(i);
-        if (controller != nullptr && SDL_GameControllerHasRumble(controller)) {
-            _controller = controller;
-            return;
-        }
-        if (controller != nullptr) {
-            SDL_GameControllerClose(controller);
-        }
-    }
-}
-
 void SdlHaptics::PlayHaptic(Engine::HapticType type) {
     const Rumble rumble = RumbleOf(type);
-    if (_controller != nullptr && rumble.milliseconds > 0) {
-        SDL_GameControllerRumble(_controller, rumble.low, rumble.high, rumble.milliseconds);
+    SDL_GameController* controller = _controllers.Rumbling();
+    if (controller != nullptr && rumble.milliseconds > 0) {
+        SDL_GameControllerRumble(controller, rumble.low, rumble.high, rumble.milliseconds);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/ConsoleLogSink.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Screen.h"
@@ -64,6 +65,8 @@ int WebApp::Start(const Boot& boot, AfterFrame afterFrame) {
     Running().reset(new WebApp(std::move(canvas), std::move(font), std::move(afterFrame)));
     WebApp& app = *Running();
     Engine::Runtime& runtime = app._host.Runtime();
+    // A page cannot close itself: the game offers no way to quit.
+    Engine::Application::SetQuitAvailable(false);
     Engine::AudioService::Install(&app._audio);
     app.FollowCanvas();
     runtime.Module<Engine::RenderModule>().SetDraw(
@@ -94,6 +97,7 @@ EM_BOOL WebApp::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, 
 
 void WebApp::Frame() {
     FollowCanvas();
+    _gamepads.Poll();
     _pointers.Dispatch(Engine::EventSystem::Current());
     _host.Step();
     _canvas->Present(_renderer.Target());

@@ -1,8 +1,8 @@
 // The browser runner: opens the canvas and the page's audio, builds the engine's host on the real clock, lets the
 // caller boot its scenes into it, then steps one host frame per animation frame the browser
-// gives, reading the page's input before each step and showing the frame after it. The player's
-// preferences are saved when the page is hidden or left (switching tab or app, closing, reloading):
-// a browser may end a hidden page without further notice, so that is its end of a run.
+// gives, reading the page's input (mouse, touch, keys and gamepads) before each step and showing the frame after it.
+// The player's preferences are saved when the page is hidden or left (switching tab or app, closing, reloading): a
+// browser may end a hidden page without further notice, so that is its end of a run.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,7 @@
 #include "backends/sdl_gl/Renderer.h"
 #include "backends/web/WebAudioService.h"
 #include "backends/web/WebCanvas.h"
+#include "backends/web/WebGamepads.h"
 #include "backends/web/WebInput.h"
 
 namespace Backends::Web {
@@ -48,6 +49,7 @@ private:
     Engine::Host _host{std::nullopt};
     Engine::PointerInput _pointers;
     WebInput _input{_pointers};
+    WebGamepads _gamepads;
     AfterFrame _afterFrame;
 };
 

@@ -13,7 +13,7 @@ constexpr int HID_1 = 30;
 constexpr int HID_0 = 39;
 constexpr int HID_F1 = 58;
 
-constexpr std::array<std::pair<std::string_view, int>, 13> NAMED_KEYS = {{
+constexpr std::array<std::pair<std::string_view, int>, 14> NAMED_KEYS = {{
     {"Enter", 40},
     {"Escape", 41},
     {"Backspace", 42},
@@ -23,6 +23,7 @@ constexpr std::array<std::pair<std::string_view, int>, 13> NAMED_KEYS = {{
     {"ArrowLeft", 80},
     {"ArrowDown", 81},
     {"ArrowUp", 82},
+    {"NumpadEnter", 88},
     {"ControlLeft", 224},
     {"ShiftLeft", 225},
     {"ControlRight", 228},

@@ -12,6 +12,8 @@ bool Application::_developmentBuild = true;
 std::string Application::_identifier = Application::DEFAULT_IDENTIFIER;
 bool Application::_quitRequested = false;
 bool Application::_quitting = false;
+// A fact of the platform, set once by its backend: a new runtime keeps it.
+bool Application::_quitAvailable = true;
 
 void Application::Reset() {
     _targetFrameRate = -1;

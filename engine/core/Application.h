@@ -25,6 +25,9 @@ public:
     static void Quit() { _quitRequested = true; }
     static bool IsQuitRequested() { return _quitRequested; }
     static bool IsQuitting() { return _quitting; }
+    /// Whether the platform lets the game end itself (a browser page does not); default true.
+    static bool QuitAvailable() { return _quitAvailable; }
+    static void SetQuitAvailable(bool available) { _quitAvailable = available; }
 
     static constexpr const char* DEFAULT_IDENTIFIER = "com.quillmoor.game";
 
@@ -38,6 +41,7 @@ private:
     static std::string _identifier;
     static bool _quitRequested;
     static bool _quitting;
+    static bool _quitAvailable;
 };
 
 } // namespace Engine

@@ -4,10 +4,6 @@
 
 namespace Engine {
 
-namespace {
-constexpr size_t NOT_LISTED = static_cast<size_t>(-1);
-}
-
 void HookList::Add(Component& component) {
     component._hookSlots[_hook] = _entries.size();
     _entries.push_back(&component);

@@ -14,6 +14,9 @@ class Component;
 
 class HookList {
 public:
+    /// The slot a component has in a list it is not in.
+    static constexpr size_t NOT_LISTED = static_cast<size_t>(-1);
+
     explicit HookList(ComponentHook hook) : _hook(HookIndex(hook)) {}
 
     void Add(Component& component);

@@ -9,6 +9,8 @@ public:
     virtual ~IClock() = default;
     /// Seconds since an arbitrary fixed origin; never decreases.
     virtual double Now() const = 0;
+    /// Whether the clock moves with real time (rather than when told to).
+    virtual bool FollowsRealTime() const = 0;
 };
 
 } // namespace Engine

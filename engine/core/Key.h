@@ -42,6 +42,7 @@ enum class Key {
     Digit9,
     Space,
     Enter,
+    KeypadEnter,
     Escape,
     Backspace,
     Tab,

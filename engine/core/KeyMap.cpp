@@ -16,7 +16,7 @@ constexpr int HID_0 = 39;
 constexpr int HID_F1 = 58;
 constexpr int HID_F12 = 69;
 
-constexpr std::array<std::pair<int, Key>, 13> SINGLE_KEYS = {{
+constexpr std::array<std::pair<int, Key>, 14> SINGLE_KEYS = {{
     {40, Key::Enter},
     {41, Key::Escape},
     {42, Key::Backspace},
@@ -26,6 +26,7 @@ constexpr std::array<std::pair<int, Key>, 13> SINGLE_KEYS = {{
     {80, Key::Left},
     {81, Key::Down},
     {82, Key::Up},
+    {88, Key::KeypadEnter},
     {224, Key::LeftControl},
     {225, Key::LeftShift},
     {228, Key::RightControl},

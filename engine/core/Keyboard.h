@@ -16,6 +16,9 @@ public:
 
     static void Press(Key key);
     static void Release(Key key) { _held[Index(key)] = false; }
+    /// Takes this frame's press of `key` for one reader: readers after it see no press, so one
+    /// key never does two things (Esc closing a panel and opening it again) in one frame.
+    static void Consume(Key key) { _pressed[Index(key)] = false; }
 
 private:
     friend class Runtime;

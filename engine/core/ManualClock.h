@@ -8,6 +8,7 @@ namespace Engine {
 class ManualClock final : public IClock {
 public:
     double Now() const override { return _now; }
+    bool FollowsRealTime() const override { return false; }
     void Advance(double seconds) { _now += seconds; }
 
 private:

@@ -23,7 +23,7 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
 
     /// False once the object has been destroyed (deferred or immediate).
-    bool IsAlive() const { return _life->alive; }
+    bool IsAlive() const { return _alive; }
     const std::shared_ptr<Liveness>& GetLiveness() const { return _life; }
 
     /// Marks the object destroyed now (callbacks run at once); its memory goes at the end of
@@ -35,11 +35,17 @@ public:
 protected:
     /// Runs the object's destruction; `immediate` frees it at once instead of at frame end.
     virtual void DestroyObject(bool immediate) = 0;
-    void MarkDestroyed() { _life->alive = false; }
+    void MarkDestroyed() {
+        _alive = false;
+        _life->alive = false;
+    }
 
 private:
     std::string _name;
     std::shared_ptr<Liveness> _life;
+    /// The object's own copy of `_life->alive`: asking a live object costs no visit to the
+    /// shared block, which components switched on and off ask on every switch.
+    bool _alive = true;
 };
 
 /// True when `object` is set and not destroyed.

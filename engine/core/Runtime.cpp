@@ -187,8 +187,12 @@ void Runtime::AddRunning(Component& component) {
 }
 
 void Runtime::RemoveRunning(Component& component) {
-    for (HookList& list : _hooks) {
-        list.Remove(component);
+    // A started component with no frame hooks of its own is in no list, which its slots tell
+    // without a visit to the lists.
+    for (size_t hook = 0; hook < COMPONENT_HOOK_COUNT; ++hook) {
+        if (component._hookSlots[hook] != HookList::NOT_LISTED) {
+            _hooks[hook].Remove(component);
+        }
     }
 }
 

@@ -13,6 +13,7 @@ public:
         using namespace std::chrono;
         return duration<double>(steady_clock::now() - _origin).count();
     }
+    bool FollowsRealTime() const override { return true; }
 
 private:
     std::chrono::steady_clock::time_point _origin = std::chrono::steady_clock::now();

@@ -21,6 +21,9 @@ public:
     static double UnscaledTime() { return _unscaledTime; }
     /// Wall-clock seconds since the runtime started, from the injected clock.
     static double RealtimeSinceStartup();
+    /// Whether the wall clock is the real one; a fixed-time run's clock moves only with its
+    /// frames (and no clock at all does not move).
+    static bool FollowsRealTime() { return _clock != nullptr && _clock->FollowsRealTime(); }
     static int64_t FrameCount() { return _frameCount; }
     /// Physics steps begun since start; during a step, the number of that step.
     static int64_t FixedStepCount() { return _fixedStepCount; }

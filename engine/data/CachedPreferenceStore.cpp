@@ -64,7 +64,7 @@ void CachedPreferenceStore::DeleteAll() {
 }
 
 bool CachedPreferenceStore::Save() {
-    if (_changes.Empty()) {
+    if (_changes.Empty() || _holds > 0) {
         return true;
     }
     if (!Persist(_changes)) {
@@ -72,6 +72,21 @@ bool CachedPreferenceStore::Save() {
     }
     _changes = {};
     return true;
+}
+
+void CachedPreferenceStore::HoldSaves() {
+    if (_holds == 0) {
+        Save(); // what changed before the hold is not part of it
+    }
+    ++_holds;
+}
+
+bool CachedPreferenceStore::ReleaseSaves() {
+    if (_holds == 0) {
+        return true;
+    }
+    --_holds;
+    return _holds > 0 || Save();
 }
 
 void CachedPreferenceStore::ReplaceValues(Values values) {

@@ -30,8 +30,11 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
 
-    /// Persists the pending changes; with none pending there is nothing to write.
+    /// Persists the pending changes; with none pending, or while saves are held, there is nothing
+    /// to write.
     bool Save() override;
+    void HoldSaves() override;
+    bool ReleaseSaves() override;
 
     /// True when some change has not reached persistent storage yet.
     bool HasUnsavedChanges() const { return !_changes.Empty(); }
@@ -48,6 +51,8 @@ private:
 
     Values _values;
     PreferenceChanges _changes;
+    /// Holds in force; saves write nothing while it is above 0.
+    int _holds = 0;
 };
 
 } // namespace Engine

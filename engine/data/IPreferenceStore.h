@@ -33,8 +33,18 @@ public:
     virtual void DeleteAll() = 0;
 
     /// Writes every change since the last save to persistent storage, all or nothing. False when
-    /// the write failed; the changes are then kept for the next save.
+    /// the write failed; the changes are then kept for the next save. While saves are held (below)
+    /// it writes nothing, keeps the changes pending and gives true: nothing has failed.
     virtual bool Save() = 0;
+
+    /// Holds saves back, so that changes which only make sense together reach persistent storage
+    /// in one step: what is pending is saved first, then every later change stays pending until
+    /// the hold is released. Holds nest; a process that ends while one is held has saved none of
+    /// the held changes.
+    virtual void HoldSaves() = 0;
+    /// Ends one hold; when no hold is left, saves what was held in one step and gives that save's
+    /// result. True, with nothing written, while another hold remains or when none was held.
+    virtual bool ReleaseSaves() = 0;
 };
 
 } // namespace Engine

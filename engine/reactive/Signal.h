@@ -1,7 +1,7 @@
 // An event stream without a current value: `Execute` fires it, `Subscribe` registers a handler
 // and returns its handle. `Signal<T>` carries a payload, `Signal<>` none. Handlers run in
 // subscription order with the re-entrancy rules of SubscriberList; a signal that is destroyed
-// (even by one of its own handlers) leaves its handles inert.
+// (even by one of its own handlers, which then finish their dispatch) leaves its handles inert.
 #pragma once
 
 #include <functional>
@@ -18,13 +18,11 @@ public:
     using Handler = std::function<void(const T&)>;
 
     Signal() : _list(std::make_shared<SubscriberList<const T&>>()) {}
+    ~Signal() { SubscriberList<const T&>::Release(std::move(_list)); }
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
-    void Execute(const T& value) {
-        auto keepAlive = _list;
-        keepAlive->Dispatch(value);
-    }
+    void Execute(const T& value) { _list->Dispatch(value); }
     Disposable Subscribe(Handler handler) const { return _list->Add(std::move(handler)); }
     size_t SubscriberCount() const { return _list->Count(); }
 
@@ -45,13 +43,11 @@ public:
     using Handler = std::function<void()>;
 
     Signal() : _list(std::make_shared<SubscriberList<>>()) {}
+    ~Signal() { SubscriberList<>::Release(std::move(_list)); }
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
-    void Execute() {
-        auto keepAlive = _list;
-        keepAlive->Dispatch();
-    }
+    void Execute() { _list->Dispatch(); }
     Disposable Subscribe(Handler handler) const { return _list->Add(std::move(handler)); }
     size_t SubscriberCount() const { return _list->Count(); }
 

@@ -32,6 +32,11 @@ public:
     /// Handlers not yet disposed.
     size_t Count() const;
 
+    /// Drops the owner's reference. A list that is dispatching right now (its owner was
+    /// destroyed by one of its handlers) holds on to itself until that dispatch returns, so the
+    /// owner need not copy its reference around every dispatch.
+    static void Release(std::shared_ptr<SubscriberList>&& list);
+
 private:
     // Shared by the list and the subscriber's handle, so either may go first. Disposing switches
     // the node off and frees its handler unless it is running right now (then it goes when that
@@ -63,6 +68,8 @@ private:
 
     std::vector<std::shared_ptr<Node>> _nodes;
     int _depth = 0;
+    /// Set by Release during a dispatch; let go when the outermost dispatch ends.
+    std::shared_ptr<SubscriberList> _selfUntilDispatched;
 };
 
 template <class... Args> Disposable SubscriberList<Args...>::Add(Handler handler) {
@@ -110,9 +117,22 @@ void SubscriberList<Args...>::DispatchWhile(Still stillCurrent, Args... args) {
             node->ReleaseIfIdle();
         }
     }
-    if (sawInactive && _depth == 0) {
+    if (_depth > 0) {
+        return;
+    }
+    if (sawInactive) {
         DropInactive();
     }
+    // Last: this may free the list.
+    std::shared_ptr<SubscriberList> released = std::move(_selfUntilDispatched);
+}
+
+template <class... Args> void SubscriberList<Args...>::Release(std::shared_ptr<SubscriberList>&& list) {
+    if (list && list->_depth > 0) {
+        SubscriberList& dispatching = *list;
+        dispatching._selfUntilDispatched = std::move(list);
+    }
+    list.reset();
 }
 
 template <class... Args> size_t SubscriberList<Args...>::Count() const {

@@ -80,6 +80,7 @@ void EventSystem::RemovePassThrough(PassThroughGraphic& graphic) {
 }
 
 void EventSystem::SetSelected(SceneObject* object) {
+    _focusVisible = false;
     if (object == _selected.Get()) {
         return;
     }
@@ -87,6 +88,11 @@ void EventSystem::SetSelected(SceneObject* object) {
     _selected = Ref<SceneObject>(object);
     ExecuteEvents::ExecuteCall<IDeselectHandler>(previous, &IDeselectHandler::OnDeselect);
     ExecuteEvents::ExecuteCall<ISelectHandler>(_selected.Get(), &ISelectHandler::OnSelect);
+}
+
+void EventSystem::SetFocus(SceneObject* object) {
+    SetSelected(object);
+    _focusVisible = object != nullptr;
 }
 
 void EventSystem::OnPhase(LoopPhase phase) {
@@ -105,6 +111,7 @@ void EventSystem::OnQuit() {
     _pointers.clear();
     _passThrough.clear();
     _selected = Ref<SceneObject>();
+    _focusVisible = false;
 }
 
 void EventSystem::Dispatch(const RawInput& input) {

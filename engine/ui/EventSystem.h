@@ -65,7 +65,12 @@ public:
     /// The selected object (the button pressed last), or null.
     SceneObject* GetSelected() const { return _selected.Get(); }
     /// Deselects the old object and selects `object` (null: nothing), each told through its handlers.
+    /// A selection made this way (a pointer's) shows no focus mark.
     void SetSelected(SceneObject* object);
+    /// Selects `object` as the keyboard's (or a controller's) focus, which shows its mark.
+    void SetFocus(SceneObject* object);
+    /// Whether the selection is a focus that shows: set by SetFocus, gone with the next SetSelected.
+    bool IsFocusVisible() const { return _focusVisible && _selected; }
 
     PhaseTable::Slot Slot() const override { return PhaseTable::Slot::EventSystem; }
 
@@ -108,6 +113,7 @@ private:
     std::vector<RaycastResult> _results;
     std::vector<PassThroughGraphic*> _passThrough;
     Ref<SceneObject> _selected;
+    bool _focusVisible = false;
     std::uint64_t _raycastSerial = 0;
 };
 

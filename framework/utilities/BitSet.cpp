@@ -15,45 +15,59 @@ size_t WordOf(int index) {
 }
 } // namespace
 
-void BitSet::SetBit(int index) {
+void BitSet::SetLaterBit(int index) {
     const size_t word = WordOf(index);
-    if (word >= _bits.size()) {
-        _bits.resize(word + 1, 0u);
+    if (word > _laterWords.size()) {
+        _laterWords.resize(word, 0u);
     }
-    _bits[word] |= Mask(index);
+    _laterWords[word - 1] |= Mask(index);
 }
 
-void BitSet::ClearBit(int index) {
+void BitSet::ClearLaterBit(int index) {
     const size_t word = WordOf(index);
-    if (word < _bits.size()) {
-        _bits[word] &= ~Mask(index);
+    if (word <= _laterWords.size()) {
+        _laterWords[word - 1] &= ~Mask(index);
     }
 }
 
-void BitSet::ClearAll() {
-    std::fill(_bits.begin(), _bits.end(), 0u);
+void BitSet::ClearLaterWords() {
+    std::fill(_laterWords.begin(), _laterWords.end(), 0u);
 }
 
-bool BitSet::IsSubsetOf(const BitSet& other) const {
-    const size_t shared = std::min(_bits.size(), other._bits.size());
+void BitSet::UniteLaterWords(const BitSet& other) {
+    if (other._laterWords.size() > _laterWords.size()) {
+        _laterWords.resize(other._laterWords.size(), 0u);
+    }
+    for (size_t i = 0; i < other._laterWords.size(); ++i) {
+        _laterWords[i] |= other._laterWords[i];
+    }
+}
+
+void BitSet::MoveLaterWordsTo(BitSet& target) {
+    target._laterWords.assign(_laterWords.begin(), _laterWords.end());
+    ClearLaterWords();
+}
+
+bool BitSet::LaterWordsAreSubsetOf(const BitSet& other) const {
+    const size_t shared = std::min(_laterWords.size(), other._laterWords.size());
     for (size_t i = 0; i < shared; ++i) {
-        if ((_bits[i] & other._bits[i]) != _bits[i]) {
+        if ((_laterWords[i] & ~other._laterWords[i]) != 0u) {
             return false;
         }
     }
     // Bits in words the other set does not have cannot be in it.
-    for (size_t i = shared; i < _bits.size(); ++i) {
-        if (_bits[i] != 0u) {
+    for (size_t i = shared; i < _laterWords.size(); ++i) {
+        if (_laterWords[i] != 0u) {
             return false;
         }
     }
     return true;
 }
 
-bool BitSet::IsIntersectWith(const BitSet& other) const {
-    const size_t shared = std::min(_bits.size(), other._bits.size());
+bool BitSet::LaterWordsIntersect(const BitSet& other) const {
+    const size_t shared = std::min(_laterWords.size(), other._laterWords.size());
     for (size_t i = 0; i < shared; ++i) {
-        if ((_bits[i] & other._bits[i]) != 0u) {
+        if ((_laterWords[i] & other._laterWords[i]) != 0u) {
             return true;
         }
     }
@@ -62,7 +76,7 @@ bool BitSet::IsIntersectWith(const BitSet& other) const {
 
 bool BitSet::IsBitSet(int index) const {
     const size_t word = WordOf(index);
-    return word < _bits.size() && (_bits[word] & Mask(index)) != 0u;
+    return word < size_t(WordCount()) && (Word(int(word)) & Mask(index)) != 0u;
 }
 
 } // namespace Bramblekit::Utilities

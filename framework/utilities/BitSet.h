@@ -1,6 +1,9 @@
 // A growable set of small non-negative integers stored as 32-bit words. The ECS keeps component
 // masks in it: an entity's enabled components, an archetype's required and excluded ones, and
 // compares them word by word.
+//
+// The first word lives in the set itself and only the words after it on the heap: a game with
+// up to 32 component classes compares masks without following a pointer per entity.
 #pragma once
 
 #include <cstddef>
@@ -17,27 +20,84 @@ public:
     static constexpr int BIT_SIZE = 31;
 
     /// One zero word.
-    BitSet() : _bits(1, 0u) {}
+    BitSet() = default;
+
+    // Switching a component on or off sets and clears bits of the first word almost always, so
+    // that case is inline and the later words are left to the out-of-line part.
 
     /// Sets bit `index`, growing the set to exactly the word that holds it when needed.
-    void SetBit(int index);
+    void SetBit(int index) {
+        if (unsigned(index) <= unsigned(BIT_SIZE)) {
+            _firstWord |= 1u << unsigned(index);
+        } else {
+            SetLaterBit(index);
+        }
+    }
     /// Clears bit `index`; a bit beyond the set's words is already clear.
-    void ClearBit(int index);
+    void ClearBit(int index) {
+        if (unsigned(index) <= unsigned(BIT_SIZE)) {
+            _firstWord &= ~(1u << unsigned(index));
+        } else {
+            ClearLaterBit(index);
+        }
+    }
     /// Zeroes every word; the set keeps its length.
-    void ClearAll();
+    void ClearAll() {
+        _firstWord = 0u;
+        if (!_laterWords.empty()) {
+            ClearLaterWords();
+        }
+    }
+    /// Sets every bit that is set in `other`, growing to its length when needed.
+    void UniteWith(const BitSet& other) {
+        _firstWord |= other._firstWord;
+        if (!other._laterWords.empty()) {
+            UniteLaterWords(other);
+        }
+    }
+    /// Leaves `target` holding exactly this set's bits (and its length) and this set cleared.
+    void MoveBitsTo(BitSet& target) {
+        target._firstWord = _firstWord;
+        _firstWord = 0u;
+        if (!_laterWords.empty() || !target._laterWords.empty()) {
+            MoveLaterWordsTo(target);
+        }
+    }
+
+    // The two tests run for every archetype an entity's change may touch, so they are inline.
 
     /// Every bit set here is also set in `other`.
-    bool IsSubsetOf(const BitSet& other) const;
+    bool IsSubsetOf(const BitSet& other) const {
+        if ((_firstWord & ~other._firstWord) != 0u) {
+            return false;
+        }
+        return _laterWords.empty() || LaterWordsAreSubsetOf(other);
+    }
     /// Some bit is set in both, looking only at the words both sets have.
-    bool IsIntersectWith(const BitSet& other) const;
+    bool IsIntersectWith(const BitSet& other) const {
+        if ((_firstWord & other._firstWord) != 0u) {
+            return true;
+        }
+        return !_laterWords.empty() && !other._laterWords.empty() && LaterWordsIntersect(other);
+    }
 
     bool IsBitSet(int index) const;
     /// Length of the word array; it only grows.
-    int WordCount() const { return int(_bits.size()); }
-    uint32_t Word(int wordIndex) const { return _bits[std::size_t(wordIndex)]; }
+    int WordCount() const { return 1 + int(_laterWords.size()); }
+    uint32_t Word(int wordIndex) const { return wordIndex == 0 ? _firstWord : _laterWords[std::size_t(wordIndex - 1)]; }
 
 private:
-    std::vector<uint32_t> _bits;
+    void SetLaterBit(int index);
+    void ClearLaterBit(int index);
+    void ClearLaterWords();
+    void UniteLaterWords(const BitSet& other);
+    void MoveLaterWordsTo(BitSet& target);
+    bool LaterWordsAreSubsetOf(const BitSet& other) const;
+    bool LaterWordsIntersect(const BitSet& other) const;
+
+    uint32_t _firstWord = 0u;
+    /// Words 1, 2, ...
+    std::vector<uint32_t> _laterWords;
 };
 
 } // namespace Bramblekit::Utilities

@@ -17,30 +17,32 @@ void DisposablesPool::IncreaseCapacity() {
     MakeBags(added);
 }
 
-Engine::DisposableBag& DisposablesPool::GetDisposable() {
+int DisposablesPool::TakeBag() {
     if (_freeCount == 0) {
         IncreaseCapacity();
     }
     const int number = PopFree();
-    _usedSlots[size_t(number)] = int(_usedDisposables.size());
-    _usedDisposables.push_back(number);
-    return Bag(number);
+    _used[size_t(number)] = 1;
+    ++_usedCount;
+    return number;
 }
 
 void DisposablesPool::ReturnDisposable(Engine::DisposableBag& disposable) {
     const int number = NumberOf(disposable);
-    if (number < 0 || _usedSlots[size_t(number)] == NOT_USED) {
+    if (number >= 0) {
+        ReturnBag(number);
+    }
+}
+
+void DisposablesPool::ReturnBag(int number) {
+    if (!_used[size_t(number)]) {
         return;
     }
-    const int slot = _usedSlots[size_t(number)];
-    const int moved = _usedDisposables.back();
-    _usedDisposables[size_t(slot)] = moved;
-    _usedSlots[size_t(moved)] = slot;
-    _usedDisposables.pop_back();
-    _usedSlots[size_t(number)] = NOT_USED;
-    // Off the used list before its contents go: a disposal that returns this bag again finds
-    // nothing to do, and the bag is queued only once it is empty.
-    disposable.Clear();
+    // Marked free before its contents go: a disposal that returns this bag again finds nothing
+    // to do, and the bag is queued only once it is empty.
+    _used[size_t(number)] = 0;
+    --_usedCount;
+    Bag(number).Clear();
     PushFree(number);
 }
 
@@ -49,8 +51,7 @@ void DisposablesPool::MakeBags(int count) {
     _capacity += count;
     _blocks.push_back({std::make_unique<Engine::DisposableBag[]>(size_t(count)), first, count});
     _bagsByNumber.reserve(size_t(_capacity));
-    _usedDisposables.reserve(size_t(_capacity));
-    _usedSlots.resize(size_t(_capacity), NOT_USED);
+    _used.resize(size_t(_capacity), 0);
     for (int i = 0; i < count; ++i) {
         _bagsByNumber.push_back(&_blocks.back().bags[size_t(i)]);
         PushFree(first + i);
@@ -72,13 +73,17 @@ int DisposablesPool::NumberOf(const Engine::DisposableBag& bag) const {
 void DisposablesPool::PushFree(int number) {
     const int ring = int(_freeDisposables.size());
     assert(_freeCount < ring);
-    _freeDisposables[size_t((_freeHead + _freeCount) % ring)] = number;
+    // The tail is less than a ring's length past the head: one wrap at most, and no division.
+    const int tail = _freeHead + _freeCount;
+    _freeDisposables[size_t(tail < ring ? tail : tail - ring)] = number;
     ++_freeCount;
 }
 
 int DisposablesPool::PopFree() {
     const int number = _freeDisposables[size_t(_freeHead)];
-    _freeHead = (_freeHead + 1) % int(_freeDisposables.size());
+    if (++_freeHead == int(_freeDisposables.size())) {
+        _freeHead = 0;
+    }
     --_freeCount;
     return number;
 }

@@ -3,6 +3,7 @@
 // each growth's bags in one block, and allocates nothing while it has free bags.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,19 +21,26 @@ public:
     /// Doubles the number of bags; the new ones go to the back of the free queue.
     void IncreaseCapacity();
     /// The free bag returned longest ago (or made first), growing the pool when none is free.
-    Engine::DisposableBag& GetDisposable();
+    Engine::DisposableBag& GetDisposable() { return Bag(TakeBag()); }
     /// Disposes the bag's contents and queues it for reuse. Bags the pool did not hand out, or
     /// has back already, are left alone.
     void ReturnDisposable(Engine::DisposableBag& disposable);
 
+    // The same by bag number (bags are numbered in the order they were made), for owners that
+    // keep the number and so spare the pool finding it.
+
+    /// Hands out a bag as GetDisposable does and returns its number.
+    int TakeBag();
+    Engine::DisposableBag& Bag(int number) const { return *_bagsByNumber[size_t(number)]; }
+    /// ReturnDisposable for the bag of this number.
+    void ReturnBag(int number);
+
     /// Total number of bags made.
     int Capacity() const { return _capacity; }
-    int UsedCount() const { return int(_usedDisposables.size()); }
+    int UsedCount() const { return _usedCount; }
     int FreeCount() const { return _freeCount; }
 
 private:
-    static constexpr int NOT_USED = -1;
-
     struct Block {
         std::unique_ptr<Engine::DisposableBag[]> bags;
         int firstNumber;
@@ -40,10 +48,8 @@ private:
     };
 
     void MakeBags(int count);
-    /// The bag's number (bags are numbered in the order they were made), or -1 for a bag that
-    /// is not the pool's.
+    /// The bag's number, or -1 for a bag that is not the pool's.
     int NumberOf(const Engine::DisposableBag& bag) const;
-    Engine::DisposableBag& Bag(int number) const { return *_bagsByNumber[size_t(number)]; }
     void PushFree(int number);
     int PopFree();
     /// Re-lays the free queue from its head into a larger ring.
@@ -52,10 +58,10 @@ private:
     int _capacity = 0;
     std::vector<Block> _blocks;
     std::vector<Engine::DisposableBag*> _bagsByNumber;
-    /// Numbers of the bags handed out; swap removal through `_usedSlots`.
-    std::vector<int> _usedDisposables;
-    /// Per bag number: its position in `_usedDisposables`, or NOT_USED.
-    std::vector<int> _usedSlots;
+    /// Per bag number: whether the bag is handed out. A bag is either handed out or in the
+    /// free queue, so the used ones need no list of their own.
+    std::vector<uint8_t> _used;
+    int _usedCount = 0;
     /// Numbers of the free bags as a ring queue, oldest at `_freeHead`.
     std::vector<int> _freeDisposables;
     int _freeHead = 0;

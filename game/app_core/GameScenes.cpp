@@ -10,11 +10,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Label.h"
 
 #include "framework/core/operations/Operations.h"
 #include "framework/core/ui/UIConfig.h"
+#include "framework/core/ui/UIFocus.h"
 #include "framework/core/ui/manager/UIManager.h"
 #include "framework/modules/network/MNetwork.h"
 #include "framework/utilities/DontDestroyOnSceneLoad.h"
@@ -120,6 +122,10 @@ void GameScenes::BuildUIManager() {
     root->AddComponent<Engine::GraphicRaycaster>();
     root->AddComponent<Engine::CanvasGroup>();
     root->AddComponent<UIManager>(Engine::AssetDatabase::Current().FindFirst<Bramblekit::Core::UI::UIConfig>());
+    // The screens play from the keyboard and a controller too; the focus ring keeps the house's
+    // dark text colour with a white gap.
+    root->AddComponent<Bramblekit::Core::UI::UIFocus>();
+    root->AddComponent<Engine::FocusRing>();
     root->SetActive(true);
 }
 

@@ -5,6 +5,10 @@
 
 #include "engine/core/Keyboard.h"
 
+#include "framework/core/managers/Managers.h"
+#include "framework/core/ui/UIFocus.h"
+#include "framework/core/ui/manager/UIManager.h"
+
 #include "game/Events.h"
 
 namespace Quillmoor::AppCore {
@@ -32,6 +36,10 @@ void GameplayKeys::OnCreate() {
     Events::RoundStarted.Subscribe([this] { _roundRunning = true; }).AddTo(GetSceneObject());
     Events::RoundFinished.Subscribe([this](const bool&) { _roundRunning = false; }).AddTo(GetSceneObject());
     Events::RoundPaused.Subscribe([this](const bool& paused) { _roundRunning = !paused; }).AddTo(GetSceneObject());
+    const auto* ui = Bramblekit::Core::ManagersCore::Managers::Resolve<Bramblekit::Core::UI::Manager::UIManager>();
+    if (auto* focus = ui ? ui->GetSceneObject().GetComponent<Bramblekit::Core::UI::UIFocus>() : nullptr) {
+        focus->SetYieldWhile([keys = Engine::Ref<GameplayKeys>(this)] { return keys && keys->Active(); });
+    }
 }
 
 void GameplayKeys::OnUpdate() {

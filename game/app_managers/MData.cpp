@@ -37,7 +37,8 @@ bool MData::RecordWin(const std::string& levelName, int32_t moves) {
         return false;
     }
     SetIntToPrefs(BEST_MOVES_KEY_PREFIX + levelName, moves);
-    // A best result is progress the player earned: like the level, it must survive a kill.
+    // A best result is progress the player earned: like the level, it must survive a kill (at a
+    // round's end this save is held and made with the rest of the round's outcome).
     SaveData();
     return true;
 }
@@ -55,6 +56,20 @@ void MData::KeepRoundInProgress(const std::string& record) {
 void MData::ForgetRoundInProgress() {
     Engine::Preferences::Current().DeleteKey(ROUND_IN_PROGRESS_KEY);
     SaveData();
+}
+
+void MData::HoldRoundOutcome() {
+    if (!_outcomeHeld) {
+        _outcomeHeld = true;
+        Engine::Preferences::Current().HoldSaves();
+    }
+}
+
+void MData::CommitRoundOutcome() {
+    if (_outcomeHeld) {
+        _outcomeHeld = false;
+        Engine::Preferences::Current().ReleaseSaves();
+    }
 }
 
 } // namespace Quillmoor::AppManagers

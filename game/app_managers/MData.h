@@ -26,20 +26,22 @@ public:
     static constexpr const char* LOSES_IN_A_ROW_KEY = "LosesInARow";
     /// Beside the table above, one key per level the player has won: this prefix and the level's
     /// name (e.g. "BestMoves.Level_03"), holding the fewest rolls of a win of that level as an
-    /// integer; absent until the first win. Written only by RecordWin and saved at once.
+    /// integer; absent until the first win. Written only by RecordWin, at a round's end, and
+    /// saved with that round's outcome.
     static constexpr const char* BEST_MOVES_KEY_PREFIX = "BestMoves.";
     /// Beside the table above, the round in progress: a text (see RoundRecord) naming the level
     /// on the board, its rolls and how the round stands, so a game killed mid-level comes back to
     /// that board. Written after every change of the board and saved at once; deleted when the
     /// round ends, and at start-up when it names another level than the one loaded or does not
-    /// fit it.
+    /// fit it. Its deletion at a round's end is saved with the round's outcome.
     static constexpr const char* ROUND_IN_PROGRESS_KEY = "RoundInProgress";
 
     /// Sounds allowed. Stored; true when absent.
     Engine::ObservableValue<bool> SoundEnabled;
     /// Haptic feedback allowed. Stored; true when absent.
     Engine::ObservableValue<bool> VibrationEnabled;
-    /// Levels won so far, also the 0-based position of the next level. Stored and saved at once.
+    /// Levels won so far, also the 0-based position of the next level. Stored and saved at once;
+    /// a win's step is saved with the round's outcome.
     Engine::ObservableValue<int32_t> Level;
     /// The money balance. Stored.
     Engine::ObservableValue<int32_t> Money;
@@ -72,10 +74,21 @@ public:
     /// Deletes the round in progress and saves the store.
     void ForgetRoundInProgress();
 
+    /// From the end of a round until CommitRoundOutcome, the store's saves are held: the round's
+    /// outcome (the kept round's deletion, progress, best moves, counters and a win's reward) is
+    /// one change of the player's game, and a kill halfway must leave none of it on disk, so the
+    /// round still in progress comes back.
+    void HoldRoundOutcome();
+    /// Saves the held outcome in one step. Nothing when no outcome is held.
+    void CommitRoundOutcome();
+
 protected:
     /// Binds the nine stored values in key-table order, then starts `LevelIndicator` at `Level`.
     /// Waits for nothing.
     Engine::AsyncTask<> ManagerInitialization() override;
+
+private:
+    bool _outcomeHeld = false;
 };
 
 } // namespace Quillmoor::AppManagers

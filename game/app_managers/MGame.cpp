@@ -52,6 +52,9 @@ Engine::AsyncTask<bool> MGame::LaunchLevel(int32_t levelIndex) {
 
 Engine::AsyncTask<> MGame::StartRound(int32_t levelIndex) {
     _roundDisposables.Clear();
+    // A launch that comes before the round-end window was left (the debug commands) ends the
+    // last round's outcome first.
+    _data->CommitRoundOutcome();
     // The level behind the menu is the current progress; a replay (or whatever stands there
     // after one) loads its own.
     if (!Configs::LevelInMenu::Enabled || _mWorld->LoadedLevelIndex() != levelIndex) {
@@ -88,6 +91,9 @@ void MGame::BindConditions() {
 
 Engine::AsyncTask<> MGame::EndRound(bool victory) {
     _roundDisposables.Clear();
+    // Everything the round's end writes, from the kept round's deletion by its observers to the
+    // reward paid by the round-end window's button, reaches disk in one save at that press.
+    _data->HoldRoundOutcome();
     Events::RoundFinished.Execute(victory);
     co_await Operations::Run<AppOperations::OnGameplayFinishOperation>(victory);
     // The reward follows the level the round was played at, before a win raises the progress;
@@ -98,7 +104,13 @@ Engine::AsyncTask<> MGame::EndRound(bool victory) {
     if (victory && !_replayedLevel) {
         _data->Level.SetValue(_data->Level.Value() + 1);
     }
-    co_await _screens->ShowRoundEnd({victory, reward, stars, _replayedLevel}, ROUND_END_WINDOW_TIMEOUT);
+    try {
+        co_await _screens->ShowRoundEnd({victory, reward, stars, _replayedLevel}, ROUND_END_WINDOW_TIMEOUT);
+    } catch (...) {
+        // No window, no press: the outcome as it stands is saved rather than held for ever.
+        _data->CommitRoundOutcome();
+        throw;
+    }
 }
 
 int MGame::RecordWin() {

@@ -6,8 +6,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/async/OperationCanceled.h"
+#include "engine/async/WaitUntil.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/core/Time.h"
 
 #include "framework/core/managers/Managers.h"
 #include "framework/core/operations/Operations.h"
@@ -52,6 +55,13 @@ Engine::AsyncTask<> MWorld::ManagerInitialization() {
     }
 }
 
+void MWorld::OnManagerDisable() {
+    // A disabled (or destroyed) manager ends the loads waiting for the generator; a later
+    // enable starts with a fresh source.
+    _loadWaits.Cancel();
+    _loadWaits = Engine::CancellationTokenSource();
+}
+
 void MWorld::UseLevels(DataContainers::LevelLibrary levels) {
     _library = std::move(levels);
     _levelsGiven = true;
@@ -82,39 +92,61 @@ Engine::Template MWorld::GetLevel(int levelIndex, DataContainers::LevelAnalytics
     const int k = Utilities::LevelChoice::Choose(levelIndex, count, _levelsConfig->WhenAllLevelsCompletedChoose,
                                                  interval, analytics);
     if (k == Utilities::LevelChoice::GENERATED) {
-        const DataContainers::LevelDescription& level = GeneratedLevel(levelIndex);
-        analytics.LevelName = level.name;
-        _currentDescription = std::make_shared<const DataContainers::LevelDescription>(level);
-        return DataContainers::LevelTemplate::Make(level, _parts);
+        analytics.LevelName = _generated.name;
+        _currentDescription = std::make_shared<const DataContainers::LevelDescription>(_generated);
+        return DataContainers::LevelTemplate::Make(_generated, _parts);
     }
     analytics.LevelName = _library.Levels()[k].name;
     _currentDescription = std::make_shared<const DataContainers::LevelDescription>(_library.Levels()[k]);
     return _library.MakeTemplate(static_cast<size_t>(k), _parts);
 }
 
-const DataContainers::LevelDescription& MWorld::GeneratedLevel(int levelIndex) {
-    if (_generatedFor == levelIndex) {
-        return _generated;
-    }
+bool MWorld::IsGenerated(int levelIndex) const {
+    return _levelsConfig != nullptr && Utilities::LevelChoice::IsGenerated(levelIndex, int(_library.Count()),
+                                                                           _levelsConfig->WhenAllLevelsCompletedChoose);
+}
+
+Utilities::GeneratorOptions MWorld::GeneratorOptionsFor(int levelIndex) const {
     Utilities::GeneratorOptions options;
     options.seed = Utilities::LevelChoice::GeneratedSeed(levelIndex);
     options.name = GeneratedName(levelIndex);
-    // A par no level is found for gives way to the next lower one: the game goes on either way.
-    std::optional<DataContainers::LevelDescription> level;
-    const int wanted = Utilities::LevelChoice::GeneratedPar(levelIndex, int(_library.Count()), LastShippedPar());
-    for (options.par = wanted; !level && options.par >= 1; --options.par) {
-        level = Utilities::LevelGenerator::Generate(options);
-        if (!level) {
-            LogError("No level with par " + std::to_string(options.par) + " was generated for " + options.name +
-                     "; trying one roll fewer.");
+    options.par = Utilities::LevelChoice::GeneratedPar(levelIndex, int(_library.Count()), LastShippedPar());
+    return options;
+}
+
+void MWorld::GenerateAhead(int levelIndex) {
+    if (IsGenerated(levelIndex) && _generatedFor != levelIndex) {
+        _generator.Request(levelIndex, GeneratorOptionsFor(levelIndex));
+    }
+}
+
+Engine::AsyncTask<> MWorld::MakeGeneratedLevel(int levelIndex) {
+    if (_generatedFor == levelIndex) {
+        co_return;
+    }
+    _generator.Request(levelIndex, GeneratorOptionsFor(levelIndex));
+    _generator.KeepOnly(levelIndex, levelIndex + 1);
+    // On real time the frames go on while the worker searches; the manager's disabling, or a later
+    // load dropping this level's job, cancels the load. A fixed-time run's frames pass no real
+    // time: it waits inside the frame, so such a run is the same frame for frame on any machine.
+    if (Engine::Time::FollowsRealTime()) {
+        co_await Engine::WaitUntil(
+            [this, levelIndex] { return !_generator.Has(levelIndex) || _generator.IsReady(levelIndex); },
+            Engine::FrameTiming::Update, _loadWaits.Token());
+        if (!_generator.Has(levelIndex)) {
+            throw Engine::OperationCanceled();
         }
     }
-    if (!level) {
-        throw std::runtime_error("no level could be generated for " + options.name);
+    Utilities::GeneratedLevel made = _generator.Take(levelIndex);
+    for (const int par : made.failedPars) {
+        LogError("No level with par " + std::to_string(par) + " was generated for " + GeneratedName(levelIndex) +
+                 "; trying one roll fewer.");
     }
-    _generated = std::move(*level);
+    if (!made.level) {
+        throw std::runtime_error("no level could be generated for " + GeneratedName(levelIndex));
+    }
+    _generated = std::move(*made.level);
     _generatedFor = levelIndex;
-    return _generated;
 }
 
 int MWorld::LastShippedPar() const {
@@ -142,6 +174,9 @@ Engine::AsyncTask<> MWorld::LoadLevel(int levelIndex) {
         LogError("Couldn't load a level: the data or configuration manager is unavailable.");
         throw std::runtime_error("no level can be loaded without player data and levels configuration");
     }
+    if (IsGenerated(levelIndex)) {
+        co_await MakeGeneratedLevel(levelIndex);
+    }
     LevelReloading.Execute();
     _currentLevelAnalyticsData = DataContainers::LevelAnalyticsData{};
     Engine::SceneObject* root = GetLevel(levelIndex, _currentLevelAnalyticsData)
@@ -155,6 +190,8 @@ Engine::AsyncTask<> MWorld::LoadLevel(int levelIndex) {
     // Nothing to collect: memory is freed as objects go.
     co_await Bramblekit::Core::OperationsCore::Operations::Run<AppOperations::OnLevelLoadedOperation>();
     LevelLoaded.SetValue(true);
+    // The next level is made while this one is played.
+    GenerateAhead(levelIndex + 1);
     if (_mCamera) {
         _mCamera->SetOverviewCam(level->LevelCenter.Get(), OverviewDistance(level->LevelSize.x));
     }

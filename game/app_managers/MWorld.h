@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/async/AsyncTask.h"
+#include "engine/async/CancellationTokenSource.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/reactive/ObservableValue.h"
@@ -18,6 +19,7 @@
 #include "game/data_containers/LevelData.h"
 #include "game/data_containers/LevelLibrary.h"
 #include "game/data_containers/LevelSummary.h"
+#include "game/utilities/BackgroundLevelGenerator.h"
 
 namespace Quillmoor::Configs {
 class LevelsConfig;
@@ -76,12 +78,19 @@ public:
 
 protected:
     Engine::AsyncTask<> ManagerInitialization() override;
+    void OnManagerDisable() override;
 
 private:
     /// The template of the level for `levelIndex`, filling `analytics`.
     Engine::Template GetLevel(int levelIndex, DataContainers::LevelAnalyticsData& analytics);
-    /// The generated level for `levelIndex`, made once and kept while the player stays on it.
-    const DataContainers::LevelDescription& GeneratedLevel(int levelIndex);
+    /// Whether progress `levelIndex` plays a generated level.
+    bool IsGenerated(int levelIndex) const;
+    Utilities::GeneratorOptions GeneratorOptionsFor(int levelIndex) const;
+    /// Makes the generated level for `levelIndex` into `_generated` on a worker, frames going on
+    /// meanwhile; a level made already for that index is kept.
+    Engine::AsyncTask<> MakeGeneratedLevel(int levelIndex);
+    /// Starts making the level for `levelIndex` in the background when it is a generated one.
+    void GenerateAhead(int levelIndex);
     void SpawnPlayer(DataContainers::LevelData& level);
     /// The par of the last shipped level, solved when its file names none.
     int LastShippedPar() const;
@@ -96,6 +105,9 @@ private:
     /// The last generated level and the progress index it was made for (-1: none yet).
     DataContainers::LevelDescription _generated;
     int _generatedFor = -1;
+    Utilities::BackgroundLevelGenerator _generator;
+    /// Cancelled when the manager is disabled, ending loads that wait for the generator.
+    Engine::CancellationTokenSource _loadWaits;
     int _loadedIndex = -1;
     Engine::Ref<DataContainers::LevelData> _currentLevel;
     /// A copy, so a later generation or a new level list leaves it as it was spawned.

@@ -18,6 +18,9 @@ public:
     int32_t CurrentWaypoint = 0;
     /// Holds the walk in progress.
     Engine::DisposableBag MovementDisposable;
+    /// Put back from a round kept while the character walked: when the round starts, it sets off
+    /// again from its waypoint as after a roll.
+    bool WalkOnAtRoundStart = false;
 };
 
 } // namespace Quillmoor::Components

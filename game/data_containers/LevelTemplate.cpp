@@ -21,6 +21,7 @@ CGridElement* AddElement(Engine::SceneObject& root, LevelData& data, const std::
     auto* element = object->AddComponent<CGridElement>();
     element->GridPosition.SetValue(cell);
     data.Grid[cell.ToInt(data.LevelSize)] = element;
+    element->TempPreviousPosition = cell;
     return element;
 }
 

@@ -7,6 +7,8 @@ namespace Quillmoor::DataContainers {
 namespace {
 
 constexpr const char* HEADER = "round 1";
+constexpr const char* STANDING = "now";
+constexpr const char* WALKING = "walk";
 
 void WriteStand(std::ostream& out, const RoundRecord::Stand& stand) {
     out << stand.waypoint;
@@ -57,7 +59,7 @@ std::string RoundRecord::Write() const {
         WriteStand(out, turn.before);
         out << '\n';
     }
-    out << "now ";
+    out << (walking ? WALKING : STANDING) << ' ';
     WriteStand(out, now);
     out << '\n';
     return out.str();
@@ -84,8 +86,17 @@ std::optional<RoundRecord> RoundRecord::Parse(const std::string& text) {
         }
         record.turns.push_back(std::move(turn));
     }
-    if (!ReadLine(lines, "now", [&](std::istream& in) { return ReadStand(in, record.now); }) ||
-        std::getline(lines, line)) {
+    const std::streampos at = lines.tellg();
+    auto readNow = [&](std::istream& in) { return ReadStand(in, record.now); };
+    if (!ReadLine(lines, STANDING, readNow)) {
+        lines.clear();
+        lines.seekg(at);
+        record.walking = true;
+        if (!ReadLine(lines, WALKING, readNow)) {
+            return std::nullopt;
+        }
+    }
+    if (std::getline(lines, line)) {
         return std::nullopt;
     }
     return record;

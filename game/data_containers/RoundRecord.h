@@ -1,7 +1,8 @@
 // The rolls of a round in progress and how the round stands, as kept in the player's store so a
 // game that was killed mid-level comes back to the same board. Written as a few lines of text:
 //   "round 1", "level <name>", one "turn <cube> <dx> <dy> <stand>" per roll (oldest first, with
-//   how the round stood before it), and "now <stand>"; a stand is
+//   how the round stood before it), and "now <stand>" (or "walk <stand>" when the character had
+//   set off from that stand toward its next waypoint); a stand is
 //   "<waypoint> <x> <y> <z> <qw> <qx> <qy> <qz> <stars>": the character's waypoint, position and
 //   rotation, and one '1' (star still there) or '0' (taken) per waypoint.
 #pragma once
@@ -40,6 +41,8 @@ public:
     std::string level;
     std::vector<Turn> turns;
     Stand now;
+    /// The character had set off from `now` toward the next waypoint: the walk was under way.
+    bool walking = false;
 
     bool operator==(const RoundRecord&) const = default;
 

@@ -15,7 +15,11 @@ Engine::AsyncTask<> CSGridElementBehaviour::OnSystemEnable() {
 }
 
 void CSGridElementBehaviour::OnComponentRegistered(Components::CGridElement& element) {
-    element.TempPreviousPosition = element.GridPosition.Value();
+    const Int2 now = element.GridPosition.Value();
+    if (element.TempPreviousPosition != Int2{-1, -1} && element.TempPreviousPosition != now) {
+        OnMoved(element, now); // it moved while no one watched: the array still shows it where it was
+    }
+    element.TempPreviousPosition = now;
     Engine::Ref<Components::CGridElement> ref(&element);
     Engine::Ref<CSGridElementBehaviour> self(this);
     // Later changes only: the value current at subscription is skipped.
@@ -37,7 +41,12 @@ void CSGridElementBehaviour::OnMoved(Components::CGridElement& element, Int2 cel
     level->Grid[cell.ToInt(level->LevelSize)] = &element;
     if (element.TempPreviousPosition != Int2{-1, -1} &&
         element.TempPreviousPosition.CheckIfInBounds(level->LevelSize)) {
-        level->Grid[element.TempPreviousPosition.ToInt(level->LevelSize)] = nullptr;
+        // Elements moved before registration are put in one by one: one of them may already
+        // stand on the cell this one left.
+        auto& left = level->Grid[element.TempPreviousPosition.ToInt(level->LevelSize)];
+        if (left.Get() == &element) {
+            left = nullptr;
+        }
     }
     element.TempPreviousPosition = cell;
 }

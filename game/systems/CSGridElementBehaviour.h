@@ -1,6 +1,7 @@
 // Keeps the level's cell array in step with every grid element: when an element's GridPosition
-// changes, its new slot is written first and then the slot it left is cleared, at once, before
-// any animation runs.
+// changes, its new slot is written first and then the slot it left is cleared (unless it shows
+// another element by then), at once, before any animation runs. An element moved before this
+// system registered it (a kept round put back as its level loads) is moved in the array then.
 #pragma once
 
 #include "engine/async/AsyncTask.h"

@@ -63,6 +63,14 @@ void ESCharacterBehaviour::OnEntityRegistered(Entity& entity) {
             self->TryToWalk(*entityRef.Get());
         }
     }));
+    // A round put back from a walk under way goes on with that walk as soon as it starts.
+    AddToEntityDisposable(entity, Events::RoundStarted.Subscribe([self, entityRef] {
+        CPlayer* player = self && entityRef ? entityRef->EComponent<CPlayer>() : nullptr;
+        if (player != nullptr && player->WalkOnAtRoundStart) {
+            player->WalkOnAtRoundStart = false;
+            self->TryToWalk(*entityRef.Get());
+        }
+    }));
     AddToEntityDisposable(entity, Events::LevelReset.Subscribe([self, entityRef] {
         if (self && entityRef) {
             if (CPlayer* player = entityRef->EComponent<CPlayer>()) {
@@ -130,6 +138,7 @@ void ESCharacterBehaviour::Arrive(Entity& entity) {
 
 void ESCharacterBehaviour::ResetCharacter(CPlayer& player) {
     player.MovementDisposable.Clear();
+    player.WalkOnAtRoundStart = false;
     player.CurrentWaypoint = 0;
     DataContainers::LevelData* level = _curLevel.Get();
     if (level == nullptr || level->PlayerWaypoints.empty() || !level->PlayerWaypoints.front()) {
@@ -142,6 +151,7 @@ void ESCharacterBehaviour::ResetCharacter(CPlayer& player) {
 
 void ESCharacterBehaviour::PutBack(CPlayer& player, const DataContainers::TurnStartState& before) {
     player.MovementDisposable.Clear();
+    player.WalkOnAtRoundStart = false;
     player.CurrentWaypoint = before.Waypoint;
     Engine::Transform& pose = player.GetSceneObject().GetTransform();
     pose.SetPosition(before.CharacterPosition);

@@ -1,6 +1,7 @@
 // The character's walk: after every finished roll it searches a path from its waypoint to the
 // next one and, if there is one, walks it tile by tile; the last waypoint wins the round. A level
-// reset puts it back on the first waypoint, an undone roll where it stood before that roll.
+// reset puts it back on the first waypoint, an undone roll where it stood before that roll. A
+// character put back from a round kept mid-walk sets off again when the round starts.
 #pragma once
 
 #include <vector>

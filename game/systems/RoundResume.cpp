@@ -61,7 +61,7 @@ TurnStartState RoundResume::FromStand(const LevelData& level, const RoundRecord:
     return state;
 }
 
-RoundRecord RoundResume::Record(const LevelData& level, const Components::CPlayer* player) {
+RoundRecord RoundResume::Record(const LevelData& level, const Components::CPlayer* player, bool walking) {
     RoundRecord record;
     record.level = level.Description.name;
     for (const auto& turn : level.PlayerTurns) {
@@ -69,7 +69,13 @@ RoundRecord RoundResume::Record(const LevelData& level, const Components::CPlaye
         record.turns.push_back({int32_t(cube - level.Cubes.begin()), turn.TargetPosition - turn.StartPosition,
                                 ToStand(level, turn.Before)});
     }
-    record.now = ToStand(level, Capture(level, player));
+    if ((walking || (player != nullptr && player->WalkOnAtRoundStart)) && !record.turns.empty()) {
+        // A roll moves no character and takes no star: the walk set off from the stand before it.
+        record.now = record.turns.back().before;
+        record.walking = true;
+    } else {
+        record.now = ToStand(level, Capture(level, player));
+    }
     return record;
 }
 
@@ -144,6 +150,7 @@ bool RoundResume::Apply(const RoundRecord& record, LevelData& level, Components:
     level.Moves.SetValue(int32_t(level.PlayerTurns.size()));
     if (player != nullptr) {
         player->CurrentWaypoint = record.now.waypoint;
+        player->WalkOnAtRoundStart = record.walking;
         Engine::Transform& pose = player->GetSceneObject().GetTransform();
         pose.SetPosition(record.now.position);
         pose.SetRotation(record.now.rotation);

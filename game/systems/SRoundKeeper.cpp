@@ -55,7 +55,6 @@ Engine::AsyncTask<> SRoundKeeper::OnSystemEnable() {
             if (self && self->_data) {
                 self->_roundRunning = false;
                 self->_changed = false;
-                Events::RoundProgressSaving.Execute(std::string());
                 self->_data->ForgetRoundInProgress();
             }
         })
@@ -74,15 +73,8 @@ void SRoundKeeper::Keep() {
     if (level == nullptr || _data == nullptr) {
         return;
     }
-    DataContainers::RoundRecord record = RoundResume::Record(*level, _world->Player.Value().Get());
-    if (_walking && !record.turns.empty()) {
-        // Mid-walk the character is kept where the walk began: a resumed round has no walk.
-        const auto& before = record.turns.back().before;
-        record.now.waypoint = before.waypoint;
-        record.now.position = before.position;
-        record.now.rotation = before.rotation;
-    }
-    const std::string text = record.Write();
+    // Mid-walk the character is kept where the walk began; a resumed round walks it again.
+    const std::string text = RoundResume::Record(*level, _world->Player.Value().Get(), _walking).Write();
     Events::RoundProgressSaving.Execute(text);
     _data->KeepRoundInProgress(text);
 }

@@ -42,6 +42,13 @@ int UIPLevelSelect::PageCount() const {
     return (LevelCount() + perPage - 1) / perPage;
 }
 
+Engine::Button* UIPLevelSelect::DefaultFocus() const {
+    const int perPage = std::max<int>(1, static_cast<int>(_parts.cells.size()));
+    const int frontier = Progress();
+    const size_t cell = frontier / perPage == _page ? static_cast<size_t>(frontier % perPage) : 0;
+    return cell < _parts.cells.size() ? _parts.cells[cell].button.Get() : nullptr;
+}
+
 void UIPLevelSelect::OnShowBegin() {
     // Opens on the page of the current progress.
     const int perPage = std::max<int>(1, static_cast<int>(_parts.cells.size()));

@@ -1,7 +1,8 @@
 // The level list the main menu opens: every shipped level and every generated one the player
 // reached, a page of cells at a time. A played level shows the stars of its best win, the level
 // of the current progress is open, later ones are locked (greyed, with a lock, taking no tap).
-// A tap on an open or played cell closes the panel and starts a round there.
+// A tap on an open or played cell closes the panel and starts a round there. The keyboard's focus
+// starts on the open level's cell (the first cell of another page); Esc closes the panel.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +48,9 @@ public:
     /// How many levels the list holds: the shipped ones, or up to the current progress when it
     /// has gone past them.
     int LevelCount() const;
+
+    Engine::Button* DefaultFocus() const override;
+    void OnBack() override { PressFromKeys(_parts.closeButton.Get()); }
 
 protected:
     void OnShowBegin() override;

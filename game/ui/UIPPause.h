@@ -1,6 +1,6 @@
 // The round's pause panel: Esc opens it over the gameplay window, with the game's time stopped
 // while it is open. RESUME closes it and plays on; MENU leaves the round for the main menu, whose
-// win and lose no longer end a round.
+// win and lose no longer end a round. The keyboard's focus starts on RESUME, and Esc resumes too.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -18,6 +18,9 @@ public:
     };
 
     explicit UIPPause(Parts parts) : _parts(std::move(parts)) {}
+
+    Engine::Button* DefaultFocus() const override { return _parts.resumeButton.Get(); }
+    void OnBack() override { PressFromKeys(_parts.resumeButton.Get()); }
 
 protected:
     void OnShowBegin() override;

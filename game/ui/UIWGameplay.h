@@ -43,6 +43,9 @@ public:
 
     explicit UIWGameplay(Parts parts) : _parts(std::move(parts)) {}
 
+    /// The round's keys play the board (and R, Z, H stand for these buttons): no focus here.
+    bool TakesKeyboardFocus() const override { return false; }
+
     /// "moves / par", or the moves alone for a level without a par.
     static std::string MovesText(int moves, std::optional<int> par);
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/async/Delay.h"
+#include "engine/core/Application.h"
 #include "engine/ui/Image.h"
 
 #include "framework/core/extensions/IObservableExtension.h"
@@ -11,6 +12,7 @@
 #include "game/app_managers/MGame.h"
 #include "game/configs/LevelInMenu.h"
 #include "game/ui/UIPLevelSelect.h"
+#include "game/ui/UIPQuit.h"
 
 namespace Quillmoor::UI {
 
@@ -50,6 +52,17 @@ void UIWMain::OnShowEnd() {
     }
     if (const Engine::Button* levels = _levelsButton.Get()) {
         levels->OnClick().Subscribe([this] { OpenLevels(); }).AddTo(ShowtimeDisposables());
+    }
+}
+
+void UIWMain::OnBack() {
+    if (!Engine::Application::QuitAvailable()) {
+        return;
+    }
+    auto* ui = Bramblekit::Core::ManagersCore::Managers::Resolve<Bramblekit::Core::UI::Manager::UIManager>();
+    UIPQuit* panel = ui ? ui->ResolveUIEntity<UIPQuit>() : nullptr;
+    if (panel && !panel->IsOpen.Value()) {
+        panel->Show(true).Forget();
     }
 }
 

@@ -1,7 +1,8 @@
 // The main menu: the play button, the levels button and, optionally, a full-screen blur over the
 // level standing behind the menu. Play takes one click per showing: the blur clears over 0.3 s
 // (when a level is behind the menu) and the round flow launches a round, whose gameplay window
-// replaces this one. The levels button opens the level list over the menu.
+// replaces this one. The levels button opens the level list over the menu. The keyboard's focus
+// starts on play; Esc asks whether to quit the game, where the platform lets a game quit.
 #pragma once
 
 #include <memory>
@@ -33,6 +34,9 @@ public:
 
     /// The window's own copy of the blur material; null without the blur.
     const std::shared_ptr<Engine::Material>& BlurMaterial() const { return _blurMaterial; }
+
+    Engine::Button* DefaultFocus() const override { return _playButton.Get(); }
+    void OnBack() override;
 
 protected:
     Engine::AsyncTask<> OnCreation() override;

@@ -34,6 +34,10 @@ Engine::AsyncTask<> UIWRoundEnd::OnCreation() {
     }
 }
 
+Engine::Button* UIWRoundEnd::DefaultFocus() const {
+    return (_outcome.victory ? _parts.continueButton : _parts.restartButton).Get();
+}
+
 void UIWRoundEnd::OnShowBegin() {
     SetActive(_parts.winVariant, _outcome.victory);
     SetActive(_parts.loseVariant, !_outcome.victory);
@@ -83,6 +87,9 @@ void UIWRoundEnd::OnButtonPressed() {
     ButtonsBindingsDisposables().Clear();
     if (_outcome.victory && _data) {
         _data->Money.SetValue(_data->Money.Value() + _outcome.reward);
+    }
+    if (_data) {
+        _data->CommitRoundOutcome(); // the round's outcome reaches disk with the reward just paid
     }
     Bramblekit::Core::OperationsCore::Operations::Run<AppOperations::OpenMainMenuOperation>().Forget();
 }

@@ -2,7 +2,9 @@
 // level just played, and for a win the stars its rolls earned, filled up to the count and outlined
 // beyond it. It takes one button press, which credits the reward after a win and goes
 // back to the main menu; once hidden after a win on the current progress it steps the displayed
-// level up (a replay shows the replayed level and steps nothing).
+// level up (a replay shows the replayed level and steps nothing). The keyboard's focus starts on
+// the variant's main button (CONTINUE, or RESTART after a loss), which Esc presses too: every way
+// out of the window leads back to the menu.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +55,9 @@ public:
 
     /// The result of the round about to be shown.
     void SetData(AppManagers::RoundOutcome outcome) { _outcome = std::move(outcome); }
+
+    Engine::Button* DefaultFocus() const override;
+    void OnBack() override { PressFromKeys(DefaultFocus()); }
 
 protected:
     Engine::AsyncTask<> OnCreation() override;

@@ -27,6 +27,11 @@ public:
     static int Choose(int levelIndex, int count, DataContainers::OnAllCompletedChoose policy,
                       Bramblekit::Utilities::Int2 interval, DataContainers::LevelAnalyticsData& analytics);
 
+    /// Whether Choose gives GENERATED for `levelIndex` (a list of no levels gives none).
+    static bool IsGenerated(int levelIndex, int count, DataContainers::OnAllCompletedChoose policy) {
+        return count > 0 && policy == DataContainers::OnAllCompletedChoose::Generated && levelIndex >= count;
+    }
+
     /// The interval the editor would keep for a list of `count` levels: y clamped to 0..count-1,
     /// then x clamped to 0..y (0 when y is 0).
     static Bramblekit::Utilities::Int2 ValidatedInterval(Bramblekit::Utilities::Int2 interval, int count);

@@ -138,10 +138,10 @@ std::optional<LevelDescription> LevelGenerator::Generate(const GeneratorOptions&
     // Every option picks its own sequence, so the levels for two pars of one seed differ.
     SeededRandom random(options.seed * 0x2545F4914F6CDD1Dull ^ (uint64_t(options.par) << 40) ^
                         (uint64_t(size.x) << 20) ^ uint64_t(size.y));
-    for (int restart = 0; restart < RESTARTS; ++restart) {
+    for (int restart = 0; restart < RESTARTS && !Stopped(options); ++restart) {
         LevelDescription level = Candidate(random, size, options.par);
         int distance = Distance(level, options.par);
-        for (int change = 0; change < CHANGES && distance != 0; ++change) {
+        for (int change = 0; change < CHANGES && distance != 0 && !Stopped(options); ++change) {
             LevelDescription next = level;
             Change(random, next);
             const int nextDistance = Distance(next, options.par);

@@ -7,6 +7,7 @@
 // cube, and a level should not hang on telling them apart.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ struct GeneratorOptions {
     Bramblekit::Utilities::Int2 size{0, 0};
     /// The level's name; empty gives "Generated_<seed>".
     std::string name;
+    /// When set and raised, the search gives up at its next candidate change and finds nothing.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 class LevelGenerator {
@@ -44,13 +47,14 @@ public:
     static Bramblekit::Utilities::Int2 SizeFor(int par);
     /// Whether `size` can hold a generated level (room for the cubes and waypoints).
     static bool SizeFits(Bramblekit::Utilities::Int2 size);
-    /// A level with its par recorded, or nothing when the options are out of range or no level
-    /// with that par was found.
+    /// A level with its par recorded, or nothing when the options are out of range, no level
+    /// with that par was found or the search was stopped.
     static std::optional<DataContainers::LevelDescription> Generate(const GeneratorOptions& options);
     /// Whether a roll of `solution` moves a cube while another cube stands on the same cell.
     static bool RollsAStackedCube(const DataContainers::LevelDescription& level, const LevelSolution& solution);
 
 private:
+    static bool Stopped(const GeneratorOptions& options) { return options.stop != nullptr && options.stop->load(); }
     static DataContainers::LevelDescription Candidate(SeededRandom& random, Bramblekit::Utilities::Int2 size, int par);
     static void Change(SeededRandom& random, DataContainers::LevelDescription& level);
     /// How far the solver's par for `level` lies from `par`; -1 when it finds none.

@@ -5,7 +5,7 @@
 
 namespace Testing {
 
-EngineHost::EngineHost(float frameTime, uint32_t seed) : _host(frameTime) {
+EngineHost::EngineHost(std::optional<float> frameTime, uint32_t seed) : _host(frameTime) {
     Engine::Logger::SetEnabled(true);
     Engine::Random::SetSeed(seed);
 }

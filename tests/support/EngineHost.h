@@ -1,10 +1,11 @@
-// Headless engine for tests: the engine's host on a fixed frame time, with a capture of every
-// log line, a fixed random seed and the logger switched on. Creating a host resets the engine's
-// and framework's statics.
+// Headless engine for tests: the engine's host on a fixed frame time (or the real clock), with a
+// capture of every log line, a fixed random seed and the logger switched on. Creating a host
+// resets the engine's and framework's statics.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <glm/vec2.hpp>
 
@@ -18,7 +19,8 @@ class EngineHost {
 public:
     static constexpr float DEFAULT_FRAME_TIME = 1.f / 60.f;
 
-    explicit EngineHost(float frameTime = DEFAULT_FRAME_TIME, uint32_t seed = 12345u);
+    /// Frames of `frameTime` seconds; none measures them on the steady clock, as the game does.
+    explicit EngineHost(std::optional<float> frameTime = DEFAULT_FRAME_TIME, uint32_t seed = 12345u);
     ~EngineHost();
 
     Engine::Host& Host() { return _host; }

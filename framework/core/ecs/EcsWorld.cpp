@@ -199,8 +199,32 @@ void EcsWorld::UpdateEntityRegistration(Entity& entity, bool forced) {
     // Cleared first: a signal handler that changes the entity's mask flags it again, so the
     // archetypes already passed see the change at the next registration update.
     entity._needToUpdateRegistration = false;
-    // By index: a signal handler may create an archetype.
-    for (size_t i = 0; i < _existingArchetypes.size(); ++i) {
+    if (forced || entity._needFullRegistrationCheck) {
+        entity._needFullRegistrationCheck = false;
+        entity._changedComponents.ClearAll();
+        CheckAllArchetypes(entity, forced);
+        return;
+    }
+    // Only archetypes that require or exclude a changed component can gain or lose the entity.
+    // Changes that signal handlers make during the walk gather in the entity afresh, for the
+    // archetypes already passed at its next update, and count here too, so every archetype
+    // ahead sees what checking the mask would show.
+    entity._changedComponents.MoveBitsTo(_updatedEntityChanges);
+    // By index: a signal handler may create an archetype. One that disables the entity has
+    // already taken it out of every archetype, and nothing more is checked.
+    for (size_t i = 0; i < _existingArchetypes.size() && entity.IsRegistered(); ++i) {
+        EntitiesArchetype& archetype = *_existingArchetypes[i].archetype;
+        if (entity._needFullRegistrationCheck || archetype.IsAffectedBy(_updatedEntityChanges)) {
+            archetype.CheckEntityUpdate(entity, false);
+            _updatedEntityChanges.UniteWith(entity._changedComponents);
+        }
+    }
+}
+
+void EcsWorld::CheckAllArchetypes(Entity& entity, bool forced) {
+    // By index: a signal handler may create an archetype, or disable the entity, which ends a
+    // walk that is not its forced one.
+    for (size_t i = 0; i < _existingArchetypes.size() && (forced || entity.IsRegistered()); ++i) {
         _existingArchetypes[i].archetype->CheckEntityUpdate(entity, forced);
     }
 }

@@ -108,6 +108,8 @@ private:
     EntitiesArchetype& CreateArchetype(const ComponentTypesHandle& required, const ComponentTypesHandle& excluded);
     void FillArchetype(EntitiesArchetype& archetype);
     void UpdateEntityRegistration(Entity& entity, bool forced);
+    /// Checks the entity against every archetype; `forced` means it is leaving the world.
+    void CheckAllArchetypes(Entity& entity, bool forced);
     void CheckEntitiesRegistrationUpdates();
 
     /// Calls `hook` on every active system, by index, reading the list's length before each
@@ -130,6 +132,10 @@ private:
     std::vector<std::pair<Engine::TypeId, BaseSystem*>> _systemsCatalog;
     std::vector<BaseSystem*> _activeSystems;
     bool _needToUpdateEntitiesRegistration = false;
+    /// The changed components of the entity being updated, taken from it so that changes made
+    /// by signal handlers during its update gather in the entity afresh; those join them here
+    /// as the update goes on.
+    Utilities::BitSet _updatedEntityChanges;
 };
 
 } // namespace Bramblekit::Core::ECS

@@ -13,6 +13,8 @@ EntitiesArchetype::EntitiesArchetype(Utilities::BitSet requiredComponentsMask, U
       _excludedComponentsMask(std::move(excludedComponentsMask)), _currentCapacity(cacheSize),
       _suitableEntities(cacheSize), _disposablesPool(cacheSize) {
     _memberships.reserve(size_t(cacheSize));
+    _relevantComponentsMask = _requiredComponentsMask;
+    _relevantComponentsMask.UniteWith(_excludedComponentsMask);
 }
 
 bool EntitiesArchetype::CheckIfSuitable(const Utilities::BitSet& checkBitSet) const {
@@ -26,7 +28,7 @@ void EntitiesArchetype::AddEntity(Entity& entity) {
     if (_suitableEntities.Count() == _suitableEntities.Capacity()) {
         Expand();
     }
-    Slot(entity) = Membership{&entity, &_disposablesPool.GetDisposable(), _suitableEntities.Count()};
+    Slot(entity) = Membership{&entity, _disposablesPool.TakeBag(), _suitableEntities.Count()};
     _suitableEntities.Add(&entity);
     _onEntityAdded.Execute(&entity);
 }
@@ -65,7 +67,7 @@ void EntitiesArchetype::RemoveEntity(Entity& entity, bool forced) {
     if (Entity* moved = _suitableEntities.RemoveAt(membership.slot)) {
         Slot(*moved).slot = membership.slot;
     }
-    _disposablesPool.ReturnDisposable(*membership.bag);
+    _disposablesPool.ReturnBag(membership.bag);
     (forced ? _onEntityRemovedForced : _onEntityRemoved).Execute(&entity);
 }
 
@@ -81,7 +83,7 @@ void EntitiesArchetype::CheckEntityUpdate(Entity& entity, bool forced) {
 
 Engine::DisposableBag* EntitiesArchetype::GetEntityDisposable(const Entity& entity) const {
     const Membership* membership = Find(entity);
-    return membership ? membership->bag : nullptr;
+    return membership ? &_disposablesPool.Bag(membership->bag) : nullptr;
 }
 
 void EntitiesArchetype::ClearEntityDisposables() {
@@ -103,9 +105,10 @@ void EntitiesArchetype::Dispose() {
     // One member at a time, each out of the set before its bag is cleared, so a disposal that
     // disables another member finds the set consistent.
     for (size_t i = 0; i < _memberships.size(); ++i) {
-        if (Engine::DisposableBag* bag = _memberships[i].bag) {
+        if (_memberships[i].entity != nullptr) {
+            const int bag = _memberships[i].bag;
             _memberships[i] = Membership{};
-            _disposablesPool.ReturnDisposable(*bag);
+            _disposablesPool.ReturnBag(bag);
         }
     }
     _suitableEntities.Clear();

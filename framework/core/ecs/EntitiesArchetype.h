@@ -43,6 +43,11 @@ private:
 
     /// Excluded components veto; otherwise every required one must be there.
     bool CheckIfSuitable(const Utilities::BitSet& checkBitSet) const;
+    /// A change of these components can change whether an entity fits: they are required or
+    /// excluded here. An entity whose other components changed keeps its membership.
+    bool IsAffectedBy(const Utilities::BitSet& changedComponents) const {
+        return _relevantComponentsMask.IsIntersectWith(changedComponents);
+    }
     void AddEntity(Entity& entity);
     void RemoveEntity(Entity& entity, bool forced);
     /// Brings the entity's membership in line with its mask. `forced` means the entity is
@@ -58,7 +63,8 @@ private:
 
     struct Membership {
         const Entity* entity = nullptr;
-        Engine::DisposableBag* bag = nullptr;
+        /// The number of the entity's bag in the pool.
+        int bag = -1;
         /// The entity's slot in `_suitableEntities`.
         int slot = -1;
     };
@@ -71,6 +77,8 @@ private:
     Engine::Signal<Entity*> _onEntityRemoved;
     Utilities::BitSet _requiredComponentsMask;
     Utilities::BitSet _excludedComponentsMask;
+    /// Required and excluded together.
+    Utilities::BitSet _relevantComponentsMask;
     int _currentCapacity;
     EcsReadOnlyList<Entity> _suitableEntities;
     Utilities::DisposablesPool _disposablesPool;

@@ -45,6 +45,7 @@ void Entity::OnEnable() {
     if (EcsWorld* world = EcsWorld::Instance()) {
         world->RegisterEntity(*this);
     }
+    _needFullRegistrationCheck = true;
     MarkForRegistrationUpdate();
 }
 
@@ -56,12 +57,12 @@ void Entity::OnDisable() {
 }
 
 void Entity::ListComponent(EntityComponent<void>& component) {
-    const Engine::TypeId type(typeid(component));
+    const std::type_info& type = typeid(component);
     if (Find(type) != nullptr) {
         throw std::invalid_argument("Entity '" + GetSceneObject().GetName() + "' already has a component of class " +
                                     Engine::TypeName::Full(typeid(component)) + ".");
     }
-    _allComponents.emplace_back(type, &component);
+    _allComponents.emplace_back(&type, &component);
 }
 
 void Entity::UnlistComponent(EntityComponent<void>& component) {
@@ -70,11 +71,13 @@ void Entity::UnlistComponent(EntityComponent<void>& component) {
 
 void Entity::AddComponent(EntityComponent<void>& component) {
     _componentsBitSet.SetBit(component.ComponentId());
+    _changedComponents.SetBit(component.ComponentId());
     MarkForRegistrationUpdate();
 }
 
 void Entity::RemoveComponent(EntityComponent<void>& component) {
     _componentsBitSet.ClearBit(component.ComponentId());
+    _changedComponents.SetBit(component.ComponentId());
     MarkForRegistrationUpdate();
 }
 
@@ -85,9 +88,17 @@ void Entity::MarkForRegistrationUpdate() {
     }
 }
 
-EntityComponent<void>* Entity::Find(Engine::TypeId type) const {
+EntityComponent<void>* Entity::Find(const std::type_info& type) const {
+    // One class almost always has one type info object, so the scan first looks for that very
+    // object; only when that finds nothing are the classes compared (by name, as type infos
+    // of one class from different libraries may be distinct objects).
     for (const auto& [listedType, component] : _allComponents) {
-        if (listedType == type) {
+        if (listedType == &type) {
+            return component;
+        }
+    }
+    for (const auto& [listedType, component] : _allComponents) {
+        if (*listedType == type) {
             return component;
         }
     }

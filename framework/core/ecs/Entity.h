@@ -3,6 +3,7 @@
 // registered and sorts it into archetypes by that mask.
 #pragma once
 
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -56,15 +57,22 @@ private:
     void RemoveComponent(EntityComponent<void>& component);
 
     void MarkForRegistrationUpdate();
+    /// In the world's registered-entities list: enabled while the world was there.
+    bool IsRegistered() const { return _registeredSlot >= 0; }
     /// A component of exactly `type` on the scene object that is not listed yet (its object has
     /// never been active), so adding another would duplicate it.
     EntityComponent<void>* FindUnlisted(Engine::TypeId type) const;
-    EntityComponent<void>* Find(Engine::TypeId type) const;
+    EntityComponent<void>* Find(const std::type_info& type) const;
 
     Utilities::BitSet _componentsBitSet;
+    /// Bits switched on or off since the archetype memberships were last brought up to date:
+    /// only archetypes that require or exclude one of them need a look.
+    Utilities::BitSet _changedComponents;
+    /// Registered anew since then: every archetype needs a look, whatever changed.
+    bool _needFullRegistrationCheck = false;
     /// The listed components by exact class. An entity has a handful, so a scan of a short
     /// vector beats hashing the class on every lookup (enable and disable look up each time).
-    std::vector<std::pair<Engine::TypeId, EntityComponent<void>*>> _allComponents;
+    std::vector<std::pair<const std::type_info*, EntityComponent<void>*>> _allComponents;
     bool _needToUpdateRegistration = false;
     /// Where the world's registered-entities list holds this entity while it is enabled.
     int _registeredSlot = -1;
@@ -73,7 +81,7 @@ private:
 };
 
 template <class T> T* Entity::EComponent() const {
-    return static_cast<T*>(Find(Engine::TypeName::Id<T>()));
+    return static_cast<T*>(Find(typeid(T)));
 }
 
 template <class T> T* Entity::AddEComponent() {

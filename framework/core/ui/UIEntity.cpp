@@ -2,6 +2,7 @@
 
 #include "engine/async/Delay.h"
 #include "engine/async/OperationCanceled.h"
+#include "engine/ui/FocusNavigation.h"
 
 #include "framework/core/extensions/AsyncTaskExtension.h"
 #include "framework/core/managers/Managers.h"
@@ -48,6 +49,12 @@ void UIEntity::BindButtonClicks() {
                 }
             })
             .AddTo(GetSceneObject());
+    }
+}
+
+void UIEntity::PressFromKeys(Engine::Button* button) {
+    if (button != nullptr && button->IsActiveAndEnabled() && button->IsEffectivelyInteractable()) {
+        Engine::FocusNavigation::Submit(*button);
     }
 }
 

@@ -43,6 +43,13 @@ public:
     Engine::AsyncTask<> Show(bool withAnimation);
     Engine::AsyncTask<> Hide(bool withAnimation);
 
+    /// The button the keyboard's focus starts on when this entity comes on top; none by default.
+    virtual Engine::Button* DefaultFocus() const { return nullptr; }
+    /// Whether the keys move the focus among this entity's buttons while it is shown; default true.
+    virtual bool TakesKeyboardFocus() const { return true; }
+    /// Esc (or a controller's back button) while this entity is on top; nothing by default.
+    virtual void OnBack() {}
+
     /// The root's canvas group; transitions fade it.
     Engine::CanvasGroup* CG() const { return _canvasGroup.Get(); }
 
@@ -78,6 +85,9 @@ protected:
     Engine::DisposableBag& ShowAnimationDisposables() { return _showAnimationDisposables; }
     /// Whatever a hide animation starts; cleared when a hide sequence ends.
     Engine::DisposableBag& HideAnimationDisposables() { return _hideAnimationDisposables; }
+
+    /// Presses `button` from the keys as a pointer's click would, when it could be pressed now.
+    static void PressFromKeys(Engine::Button* button);
 
     void OnCreate() override { CreationStep(); }
     void OnDisable() override;

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/ui/Image.h"
-
 #include "game/ui/UIPLevelSelect.h"
 #include "game/ui/icons/Icons.h"
 #include "game/ui/templates/ScreenParts.h"
@@ -16,7 +14,6 @@ namespace Quillmoor::UI::Templates {
 namespace {
 
 constexpr float CARD_HEIGHT = 1620.f;
-constexpr glm::vec2 TITLE{872.f, 120.f};
 constexpr glm::vec2 CELL{160.f, 190.f};
 constexpr glm::vec2 CELL_PITCH{176.f, 206.f};
 constexpr float GRID_TOP = 180.f;
@@ -74,13 +71,7 @@ Engine::Template LevelSelectTemplate::Make() {
         NAME,
         [](Engine::SceneObject& root) {
             const UINode screen = UINode::Screen(root);
-            ScreenParts::Dimmer(screen);
-            // A clear sheet over the whole screen takes the taps meant for the menu under it.
-            screen.Child("TapBlocker").Add<Engine::Image>()->SetColor(Engine::Color::Clear());
-            const UINode card = ScreenParts::Card(ScreenParts::SafeArea(screen), CARD_HEIGHT);
-            UINode title = card.Child("Title");
-            title.Place(UINode::Anchor::TopCenter, TITLE, {0.f, -40.f});
-            ScreenParts::Text(title, "LEVELS", ScreenParts::LEVEL_SIZE, ScreenParts::DARK_TEXT)->SetShadow(false);
+            const UINode card = ScreenParts::TitledPopUp(screen, CARD_HEIGHT, "LEVELS", 25.f);
             UIPLevelSelect::Parts parts;
             for (int row = 0; row < ROWS; ++row) {
                 for (int column = 0; column < COLUMNS; ++column) {

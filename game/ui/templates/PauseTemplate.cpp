@@ -1,7 +1,5 @@
 #include "game/ui/templates/PauseTemplate.h"
 
-#include "engine/ui/Image.h"
-
 #include "game/ui/UIPPause.h"
 #include "game/ui/templates/ScreenParts.h"
 
@@ -10,7 +8,6 @@ namespace Quillmoor::UI::Templates {
 namespace {
 
 constexpr float CARD_HEIGHT = 720.f;
-constexpr glm::vec2 TITLE{872.f, 150.f};
 constexpr glm::vec2 RESUME{640.f, 200.f};
 constexpr glm::vec2 MENU{520.f, 150.f};
 
@@ -21,14 +18,8 @@ Engine::Template PauseTemplate::Make() {
         NAME,
         [](Engine::SceneObject& root) {
             const UINode screen = UINode::Screen(root);
-            ScreenParts::Dimmer(screen);
-            // A clear sheet over the whole screen takes the taps, so the paused board and the
-            // round buttons under the panel stay still.
-            screen.Child("TapBlocker").Add<Engine::Image>()->SetColor(Engine::Color::Clear());
-            const UINode card = ScreenParts::Card(ScreenParts::SafeArea(screen), CARD_HEIGHT);
-            UINode title = card.Child("Title");
-            title.Place(UINode::Anchor::TopCenter, TITLE, {0.f, -60.f});
-            ScreenParts::Text(title, "PAUSED", ScreenParts::LEVEL_SIZE, ScreenParts::DARK_TEXT)->SetShadow(false);
+            // The pop-up's sheet keeps the paused board and the round buttons under it still.
+            const UINode card = ScreenParts::TitledPopUp(screen, CARD_HEIGHT, "PAUSED", 60.f);
             UIPPause::Parts parts;
             UINode resume = card.Child("ResumeButton");
             resume.Place(UINode::Anchor::TopCenter, RESUME, {0.f, -250.f});

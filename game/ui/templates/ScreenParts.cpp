@@ -14,6 +14,7 @@ namespace {
 
 constexpr float CARD_WIDTH = 920.f;
 constexpr float CARD_RADIUS = 48.f;
+constexpr glm::vec2 POP_UP_TITLE{872.f, 150.f};
 constexpr float PANEL_START_SCALE = 0.9f;
 constexpr float PANEL_SCALE_SECONDS = 0.25f;
 constexpr float PANEL_FADE_SECONDS = 0.2f;
@@ -42,6 +43,16 @@ void ScreenParts::Dimmer(const UINode& parent) {
     auto* image = parent.Child("Dimmer").Add<Engine::Image>();
     image->SetColor(DIMMER_COLOR);
     image->SetRaycastTarget(false);
+}
+
+UINode ScreenParts::TitledPopUp(const UINode& screen, float cardHeight, std::string title, float titleTop) {
+    Dimmer(screen);
+    screen.Child("TapBlocker").Add<Engine::Image>()->SetColor(Engine::Color::Clear());
+    const UINode card = Card(SafeArea(screen), cardHeight);
+    UINode titleNode = card.Child("Title");
+    titleNode.Place(UINode::Anchor::TopCenter, POP_UP_TITLE, {0.f, -titleTop});
+    Text(titleNode, std::move(title), LEVEL_SIZE, DARK_TEXT)->SetShadow(false);
+    return card;
 }
 
 UINode ScreenParts::Card(const UINode& parent, float height, glm::vec2 offset) {

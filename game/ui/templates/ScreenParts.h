@@ -35,6 +35,10 @@ public:
     static void Dimmer(const UINode& parent);
     /// The white rounded card, centred, 920 wide.
     static UINode Card(const UINode& parent, float height, glm::vec2 offset = {0.f, 0.f});
+    /// A pop-up over `screen`: the dimmer, a clear sheet that takes every tap meant for what lies
+    /// under it, and a card of `cardHeight` in the safe area with `title` `titleTop` below its top.
+    /// Returns the card.
+    static UINode TitledPopUp(const UINode& screen, float cardHeight, std::string title, float titleTop);
     /// A centred label over the whole node; text over the world gets the soft shadow.
     static Engine::Label* Text(const UINode& node, std::string text, float size, Engine::Color color);
     /// A button in the primary default colours with its upper-case label.

@@ -9,6 +9,7 @@
 #include "game/ui/templates/MainWindowTemplate.h"
 #include "game/ui/templates/MoneyIndicatorTemplate.h"
 #include "game/ui/templates/PauseTemplate.h"
+#include "game/ui/templates/QuitTemplate.h"
 #include "game/ui/templates/RoundEndTemplate.h"
 #include "game/ui/templates/RoundProgressTemplate.h"
 #include "game/ui/templates/SettingsPanelTemplate.h"
@@ -28,6 +29,7 @@ void UITemplates::Register() {
     Engine::TemplateLibrary::Register(TutorFingerTemplate::Make());
     Engine::TemplateLibrary::Register(PauseTemplate::Make());
     Engine::TemplateLibrary::Register(LevelSelectTemplate::Make());
+    Engine::TemplateLibrary::Register(QuitTemplate::Make());
 }
 
 } // namespace Quillmoor::UI::Templates

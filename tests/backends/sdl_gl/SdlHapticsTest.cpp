@@ -13,7 +13,8 @@ TEST(SdlHapticsTest, WithoutARumblingControllerPlainVibrationsAreRecorded) {
     Engine::LogCapture logs;
     Engine::Logger::AddSink(&logs);
     {
-        Backends::SdlGl::SdlHaptics haptics;
+        Backends::SdlGl::SdlControllers controllers;
+        Backends::SdlGl::SdlHaptics haptics(controllers);
         if (SDL_NumJoysticks() > 0) {
             GTEST_SKIP() << "a controller is connected";
         }

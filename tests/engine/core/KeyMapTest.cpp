@@ -30,6 +30,7 @@ TEST(KeyMapTest, UsbScancodesNameTheEngineKeys) {
         {80, Key::Left},
         {81, Key::Down},
         {82, Key::Up},
+        {88, Key::KeypadEnter},
         {0, std::nullopt},
         {3, std::nullopt},
         {57, std::nullopt},

@@ -110,6 +110,37 @@ TEST_F(SqlitePreferenceStoreTest, DeletionsAreSavedAndUnsavedChangesAreNot) {
     EXPECT_EQ(store->GetInt("after clear"), 5);
 }
 
+TEST_F(SqlitePreferenceStoreTest, HeldChangesReachTheFileTogetherWhenTheLastHoldEnds) {
+    auto store = Open();
+    // What a second connection, a restart after a kill, reads from the file at each moment.
+    auto onDisk = [this](const char* key) { return Open()->GetInt(key, -1); };
+    store->SetInt("before", 1);
+    store->HoldSaves();
+    EXPECT_EQ(onDisk("before"), 1) << "what was pending is saved as the hold begins";
+
+    store->SetInt("level", 5);
+    store->DeleteKey("before");
+    EXPECT_TRUE(store->Save()) << "a held save has not failed";
+    store->HoldSaves();
+    store->SetInt("money", 25);
+    EXPECT_TRUE(store->ReleaseSaves());
+    EXPECT_EQ(onDisk("level"), -1) << "an outer hold still holds";
+    EXPECT_EQ(onDisk("before"), 1);
+    EXPECT_TRUE(store->HasUnsavedChanges());
+
+    EXPECT_TRUE(store->ReleaseSaves());
+    EXPECT_EQ(onDisk("level"), 5);
+    EXPECT_EQ(onDisk("money"), 25);
+    EXPECT_EQ(onDisk("before"), -1);
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    EXPECT_TRUE(store->ReleaseSaves()) << "a release without a hold does nothing";
+
+    store->HoldSaves();
+    store->SetInt("level", 6);
+    store.reset(); // the process ends with the hold in force
+    EXPECT_EQ(onDisk("level"), 5);
+}
+
 /// A real database cut to `keep` of its bytes.
 std::string TruncatedDatabase(const std::filesystem::path& scratch, double keep) {
     {

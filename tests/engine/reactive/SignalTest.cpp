@@ -125,4 +125,23 @@ TEST_F(SignalTest, SignalDestroyedByItsOwnHandlerFinishesTheDispatchSafely) {
     EXPECT_EQ(later, 1);
 }
 
+TEST_F(SignalTest, SignalDestroyedInANestedDispatchLivesUntilTheOutermostOneEnds) {
+    auto owned = std::make_unique<Signal<int>>();
+    std::vector<int> later;
+    Disposable refire = owned->Subscribe([&](int depth) {
+        if (depth == 0) {
+            owned->Execute(1);
+        } else {
+            owned.reset();
+        }
+    });
+    Disposable next = owned->Subscribe([&](int depth) { later.push_back(depth); });
+
+    owned->Execute(0);
+
+    EXPECT_EQ(owned, nullptr);
+    // The inner dispatch went on after the reset, and so did the outer one.
+    EXPECT_EQ(later, (std::vector<int>{1, 0}));
+}
+
 } // namespace

@@ -54,6 +54,36 @@ TEST(BitSetTest, ClearAllKeepsTheLength) {
     }
 }
 
+TEST(BitSetTest, UniteWithTakesEveryBitAndTheLongerLength) {
+    BitSet set = With({1, 33});
+    set.UniteWith(With({2, 70}));
+    EXPECT_EQ(set.WordCount(), 3);
+    EXPECT_EQ(set.Word(0), (1u << 1) | (1u << 2));
+    EXPECT_EQ(set.Word(1), 1u << 1);
+    EXPECT_EQ(set.Word(2), 1u << 6);
+    set.UniteWith(BitSet());
+    EXPECT_EQ(set.WordCount(), 3);
+    EXPECT_EQ(set.Word(0), (1u << 1) | (1u << 2));
+}
+
+TEST(BitSetTest, MoveBitsToLeavesTheTargetExactlyTheSourceAndTheSourceClear) {
+    BitSet source = With({3, 40});
+    BitSet target = With({5, 70});
+    source.MoveBitsTo(target);
+    EXPECT_EQ(target.WordCount(), 2);
+    EXPECT_EQ(target.Word(0), 1u << 3);
+    EXPECT_EQ(target.Word(1), 1u << 8);
+    EXPECT_EQ(source.WordCount(), 2);
+    EXPECT_EQ(source.Word(0), 0u);
+    EXPECT_EQ(source.Word(1), 0u);
+
+    BitSet small = With({1});
+    small.MoveBitsTo(target);
+    EXPECT_EQ(target.WordCount(), 1);
+    EXPECT_EQ(target.Word(0), 1u << 1);
+    EXPECT_EQ(small.Word(0), 0u);
+}
+
 struct PairCase {
     const char* name;
     std::vector<int> left;

@@ -33,6 +33,24 @@ TEST(DisposablesPoolTest, NeverReturnedBagsComeBeforeReturnedOnes) {
     EXPECT_EQ(&pool.GetDisposable(), first);
 }
 
+TEST(DisposablesPoolTest, NumberedBagsGoRoundTheFreeQueueInOrder) {
+    DisposablesPool pool(3);
+    // Three rounds of taking and returning carry the queue's head round its ring and past it.
+    std::vector<int> taken;
+    for (int round = 0; round < 3; ++round) {
+        const int a = pool.TakeBag();
+        const int b = pool.TakeBag();
+        pool.ReturnBag(b);
+        pool.ReturnBag(a);
+        taken.push_back(a);
+        taken.push_back(b);
+    }
+    EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 1, 0, 1}));
+    EXPECT_EQ(&pool.GetDisposable(), &pool.Bag(2));
+    EXPECT_EQ(pool.Capacity(), 3);
+    EXPECT_EQ(pool.UsedCount(), 1);
+}
+
 TEST(DisposablesPoolTest, GrowsByDoublingWhenEmpty) {
     DisposablesPool pool(2);
     std::vector<DisposableBag*> bags;

@@ -1,5 +1,9 @@
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
+#include "engine/async/OperationCanceled.h"
 #include "engine/data/AssetDatabase.h"
 #include "engine/render/Camera.h"
 
@@ -109,23 +113,27 @@ TEST_F(MWorldTest, TheGridFollowsEveryMoveAtOnce) {
 
 // Past a list of two levels of par 1, with the Generated choice: level N is the one made from
 // seed N, the same on every load, and the game wins it by the solver's rolls.
+/// Plays two copies of the test level with par 1, then generated levels.
+void GenerateAfterTwoLevels(Testing::GameplayHost& game) {
+    Engine::AssetDatabase::Current().FindFirst<Quillmoor::Configs::LevelsConfig>()->WhenAllLevelsCompletedChoose =
+        Quillmoor::DataContainers::OnAllCompletedChoose::Generated;
+    std::string error;
+    auto level = Quillmoor::DataContainers::LevelFile::Parse(LEVEL, "test", error);
+    ASSERT_TRUE(level) << error;
+    level->par = 1;
+    game.World().UseLevels(Quillmoor::DataContainers::LevelLibrary::Of({*level, *level}));
+    ASSERT_TRUE(game.Host().RunUntil([] { return Quillmoor::AppManagers::MData::Resolve() != nullptr; }, 10));
+}
+
 class MWorldGeneratedTest : public MWorldTest {
 protected:
-    void SetUp() override {
-        Engine::AssetDatabase::Current().FindFirst<Quillmoor::Configs::LevelsConfig>()->WhenAllLevelsCompletedChoose =
-            Quillmoor::DataContainers::OnAllCompletedChoose::Generated;
-        std::string error;
-        auto level = Quillmoor::DataContainers::LevelFile::Parse(LEVEL, "test", error);
-        ASSERT_TRUE(level) << error;
-        level->par = 1;
-        game.World().UseLevels(Quillmoor::DataContainers::LevelLibrary::Of({*level, *level}));
-        ASSERT_TRUE(game.Host().RunUntil([] { return Quillmoor::AppManagers::MData::Resolve() != nullptr; }, 10));
-    }
+    void SetUp() override { GenerateAfterTwoLevels(game); }
 
     /// Loads the level for progress `levelIndex` and waits for it to settle.
     void LoadAt(int levelIndex) {
         Quillmoor::AppManagers::MData::Resolve()->Level.SetValue(levelIndex);
         auto load = game.World().LoadLevel();
+        // On a fixed frame time a generated level is made within the load's frame.
         ASSERT_TRUE(game.Host().RunUntil([&] { return load.IsCompleted(); }, 10));
         load.GetResult();
         game.Host().Step(40);
@@ -176,6 +184,31 @@ TEST_F(MWorldGeneratedTest, LevelNIsMadeFromSeedNAndCountedAsLevelN) {
     ExpectLoaded(Expected(10));
     LoadAt(9);
     ExpectLoaded(expected);
+}
+
+TEST(MWorldRealTimeTest, FramesGoOnWhileALevelIsMadeAndAnotherLoadEndsThatWait) {
+    Testing::GameplayHost game{true, std::nullopt};
+    GenerateAfterTwoLevels(game);
+    // Progress 92 asks for par 20, whose search takes seconds: the load waits for it over
+    // frames, not inside one; the game leaving meanwhile cancels the load and stops the search.
+    Quillmoor::AppManagers::MData::Resolve()->Level.SetValue(92);
+    auto hard = game.World().LoadLevel();
+    game.Host().Step(3);
+    EXPECT_FALSE(hard.IsCompleted());
+    EXPECT_FALSE(game.World().LevelLoaded.Value());
+
+    // Loading another level drops that search and ends the load that waited for it.
+    auto easy = game.World().LoadLevel(6);
+    ASSERT_TRUE(game.Host().RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return easy.IsCompleted();
+        },
+        20'000));
+    easy.GetResult();
+    ASSERT_TRUE(hard.IsCompleted());
+    EXPECT_THROW(hard.GetResult(), Engine::OperationCanceled);
+    EXPECT_EQ(game.World().CurrentLevelAnalyticsData().LevelName, "Level_7");
 }
 
 TEST_F(MWorldGeneratedTest, AGeneratedLevelIsWonByTheSolversRolls) {

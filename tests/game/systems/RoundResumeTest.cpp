@@ -1,6 +1,7 @@
 // The round in progress kept in the store: its text form, putting it back on a freshly loaded
 // level (cells, sides on top, waypoint, character and stars, with undo still working), records
-// that do not fit, and the whole game brought back after a kill mid-level.
+// that do not fit, a round kept during a walk that walks on when it starts, and the whole game
+// brought back after a kill mid-level and after a kill during the winning walk.
 #include <gtest/gtest.h>
 
 #include "engine/core/LogCapture.h"
@@ -8,6 +9,8 @@
 
 #include "game/Events.h"
 #include "game/app_core/AutoPlayer.h"
+#include "game/app_core/SolutionPlayback.h"
+#include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MWorld.h"
 #include "game/components/CWaypointCube.h"
@@ -15,6 +18,8 @@
 #include "game/systems/ESCharacterBehaviour.h"
 #include "game/systems/RoundResume.h"
 #include "game/ui/UIWMain.h"
+#include "game/ui/UIWRoundEnd.h"
+#include "game/utilities/LevelSolver.h"
 
 #include "tests/support/TempDirectory.h"
 #include "tests/support/game/GameHost.h"
@@ -58,10 +63,16 @@ TEST(RoundRecordTest, TheTextGivesBackTheRecordAndAnythingElseIsRefused) {
     EXPECT_EQ(RoundRecord::Parse(text), record);
     const RoundRecord none{"L", {}, {0, {}, {}, {true}}};
     EXPECT_EQ(RoundRecord::Parse(none.Write()), none);
+    RoundRecord walking = record;
+    walking.walking = true;
+    EXPECT_EQ(RoundRecord::Parse(walking.Write()), walking);
+    EXPECT_NE(walking.Write(), text);
 
     for (const std::string& bad :
          {std::string(), std::string("round 2\nlevel L\nnow 0 0 0 0 1 0 0 0 1\n"), text.substr(0, text.size() / 2),
           text + "now 0 0 0 0 1 0 0 0 1\n", std::string("round 1\nlevel L\nnow 0 0 0 0 1 0 0 0 12\n"),
+          std::string("round 1\nlevel L\nwalks 0 0 0 0 1 0 0 0 1\n"),
+          std::string("round 1\nlevel L\nwalk 0 0 0 0 1 0 0 0 1\nnow 0 0 0 0 1 0 0 0 1\n"),
           std::string("round 1\nlevel L\nturn x 1 0 0 0 0 0 1 0 0 0 1\nnow 0 0 0 0 1 0 0 0 1\n")}) {
         EXPECT_FALSE(RoundRecord::Parse(bad)) << bad;
     }
@@ -130,6 +141,71 @@ TEST(RoundResumeTest, ARecordThatDoesNotFitTheLevelChangesNothing) {
     }
 }
 
+/// The record of LEVEL made a few frames into the walk to B that the roll down opens, as the
+/// round keeper makes it then.
+RoundRecord RecordDuringWalkToB() {
+    Testing::GameplayHost game(true);
+    game.Play(LEVEL);
+    bool walking = false;
+    Engine::Disposable walks =
+        Quillmoor::Events::PlayerMoved.Subscribe([&walking](const bool& moving) { walking = moving; });
+    game.FlickCube({1, 1}, {0.f, -1.f});
+    EXPECT_TRUE(game.Host().RunUntil([&walking] { return walking; }, 120));
+    for (int frame = 0; frame < 5; ++frame) {
+        game.Host().Step();
+    }
+    const auto& player = *game.World().Player.Value().Get();
+    EXPECT_NE(player.GetTransform().GetPosition(), OnCell({0, 0})) << "the character is on its way";
+    return RoundResume::Record(game.Level(), &player, walking);
+}
+
+TEST(RoundResumeTest, ARoundKeptDuringAWalkStandsWhereItBeganAndWalksOnOnlyWhenTheRoundStarts) {
+    const RoundRecord standing = RecordAfterWalkToB();
+    const RoundRecord walking = RecordDuringWalkToB();
+    ASSERT_TRUE(walking.walking);
+    ASSERT_EQ(walking.turns.size(), 1u);
+    EXPECT_EQ(walking.now, walking.turns[0].before) << "the walk is kept as not yet made";
+    EXPECT_EQ(walking.now.position, OnCell({0, 0}));
+    EXPECT_EQ(walking.now.starsLeft, (std::vector<bool>{false, true, true})) << "B's star is still there";
+
+    // Put back on a fresh level; the round starts; the rolls go on from there.
+    struct Case {
+        const char* name;
+        RoundRecord record;
+        int walksAtStart;
+    };
+    for (const Case& c : {Case{"kept during the walk", walking, 1}, Case{"kept at B, with B -> C open", standing, 0}}) {
+        Testing::GameplayHost game(true);
+        game.Play(LEVEL);
+        auto& player = *game.World().Player.Value().Get();
+        auto& starB = *game.Level().PlayerWaypoints[1]->GetComponent<Quillmoor::Components::CWaypointCube>();
+        ASSERT_TRUE(RoundResume::Apply(*RoundRecord::Parse(c.record.Write()), game.Level(), &player)) << c.name;
+        std::vector<bool> moves;
+        Engine::Disposable walks =
+            Quillmoor::Events::PlayerMoved.Subscribe([&moves](const bool& moving) { moves.push_back(moving); });
+        int pickups = 0;
+        Engine::Disposable picked = starB.StarCollected.Subscribe([&pickups](const bool& taken) { pickups += taken; });
+        const int pickupsBefore = pickups;
+        game.Settle(1.f);
+        EXPECT_TRUE(moves.empty()) << c.name << ": behind the menu the character waits for the round";
+        EXPECT_EQ(RoundResume::Record(game.Level(), &player), c.record) << c.name << ": it reads back as kept";
+
+        Quillmoor::Events::RoundStarted.Execute();
+        game.Settle(2.f);
+        EXPECT_EQ(int(moves.size()), 2 * c.walksAtStart) << c.name;
+        EXPECT_EQ(player.CurrentWaypoint, 1) << c.name;
+        EXPECT_EQ(player.GetTransform().GetPosition(), OnCell({2, 0})) << c.name;
+        EXPECT_TRUE(starB.StarCollected.Value()) << c.name;
+        EXPECT_EQ(pickups - pickupsBefore, c.walksAtStart) << c.name << ": B's star is taken once, by the walk";
+        EXPECT_EQ(game.Level().Moves.Value(), 1) << c.name << ": no roll was needed";
+        EXPECT_FALSE(RoundResume::Record(game.Level(), &player).walking) << c.name;
+
+        Quillmoor::Events::RoundStarted.Execute();
+        game.Settle(1.f);
+        EXPECT_EQ(int(moves.size()), 2 * c.walksAtStart) << c.name << ": a walk is taken up once";
+    }
+}
+
 /// The whole game on `folder`, with the tutorial done and progress at the third level.
 void StartAtLevelThree(const Testing::TempDirectory& folder) {
     Engine::SqlitePreferenceStore store(folder.Path() / Engine::SqlitePreferenceStore::FILE_NAME);
@@ -182,6 +258,143 @@ TEST(RoundResumeGameTest, AGameKilledMidLevelComesBackWithItsRollsAndPlaysOnAsAN
     const auto kept = RoundRecord::Parse(game.Manager<MData>()->RoundInProgress());
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->turns.empty()) << "the undo is kept too";
+}
+
+/// What a restart after a kill at this moment finds in the store on disk.
+struct OnDisk {
+    int32_t level = 0;
+    int32_t money = 0;
+    bool roundKept = false;
+    bool bestKept = false;
+    bool operator==(const OnDisk&) const = default;
+};
+
+OnDisk ReadDisk(const Testing::TempDirectory& folder, const std::string& levelName) {
+    const Engine::SqlitePreferenceStore store(folder.Path() / Engine::SqlitePreferenceStore::FILE_NAME);
+    return {store.GetInt(MData::LEVEL_KEY, -1), store.GetInt(MData::MONEY_KEY, -1),
+            store.HasKey(MData::ROUND_IN_PROGRESS_KEY), store.HasKey(MData::BEST_MOVES_KEY_PREFIX + levelName)};
+}
+
+/// The solution of the level on screen.
+std::vector<Quillmoor::Utilities::LevelMove> SolutionOnScreen(Testing::GameHost& game) {
+    const auto solution = Quillmoor::Utilities::LevelSolver::Solve(*game.Manager<MWorld>()->CurrentLevelDescription());
+    EXPECT_TRUE(solution && !solution->moves.empty());
+    return solution ? solution->moves : std::vector<Quillmoor::Utilities::LevelMove>{};
+}
+
+/// Makes the solution's last roll with a pointer drag and steps until the walk it opens is under
+/// way, a few frames in.
+void StartTheWinningWalk(Testing::GameHost& game, const Quillmoor::Utilities::LevelMove& last) {
+    bool walking = false;
+    Engine::Disposable walks = Quillmoor::Events::PlayerMoved.Subscribe([&walking](const bool& w) { walking = w; });
+    auto playback = Quillmoor::AppCore::SolutionPlayback::Play(Engine::Ref<MWorld>(game.Manager<MWorld>()), {last});
+    ASSERT_TRUE(game.Host().RunUntil([&walking] { return walking; }, 600));
+    game.Wait(0.1f);
+}
+
+/// Plays the third level up to its winning walk, then on for `seconds`, and kills the game there;
+/// the board it had.
+std::string PlayToTheWinAndKill(const Testing::TempDirectory& folder, float seconds) {
+    Testing::GameHost game(folder.Path());
+    PressPlay(game);
+    const auto solution = SolutionOnScreen(game);
+    if (solution.empty()) {
+        return {};
+    }
+    game.PlaySolutionStartOnScreen(solution.size() - 1);
+    StartTheWinningWalk(game, solution.back());
+    game.Wait(seconds);
+    EXPECT_EQ(LevelOf(game).Moves.Value(), int32_t(solution.size()));
+    return RoundResume::Board(LevelOf(game));
+    // Killed: no quit sequence, no save of its own.
+}
+
+TEST(RoundResumeGameTest, AGameKilledInItsWinningWalkOrAtTheRoundEndIsWonByPressingPlayAloneAndPaysOnce) {
+    struct Case {
+        const char* name;
+        float afterTheWalkBegan;
+        bool roundEndShown;
+    };
+    for (const Case& c : {Case{"in the winning walk", 0.f, false}, Case{"at the round-end window", 3.f, true}}) {
+        Testing::TempDirectory folder;
+        StartAtLevelThree(folder);
+        std::vector<bool> finished;
+        Engine::Disposable ends =
+            Quillmoor::Events::RoundFinished.Subscribe([&finished](const bool& won) { finished.push_back(won); });
+        const std::string board = PlayToTheWinAndKill(folder, c.afterTheWalkBegan);
+        ASSERT_FALSE(board.empty()) << c.name;
+        EXPECT_EQ(finished.size(), c.roundEndShown ? 1u : 0u) << c.name;
+        finished.clear();
+
+        Testing::GameHost game(folder.Path());
+        const int32_t reward = game.Manager<Quillmoor::AppManagers::MConfig>()->Levels()->GetRoundReward(2);
+        auto& data = *game.Manager<MData>();
+        EXPECT_EQ(data.Level.Value(), 2) << c.name;
+        EXPECT_EQ(data.Money.Value(), 0) << c.name;
+        const int32_t gamesPlayed = data.GamesPlayed.Value();
+        const int32_t moves = LevelOf(game).Moves.Value();
+        const auto kept = RoundRecord::Parse(data.RoundInProgress());
+        ASSERT_TRUE(kept) << c.name;
+        EXPECT_TRUE(kept->walking) << c.name;
+        EXPECT_EQ(RoundResume::Board(LevelOf(game)), board) << c.name;
+        const auto& waypoints = LevelOf(game).PlayerWaypoints;
+        EXPECT_EQ(game.Manager<MWorld>()->Player.Value()->GetTransform().GetPosition(),
+                  OnCell(waypoints[size_t(kept->now.waypoint)]->GridPosition.Value()))
+            << c.name << ": the character waits where the walk began";
+
+        int started = 0;
+        Engine::Disposable starts = Quillmoor::Events::RoundStarted.Subscribe([&started] { ++started; });
+        PressPlay(game);
+        game.Wait(2.f);
+        EXPECT_EQ(started, 1) << c.name;
+        EXPECT_EQ(data.GamesPlayed.Value(), gamesPlayed + 1) << c.name << ": the resumed round counts as a game";
+        EXPECT_EQ(finished, std::vector<bool>{true}) << c.name << ": won without a roll";
+        EXPECT_EQ(LevelOf(game).Moves.Value(), moves) << c.name;
+        auto* roundEnd = game.Entity<Quillmoor::UI::UIWRoundEnd>();
+        ASSERT_TRUE(roundEnd && roundEnd->IsOpen.Value()) << c.name;
+        EXPECT_EQ(game.RoundEndText(Testing::GameHost::ROUND_END_REWARD), "+" + std::to_string(reward)) << c.name;
+        EXPECT_EQ(data.Money.Value(), 0) << c.name << ": paid only by the button";
+        ASSERT_TRUE(game.TapContinue()) << c.name;
+        game.Wait(3.f);
+        EXPECT_EQ(data.Money.Value(), reward) << c.name;
+        EXPECT_EQ(data.Level.Value(), 3) << c.name;
+        EXPECT_EQ(game.LevelOnScreen(), 4) << c.name;
+        EXPECT_EQ(ReadDisk(folder, kept->level), (OnDisk{3, reward, false, true}))
+            << c.name << ": a kill now keeps the win and its reward";
+    }
+}
+
+TEST(RoundResumeGameTest, AKillAtAnyMomentOfAWonRoundsEndFindsTheRoundInProgressOrTheWinWithItsReward) {
+    Testing::TempDirectory folder;
+    StartAtLevelThree(folder);
+    Testing::GameHost game(folder.Path());
+    const int32_t reward = game.Manager<Quillmoor::AppManagers::MConfig>()->Levels()->GetRoundReward(2);
+    const std::string levelName = LevelOf(game).Description.name;
+    const OnDisk inProgress{2, 0, true, false};
+    const OnDisk won{3, reward, false, true};
+    PressPlay(game);
+    const auto solution = SolutionOnScreen(game);
+    ASSERT_FALSE(solution.empty());
+    game.PlaySolutionStartOnScreen(solution.size() - 1);
+    StartTheWinningWalk(game, solution.back());
+    ASSERT_EQ(ReadDisk(folder, levelName), inProgress);
+
+    // Every frame from the walk through the round-end window, its button and the menu.
+    std::vector<std::string> seen;
+    auto look = [&] {
+        const OnDisk now = ReadDisk(folder, levelName);
+        const char* name = now == inProgress ? "in progress" : now == won ? "won" : "mixed";
+        if (seen.empty() || seen.back() != name) {
+            seen.emplace_back(name);
+        }
+    };
+    game.Wait(4.f, look);
+    auto* roundEnd = game.Entity<Quillmoor::UI::UIWRoundEnd>();
+    ASSERT_TRUE(roundEnd && roundEnd->IsOpen.Value());
+    ASSERT_TRUE(game.TapContinue());
+    game.Wait(3.f, look);
+    EXPECT_EQ(seen, (std::vector<std::string>{"in progress", "won"}));
+    EXPECT_TRUE(game.Entity<Quillmoor::UI::UIWMain>()->IsOpen.Value());
 }
 
 TEST(RoundResumeGameTest, AKeptRoundThatNoLongerFitsIsDroppedWithOneWarning) {

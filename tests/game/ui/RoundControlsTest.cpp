@@ -22,6 +22,7 @@
 #include "game/data_containers/LevelData.h"
 #include "game/systems/ESRollingCubeBehaviour.h"
 #include "game/ui/UIPPause.h"
+#include "game/ui/UIPQuit.h"
 #include "game/ui/UIWGameplay.h"
 #include "game/ui/UIWMain.h"
 #include "game/ui/UIWRoundEnd.h"
@@ -285,6 +286,9 @@ TEST_F(RoundControlsTest, LeavingAPausedRoundForTheMenuEndsNoRoundAfterwards) {
     EXPECT_EQ(Quillmoor::Systems::ESRollingCubeBehaviour::SelectedCube(), nullptr) << "no keys behind the menu";
     Press(Engine::Key::Escape);
     EXPECT_FALSE(game.Entity<UIPPause>()->IsOpen.Value());
+    EXPECT_TRUE(game.Entity<UIPQuit>()->IsOpen.Value()) << "on the menu Esc asks to quit instead";
+    Press(Engine::Key::Escape);
+    ASSERT_FALSE(game.Entity<UIPQuit>()->IsOpen.Value());
 
     Launch();
     Events::WinConditionReached.Execute();

@@ -11,7 +11,7 @@ namespace Testing {
 
 using Bramblekit::Utilities::Int2;
 
-GameplayHost::GameplayHost(bool withCharacter) {
+GameplayHost::GameplayHost(bool withCharacter, std::optional<float> frameTime) : _host(frameTime) {
     LoadRequiredConfigAssets(false, withCharacter ? Quillmoor::Templates::CharacterTemplate::NAME : "");
     _session = std::make_unique<Quillmoor::AppCore::GameplaySession>(_host.Host());
 }

@@ -19,8 +19,9 @@ namespace Testing {
 
 class GameplayHost {
 public:
-    /// Frames of 1/60 s. With `withCharacter` the levels spawn the game's character.
-    explicit GameplayHost(bool withCharacter = false);
+    /// Frames of `frameTime` seconds (none: real time). With `withCharacter` the levels spawn
+    /// the game's character.
+    explicit GameplayHost(bool withCharacter = false, std::optional<float> frameTime = EngineHost::DEFAULT_FRAME_TIME);
 
     EngineHost& Host() { return _host; }
     Quillmoor::AppManagers::MWorld& World() { return _session->World(); }

@@ -1,6 +1,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -143,6 +144,145 @@ TEST_F(EntitiesArchetypeTest, MaskChangeBySubscriberReachesArchetypesCheckedBefo
     EXPECT_TRUE(withB.Contains(*entity));
     EXPECT_EQ(Journal(), (std::vector<std::string>{"B.Added E"}));
 }
+
+TEST_F(EntitiesArchetypeTest, MaskChangeBySubscriberReachesArchetypesCheckedAfterItInTheSameUpdate) {
+    Entity* entity = MakeEntity<CC>("E");
+    EntitiesArchetype& withA = World().GetArchetype(Types<CA>(), Types<>()); // checked first
+    EntitiesArchetype& withB = World().GetArchetype(Types<CB>(), Types<>());
+    EntitiesArchetype& withoutC = World().GetArchetype(Types<>(), Types<CC>());
+    host.Step();
+    withA.OnEntityAdded()
+        .Subscribe([](Entity* const& joined) {
+            joined->EnableComponent<CB>();
+            joined->DisableComponent<CC>();
+        })
+        .AddTo(_subscriptions);
+    Watch(withB, "B");
+    Watch(withoutC, "NotC");
+
+    entity->EnableComponent<CA>();
+    host.Step(); // joins A; B and not-C, checked later, see the subscriber's changes at once
+
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"B.Added E", "NotC.Added E"}));
+    EXPECT_TRUE(entity->NeedToUpdateRegistration());
+    Journal().clear();
+    host.Step(); // the next update finds nothing more to do
+    EXPECT_TRUE(Journal().empty());
+}
+
+struct WalkDisableCase {
+    const char* name;
+    /// What a subscriber does to the entity while the registration update walks it.
+    void (*act)(Entity& entity);
+    /// Another entity registered after it, so that its re-registration lands further down the
+    /// list than the walk has come.
+    bool laterEntity;
+    std::vector<std::string> firstUpdate;
+    std::vector<std::string> secondUpdate;
+    /// Labels of the archetypes that hold the entity afterwards.
+    std::vector<std::string> members;
+};
+
+void PrintTo(const WalkDisableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DisabledDuringTheWalkTest : public EntitiesArchetypeTest,
+                                  public ::testing::WithParamInterface<WalkDisableCase> {};
+
+// The entity holds A and gains B; archetypes are walked in the order A, B, not-C, not-B, and
+// B's subscriber acts on the entity when it joins (once). It leaves every archetype at once,
+// forced. A disabled entity then joins none, not even those that only exclude components. One
+// enabled again joins the archetypes still ahead in the walk with its mask as it is now, and
+// those already passed when the walk over the registered entities reaches it again: in the same
+// update when its new place is ahead of the walk, else at the next one.
+TEST_P(DisabledDuringTheWalkTest, EntityLeavesAtOnceAndRejoinsWhereTheWalksReachIt) {
+    const WalkDisableCase& c = GetParam();
+    Entity* entity = MakeEntity<CA>("E");
+    if (c.laterEntity) {
+        MakeEntity<CA>("F");
+    }
+    std::vector<std::pair<std::string, EntitiesArchetype*>> archetypes = {
+        {"A", &World().GetArchetype(Types<CA>(), Types<>())},
+        {"B", &World().GetArchetype(Types<CB>(), Types<>())},
+        {"NotC", &World().GetArchetype(Types<>(), Types<CC>())},
+        {"NotB", &World().GetArchetype(Types<>(), Types<CB>())},
+    };
+    host.Step();
+    for (auto& [label, archetype] : archetypes) {
+        Watch(*archetype, label);
+    }
+    bool acted = false;
+    archetypes[1]
+        .second->OnEntityAdded()
+        .Subscribe([&acted, act = c.act](Entity* const& joined) {
+            if (!std::exchange(acted, true)) {
+                act(*joined);
+            }
+        })
+        .AddTo(_subscriptions);
+
+    entity->EnableComponent<CB>();
+    host.Step();
+    EXPECT_EQ(Journal(), c.firstUpdate);
+    Journal().clear();
+    host.Step();
+    EXPECT_EQ(Journal(), c.secondUpdate);
+    EXPECT_FALSE(entity->NeedToUpdateRegistration());
+
+    std::vector<std::string> members;
+    for (auto& [label, archetype] : archetypes) {
+        if (archetype->Contains(*entity)) {
+            members.push_back(label);
+        }
+    }
+    EXPECT_EQ(members, c.members);
+}
+
+const std::vector<std::string> JOINED_B_AND_LEFT_EVERYTHING = {"B.Added E", "A.RemovedForced E", "B.RemovedForced E",
+                                                               "NotC.RemovedForced E", "NotB.RemovedForced E"};
+const std::vector<std::string> REJOINED_THE_ARCHETYPES_PASSED = {"A.Added E", "B.Added E"};
+
+std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+void DisableEntity(Entity& entity) {
+    entity.SetEnabled(false);
+}
+void DisableAndEnableEntity(Entity& entity) {
+    entity.SetEnabled(false);
+    entity.SetEnabled(true);
+}
+void DeactivateAndActivateObject(Entity& entity) {
+    entity.GetSceneObject().SetActive(false);
+    entity.GetSceneObject().SetActive(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DisabledDuringTheWalkTest,
+    ::testing::Values(WalkDisableCase{"EntityDisabled", &DisableEntity, false, JOINED_B_AND_LEFT_EVERYTHING, {}, {}},
+                      WalkDisableCase{"EntityEnabledAgainInTheLastPlace",
+                                      &DisableAndEnableEntity,
+                                      false,
+                                      Then(JOINED_B_AND_LEFT_EVERYTHING, {"NotC.Added E"}),
+                                      REJOINED_THE_ARCHETYPES_PASSED,
+                                      {"A", "B", "NotC"}},
+                      WalkDisableCase{
+                          "EntityEnabledAgainBeforeAnother",
+                          &DisableAndEnableEntity,
+                          true,
+                          Then(JOINED_B_AND_LEFT_EVERYTHING, Then({"NotC.Added E"}, REJOINED_THE_ARCHETYPES_PASSED)),
+                          {},
+                          {"A", "B", "NotC"}},
+                      WalkDisableCase{"ObjectActivatedAgain",
+                                      &DeactivateAndActivateObject,
+                                      false,
+                                      Then(JOINED_B_AND_LEFT_EVERYTHING, {"NotC.Added E"}),
+                                      REJOINED_THE_ARCHETYPES_PASSED,
+                                      {"A", "B", "NotC"}}),
+    [](const ::testing::TestParamInfo<WalkDisableCase>& param) { return std::string(param.param.name); });
 
 TEST_F(EntitiesArchetypeTest, DisablingAnEntityRemovesItFromEveryArchetypeAtOnce) {
     Entity* entity = MakeEntity<CA>("E");
