@@ -213,9 +213,9 @@ TEST_F(RendererTest, ABlurImageShowsTheFrameBehindItBlurred) {
     canvas->AddComponent<Engine::Canvas>();
     SceneObject* glass = SceneObject::CreateUI("Glass", canvas);
     glass->GetRectTransform()->StretchToParent();
-    auto* image = glass->AddComponent<Engine::Image>();
-    image->SetMaterial(Engine::UiMaterials::Blur(24.f));
-    image->SetColor(Color{1.f, 1.f, 1.f, 0.f});
+    auto* glassImage = glass->AddComponent<Engine::Image>();
+    glassImage->SetMaterial(Engine::UiMaterials::Blur(24.f));
+    glassImage->SetColor(Color{1.f, 1.f, 1.f, 0.f});
     for (const Antialiasing antialiasing : {Antialiasing::EdgeFiltered(), Antialiasing::Multisampled(4)}) {
         SCOPED_TRACE(antialiasing.Describe());
         const Engine::RgbaImage image = Draw(antialiasing);
