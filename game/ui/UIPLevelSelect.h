@@ -50,7 +50,10 @@ public:
     int LevelCount() const;
 
     Engine::Button* DefaultFocus() const override;
-    void OnBack() override { PressFromKeys(_parts.closeButton.Get()); }
+    bool OnBack() override {
+        PressFromKeys(_parts.closeButton.Get());
+        return true;
+    }
 
 protected:
     void OnShowBegin() override;

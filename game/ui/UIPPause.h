@@ -20,7 +20,10 @@ public:
     explicit UIPPause(Parts parts) : _parts(std::move(parts)) {}
 
     Engine::Button* DefaultFocus() const override { return _parts.resumeButton.Get(); }
-    void OnBack() override { PressFromKeys(_parts.resumeButton.Get()); }
+    bool OnBack() override {
+        PressFromKeys(_parts.resumeButton.Get());
+        return true;
+    }
 
 protected:
     void OnShowBegin() override;

@@ -20,7 +20,10 @@ public:
     explicit UIPQuit(Parts parts) : _parts(std::move(parts)) {}
 
     Engine::Button* DefaultFocus() const override { return _parts.noButton.Get(); }
-    void OnBack() override { PressFromKeys(_parts.noButton.Get()); }
+    bool OnBack() override {
+        PressFromKeys(_parts.noButton.Get());
+        return true;
+    }
 
 protected:
     void OnShowBegin() override;

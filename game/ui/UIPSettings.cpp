@@ -46,6 +46,14 @@ void UIPSettings::ToggleOpened() {
     }
 }
 
+bool UIPSettings::OnBack() {
+    if (!_isOpened) {
+        return false;
+    }
+    ToggleOpened();
+    return true;
+}
+
 template <class Action> void UIPSettings::OnClick(const Engine::Ref<Engine::Button>& button, Action action) {
     if (const Engine::Button* target = button.Get()) {
         target->OnClick().Subscribe(std::move(action)).AddTo(ShowtimeDisposables());

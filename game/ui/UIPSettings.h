@@ -21,6 +21,8 @@ public:
     explicit UIPSettings(SettingsParts parts) : _parts(std::move(parts)) {}
 
     bool IsOpened() const { return _isOpened; }
+    /// Closes the open part; with it closed, going back is left to the window.
+    bool OnBack() override;
 
 protected:
     Engine::AsyncTask<> OnCreation() override;

@@ -55,15 +55,16 @@ void UIWMain::OnShowEnd() {
     }
 }
 
-void UIWMain::OnBack() {
+bool UIWMain::OnBack() {
     if (!Engine::Application::QuitAvailable()) {
-        return;
+        return false;
     }
     auto* ui = Bramblekit::Core::ManagersCore::Managers::Resolve<Bramblekit::Core::UI::Manager::UIManager>();
     UIPQuit* panel = ui ? ui->ResolveUIEntity<UIPQuit>() : nullptr;
     if (panel && !panel->IsOpen.Value()) {
         panel->Show(true).Forget();
     }
+    return true;
 }
 
 void UIWMain::OpenLevels() {

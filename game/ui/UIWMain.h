@@ -36,7 +36,7 @@ public:
     const std::shared_ptr<Engine::Material>& BlurMaterial() const { return _blurMaterial; }
 
     Engine::Button* DefaultFocus() const override { return _playButton.Get(); }
-    void OnBack() override;
+    bool OnBack() override;
 
 protected:
     Engine::AsyncTask<> OnCreation() override;

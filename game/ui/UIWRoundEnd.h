@@ -57,7 +57,10 @@ public:
     void SetData(AppManagers::RoundOutcome outcome) { _outcome = std::move(outcome); }
 
     Engine::Button* DefaultFocus() const override;
-    void OnBack() override { PressFromKeys(DefaultFocus()); }
+    bool OnBack() override {
+        PressFromKeys(DefaultFocus());
+        return true;
+    }
 
 protected:
     Engine::AsyncTask<> OnCreation() override;

@@ -47,8 +47,9 @@ public:
     virtual Engine::Button* DefaultFocus() const { return nullptr; }
     /// Whether the keys move the focus among this entity's buttons while it is shown; default true.
     virtual bool TakesKeyboardFocus() const { return true; }
-    /// Esc (or a controller's back button) while this entity is on top; nothing by default.
-    virtual void OnBack() {}
+    /// Esc (or a controller's back button) while this entity is in the keys' scope; true when it
+    /// went back, which ends the key there. Nothing, and false, by default.
+    virtual bool OnBack() { return false; }
 
     /// The root's canvas group; transitions fade it.
     Engine::CanvasGroup* CG() const { return _canvasGroup.Get(); }

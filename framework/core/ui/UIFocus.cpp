@@ -135,7 +135,9 @@ void UIFocus::FollowTop(UIEntity* top) {
 
 void UIFocus::ReadKeys(UIEntity& top, const std::vector<UIEntity*>& scope) {
     if (Take(Key::Escape)) {
-        top.OnBack();
+        // The last shown panel goes back first (a part it has open closes), the window last.
+        for (auto it = scope.rbegin(); it != scope.rend() && !(*it)->OnBack(); ++it) {
+        }
         return;
     }
     const bool tab = Take(Key::Tab);

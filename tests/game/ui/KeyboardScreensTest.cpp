@@ -22,6 +22,7 @@
 #include "game/ui/UIPLevelSelect.h"
 #include "game/ui/UIPPause.h"
 #include "game/ui/UIPQuit.h"
+#include "game/ui/UIPSettings.h"
 #include "game/ui/UIWGameplay.h"
 #include "game/ui/UIWMain.h"
 #include "game/ui/UIWRoundEnd.h"
@@ -193,6 +194,21 @@ TEST_F(KeyboardScreensTest, EscOnTheMenuAsksToQuitNoOrEscStaysAndYesQuits) {
     EXPECT_EQ(Focused(), "YesButton");
     Press(Key::Enter);
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+TEST_F(KeyboardScreensTest, EscClosesTheOpenSettingsBeforeAskingToQuit) {
+    const UIPSettings& settings = *game.Entity<UIPSettings>();
+    for (int i = 0; i < 8 && Focused() != "_settingsButton"; ++i) {
+        Press(Key::Tab);
+    }
+    ASSERT_EQ(Focused(), "_settingsButton");
+    Press(Key::Enter);
+    ASSERT_TRUE(settings.IsOpened());
+    Press(Key::Escape, std::nullopt, 1.f);
+    EXPECT_FALSE(settings.IsOpened());
+    EXPECT_FALSE(game.Entity<UIPQuit>()->IsOpen.Value()) << "one Esc goes back one step";
+    Press(Key::Escape, std::nullopt, 1.f);
+    EXPECT_TRUE(game.Entity<UIPQuit>()->IsOpen.Value());
 }
 
 TEST_F(KeyboardScreensTest, WhereTheGameCannotQuitEscOnTheMenuAsksNothing) {
