@@ -36,21 +36,13 @@
 #include "backends/sdl_gl/DesktopApp.h"
 
 #include "apps/showcase/ShowcaseScene.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "tests/support/LeakCheckPause.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-// The GL driver and SDL's video probing leave small allocations behind in libraries that are
-// unloaded before the leak check, which then cannot say whose they are. What the runs allocate
-// is not leak-checked; the backend's unit tests check its own allocations.
-using LeakCheckPause = __lsan::ScopedDisabler;
-#else
-struct LeakCheckPause {};
-#endif
+// What the runs allocate is not leak-checked (the GL driver's leftovers cannot be told apart);
+// the engine's and framework's own tests check their allocations.
+using Testing::LeakCheckPause;
 
 using Backends::SdlGl::DesktopApp;
 using Engine::DesktopOptions;

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "backends/sdl_gl/Window.h"
 
 #include "tests/support/EngineHost.h"
+#include "tests/support/LeakCheckPause.h"
 
 namespace {
 
@@ -107,6 +109,8 @@ protected:
 
     static constexpr Color MAGENTA{1.f, 0.f, 1.f};
 
+    // Declared first, so it covers the whole test, the GL context's creation and end included.
+    Testing::LeakCheckPause _leakCheckPause;
     Testing::EngineHost _host;
     std::unique_ptr<Backends::SdlGl::Window> _window;
     Engine::Camera* _camera = nullptr;
@@ -145,6 +149,11 @@ struct LightCase {
     glm::vec3 lampAt;  // a red point light of range 10
     Rgb expected;
 };
+
+// Test names carry the case's words rather than its bytes (which hold addresses).
+void PrintTo(const LightCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class RendererLightTest : public RendererTest, public ::testing::WithParamInterface<LightCase> {};
 
