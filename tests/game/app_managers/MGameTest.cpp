@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Application.h"
 #include "engine/core/Keyboard.h"
 #include "engine/ui/Label.h"
 
@@ -24,6 +23,7 @@
 #include "game/ui/UIWMain.h"
 #include "game/ui/UIWRoundEnd.h"
 
+#include "tests/support/DevelopmentBuildScope.h"
 #include "tests/support/game/GameHost.h"
 
 namespace {
@@ -46,19 +46,6 @@ constexpr const char* LEVEL_WON = "SafeArea/Card/WinVariant/Level";
 /// Seconds from the round's end until the round-end window takes a press: the 0.5 s pause, the
 /// 1 s cross-fade and the card's 0.25 s opening, with a margin.
 constexpr float ROUND_END_SHOWN = 2.f;
-
-/// The round shortcuts (Space, Return) are testers' tools that the main scene adds only in a
-/// development build: these tests run as one in every build, the sanitizer's optimised one too.
-class DevelopmentRun {
-public:
-    DevelopmentRun() { Engine::Application::SetDevelopmentBuild(true); }
-    ~DevelopmentRun() { Engine::Application::SetDevelopmentBuild(_was); }
-    DevelopmentRun(const DevelopmentRun&) = delete;
-    DevelopmentRun& operator=(const DevelopmentRun&) = delete;
-
-private:
-    bool _was = Engine::Application::IsDevelopmentBuild();
-};
 
 class MGameTest : public ::testing::Test {
 protected:
@@ -94,7 +81,9 @@ protected:
     }
     int32_t RewardAt(int32_t level) { return game.Manager<MConfig>()->Levels()->GetRoundReward(level); }
 
-    DevelopmentRun development; // before the game, whose main scene reads it
+    // The round shortcuts (Space, Return) are testers' tools that the main scene adds only in a
+    // development build: these tests run as one in every build, the sanitizer's optimised one too.
+    Testing::DevelopmentBuildScope development{true};
     Testing::GameHost game;
     MData* data = nullptr;
     std::vector<bool> results;

@@ -28,6 +28,7 @@
 #include "game/ui/UIWRoundEnd.h"
 #include "game/utilities/LevelSolver.h"
 
+#include "tests/support/DevelopmentBuildScope.h"
 #include "tests/support/game/GameHost.h"
 
 namespace {
@@ -40,13 +41,6 @@ using Quillmoor::Systems::ESRollingCubeBehaviour;
 using namespace Quillmoor::UI;
 
 constexpr float OPENED = 2.f;
-
-// Set before the game boots: a release build's main scene, without the testers' shortcuts.
-struct ReleaseBuild {
-    ReleaseBuild() { Engine::Application::SetDevelopmentBuild(false); }
-    ~ReleaseBuild() { Engine::Application::SetDevelopmentBuild(development); }
-    bool development = Engine::Application::IsDevelopmentBuild();
-};
 
 Key ArrowFor(Int2 dir) {
     return dir == Int2::left ? Key::Left : dir == Int2::right ? Key::Right : dir == Int2::up ? Key::Up : Key::Down;
@@ -111,7 +105,8 @@ protected:
         game.Wait(OPENED);
     }
 
-    ReleaseBuild release;
+    // Set before the game boots: a release build's main scene, without the testers' shortcuts.
+    Testing::DevelopmentBuildScope release{false};
     Testing::GameHost game;
     MData* data = nullptr;
 };
