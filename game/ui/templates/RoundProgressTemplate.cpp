@@ -1,10 +1,10 @@
 #include "game/ui/templates/RoundProgressTemplate.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/UniformRadiusModifier.h"
 
 #include "game/ui/UIPRoundProgress.h"
 #include "game/ui/templates/ScreenParts.h"
+#include "game/ui/templates/UIWidgets.h"
 
 namespace Quillmoor::UI::Templates {
 
@@ -17,19 +17,10 @@ constexpr float BAR_WIDTH = 420.f;
 constexpr float BAR_HEIGHT = 48.f;
 constexpr Engine::Color BAR_TRACK{200.f / 255.f, 210.f / 255.f, 225.f / 255.f};
 
-Engine::Image* Rounded(const UINode& node, float radius, Engine::Color color) {
-    node.Add<Engine::UniformRadiusModifier>()->SetRadius(radius);
-    auto* image = node.Add<Engine::Image>();
-    image->SetRounded(true);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 Engine::Label* Bubble(const UINode& row, const char* name, float x) {
     UINode bubble = row.Child(name);
     bubble.Place(UINode::Anchor::Center, {BUBBLE, BUBBLE}, {x, 0.f});
-    Rounded(bubble, BUBBLE * 0.5f, ScreenParts::WIN_ACCENT);
+    UIWidgets::Plate(bubble, ScreenParts::WIN_ACCENT, BUBBLE * 0.5f);
     return ScreenParts::Text(bubble.Child("Number"), "1", ScreenParts::BODY_SIZE, ScreenParts::DARK_TEXT);
 }
 
@@ -48,8 +39,8 @@ Engine::Template RoundProgressTemplate::Make() {
             parts.nextLevelText = Engine::Ref<Engine::Label>(Bubble(row, "NextLevel", (ROW_WIDTH - BUBBLE) / 2));
             UINode bar = row.Child("Bar");
             bar.Place(UINode::Anchor::Center, {BAR_WIDTH, BAR_HEIGHT});
-            Rounded(bar.Child("Track"), BAR_HEIGHT * 0.5f, BAR_TRACK);
-            Engine::Image* fill = Rounded(bar.Child("Fill"), BAR_HEIGHT * 0.5f, ScreenParts::WIN_ACCENT);
+            UIWidgets::Plate(bar.Child("Track"), BAR_TRACK, BAR_HEIGHT * 0.5f);
+            Engine::Image* fill = UIWidgets::Plate(bar.Child("Fill"), ScreenParts::WIN_ACCENT, BAR_HEIGHT * 0.5f);
             fill->SetType(Engine::Image::Type::Filled);
             fill->SetFillAmount(0.f);
             parts.fillImage = Engine::Ref<Engine::Image>(fill);
