@@ -11,6 +11,7 @@
 #include "game/Events.h"
 #include "game/analytics/AnalyticsHelper.h"
 #include "game/app_managers/MData.h"
+#include "game/app_managers/MGame.h"
 #include "game/app_managers/MWorld.h"
 
 namespace Quillmoor::AppManagers {
@@ -51,6 +52,10 @@ void MAnalytics::OnRoundStarted() {
 void MAnalytics::OnRoundFinished(bool won) {
     if (!_data || !_world) {
         return;
+    }
+    const MGame* game = Managers::Resolve<MGame>();
+    if (won && game != nullptr && game->WinReportedBefore()) {
+        return; // reported when the round was first won, before the kill that brought it back
     }
     const DataContainers::LevelAnalyticsData& level = _world->CurrentLevelAnalyticsData();
     Track::LevelFinish(level.LevelNumber, level.LevelName, _data->GamesPlayed.Value(), level.LevelDifficulty,

@@ -1,6 +1,8 @@
 // Reports the life of every round to the analytics services: counts the game and reports its
 // start, then its end, result and (for a win) the levels completed before it, with the level's
-// record from the world manager, plus the progression start, complete or fail.
+// record from the world manager, plus the progression start, complete or fail. A win that was
+// reported before a kill on its round-end screen, and won again when its round came back, is not
+// reported a second time.
 #pragma once
 
 #include <string>

@@ -49,13 +49,29 @@ std::string MData::RoundInProgress() const {
 
 void MData::KeepRoundInProgress(const std::string& record) {
     SetStringToPrefs(ROUND_IN_PROGRESS_KEY, record);
+    // The board moved on from the one whose win was reported (a round played on after it).
+    Engine::Preferences::Current().DeleteKey(ROUND_WIN_REPORTED_KEY);
     // A kill may come at any moment: the roll just made must already be on disk.
     SaveData();
 }
 
 void MData::ForgetRoundInProgress() {
     Engine::Preferences::Current().DeleteKey(ROUND_IN_PROGRESS_KEY);
+    Engine::Preferences::Current().DeleteKey(ROUND_WIN_REPORTED_KEY);
     SaveData();
+}
+
+bool MData::RoundWinReported() const {
+    const std::string round = RoundInProgress();
+    return !round.empty() && GetStringFromPrefs(ROUND_WIN_REPORTED_KEY, "") == round;
+}
+
+void MData::MarkRoundWinReported() {
+    const std::string round = RoundInProgress();
+    if (!round.empty()) {
+        SetStringToPrefs(ROUND_WIN_REPORTED_KEY, round);
+        SaveData();
+    }
 }
 
 void MData::HoldRoundOutcome() {

@@ -35,6 +35,13 @@ public:
     /// round ends, and at start-up when it names another level than the one loaded or does not
     /// fit it. Its deletion at a round's end is saved with the round's outcome.
     static constexpr const char* ROUND_IN_PROGRESS_KEY = "RoundInProgress";
+    /// Beside the table above, a mark on the round in progress: its text as it stood when the
+    /// round was won and the win reported. Written and saved at once at the win, ahead of the
+    /// hold on the round's outcome; deleted whenever the round in progress is written again or
+    /// deleted, so it speaks only for the board it was made on. A game killed on the round-end
+    /// screen brings that round back and its last walk wins it again: the mark says that win was
+    /// reported already.
+    static constexpr const char* ROUND_WIN_REPORTED_KEY = "RoundWinReported";
 
     /// Sounds allowed. Stored; true when absent.
     Engine::ObservableValue<bool> SoundEnabled;
@@ -69,10 +76,16 @@ public:
 
     /// The kept round in progress; empty when there is none.
     std::string RoundInProgress() const;
-    /// Keeps `record` as the round in progress and saves the store.
+    /// Keeps `record` as the round in progress, without the mark of a reported win, and saves the
+    /// store.
     void KeepRoundInProgress(const std::string& record);
-    /// Deletes the round in progress and saves the store.
+    /// Deletes the round in progress (and its mark) and saves the store.
     void ForgetRoundInProgress();
+    /// The round in progress was won and the win reported, and has not changed since.
+    bool RoundWinReported() const;
+    /// Marks the round in progress as won and reported, and saves the store; nothing when no
+    /// round is kept. Called before the round's outcome is held, so the mark reaches disk at once.
+    void MarkRoundWinReported();
 
     /// From the end of a round until CommitRoundOutcome, the store's saves are held: the round's
     /// outcome (the kept round's deletion, progress, best moves, counters and a win's reward) is

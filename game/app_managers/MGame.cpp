@@ -91,6 +91,13 @@ void MGame::BindConditions() {
 
 Engine::AsyncTask<> MGame::EndRound(bool victory) {
     _roundDisposables.Clear();
+    // A win is reported as RoundFinished fires but saved only at the round-end window's press; a
+    // kill in between brings the round back to be won again. The mark, saved at once ahead of the
+    // hold, lets that second end know it repeats a win already reported.
+    _winReportedBefore = victory && _data->RoundWinReported();
+    if (victory) {
+        _data->MarkRoundWinReported();
+    }
     // Everything the round's end writes, from the kept round's deletion by its observers to the
     // reward paid by the round-end window's button, reaches disk in one save at that press.
     _data->HoldRoundOutcome();

@@ -43,6 +43,11 @@ public:
     /// current progress.
     const std::optional<int32_t>& ReplayedLevel() const { return _replayedLevel; }
 
+    /// The round ending now is a win reported already: the game was killed on that round's
+    /// round-end screen before its button saved the outcome, the round came back, and its last
+    /// walk won it again. Set as the round's end begins, before RoundFinished fires.
+    bool WinReportedBefore() const { return _winReportedBefore; }
+
     /// Leaves the running round for the main menu without ending it: its win and lose bindings
     /// are cleared, so nothing that happens on the board afterwards ends a round. The left round
     /// is reported to analytics.
@@ -66,6 +71,7 @@ private:
     std::unique_ptr<IRoundScreens> _screens;
     Engine::DisposableBag _roundDisposables;
     std::optional<int32_t> _replayedLevel;
+    bool _winReportedBefore = false;
     Engine::Ref<MWorld> _mWorld;
     Engine::Ref<MData> _data;
     Engine::Ref<MConfig> _config;

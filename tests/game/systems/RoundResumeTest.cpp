@@ -1,11 +1,18 @@
 // The round in progress kept in the store: its text form, putting it back on a freshly loaded
 // level (cells, sides on top, waypoint, character and stars, with undo still working), records
 // that do not fit, a round kept during a walk that walks on when it starts, and the whole game
-// brought back after a kill mid-level and after a kill during the winning walk.
+// brought back after a kill mid-level and after a kill during the winning walk, and a win brought
+// back by kills on its round-end screen reported to analytics once.
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/LogCapture.h"
 #include "engine/data/SqlitePreferenceStore.h"
+#include "engine/services/AnalyticsLog.h"
 
 #include "game/Events.h"
 #include "game/app_core/AutoPlayer.h"
@@ -395,6 +402,94 @@ TEST(RoundResumeGameTest, AKillAtAnyMomentOfAWonRoundsEndFindsTheRoundInProgress
     game.Wait(3.f, look);
     EXPECT_EQ(seen, (std::vector<std::string>{"in progress", "won"}));
     EXPECT_TRUE(game.Entity<Quillmoor::UI::UIWMain>()->IsOpen.Value());
+}
+
+/// What the runs on `folder` reported, from the analytics file each of them appends to: one line
+/// per event, "<name> <parameters>" or "progression <status> <name>".
+std::vector<std::string> ReportsOn(const Testing::TempDirectory& folder) {
+    std::vector<std::string> reports;
+    std::ifstream in(folder.Path() / Engine::AnalyticsLog::FILE_NAME);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto report = nlohmann::ordered_json::parse(line, nullptr, false);
+        EXPECT_FALSE(report.is_discarded()) << line;
+        if (report.value("service", "") == "progression") {
+            reports.push_back("progression " + report.value("status", "") + " " + report.value("name", ""));
+        } else if (!report.is_discarded()) {
+            reports.push_back(report.value("name", "") + " " + report.value("params", nlohmann::ordered_json()).dump());
+        }
+    }
+    return reports;
+}
+
+/// The reports among `reports` that begin with `prefix`.
+std::vector<std::string> Starting(const std::vector<std::string>& reports, const std::string& prefix) {
+    std::vector<std::string> found;
+    std::copy_if(reports.begin(), reports.end(), std::back_inserter(found),
+                 [&prefix](const std::string& report) { return report.rfind(prefix, 0) == 0; });
+    return found;
+}
+
+TEST(RoundResumeGameTest, AWinBroughtBackByKillsOnItsRoundEndIsReportedOnceAndTheNextWinAgain) {
+    Testing::TempDirectory folder;
+    StartAtLevelThree(folder);
+    std::vector<bool> finished;
+    Engine::Disposable ends =
+        Quillmoor::Events::RoundFinished.Subscribe([&finished](const bool& won) { finished.push_back(won); });
+    auto roundEndShown = [](Testing::GameHost& game) {
+        const auto* roundEnd = game.Entity<Quillmoor::UI::UIWRoundEnd>();
+        return roundEnd != nullptr && roundEnd->IsOpen.Value();
+    };
+    std::string levelName;
+    {
+        Testing::GameHost game(folder.Path());
+        levelName = LevelOf(game).Description.name;
+        PressPlay(game);
+        ASSERT_TRUE(game.WinLevelOnScreen());
+        game.Wait(3.f);
+        ASSERT_TRUE(roundEndShown(game));
+        // Killed on the round-end screen: the win is not saved, the round is kept.
+    }
+    ASSERT_EQ(ReadDisk(folder, levelName), (OnDisk{2, 0, true, false}));
+    // Killed once more on the round-end screen of the round brought back, then its button pressed.
+    for (const bool press : {false, true}) {
+        SCOPED_TRACE(press ? "the button pressed" : "killed again");
+        finished.clear();
+        Testing::GameHost game(folder.Path());
+        PressPlay(game);
+        game.Wait(2.f);
+        EXPECT_EQ(finished, std::vector<bool>{true}) << "the last walk wins the round again";
+        ASSERT_TRUE(roundEndShown(game));
+        if (press) {
+            ASSERT_TRUE(game.TapContinue());
+            game.Wait(3.f);
+            EXPECT_EQ(game.Manager<MData>()->Level.Value(), 3);
+            // A later win of another level, from its first roll, is a win of its own.
+            PressPlay(game);
+            ASSERT_TRUE(game.WinLevelOnScreen());
+            game.Wait(3.f);
+            ASSERT_TRUE(roundEndShown(game));
+            ASSERT_TRUE(game.TapContinue());
+            game.Wait(3.f);
+            EXPECT_EQ(game.Manager<MData>()->Level.Value(), 4);
+        }
+    }
+
+    const std::vector<std::string> reports = ReportsOn(folder);
+    EXPECT_EQ(Starting(reports, "level_completed"),
+              (std::vector<std::string>{R"(level_completed {"level":2})", R"(level_completed {"level":3})"}));
+    EXPECT_EQ(Starting(reports, "progression complete"),
+              (std::vector<std::string>{"progression complete level_3", "progression complete level_4"}));
+    EXPECT_EQ(Starting(reports, "level_result {\"" + levelName + "\""),
+              std::vector<std::string>{"level_result {\"" + levelName + "\":\"win\"}"});
+    const std::vector<std::string> finishes = Starting(reports, "level_finish");
+    ASSERT_EQ(finishes.size(), 2u);
+    EXPECT_NE(finishes[0].find(R"("level_number":3)"), std::string::npos) << finishes[0];
+    EXPECT_NE(finishes[1].find(R"("level_number":4)"), std::string::npos) << finishes[1];
+    // Each run that starts the kept round reports that start, as it counts it as a game.
+    EXPECT_EQ(Starting(reports, "progression start"),
+              (std::vector<std::string>{"progression start level_3", "progression start level_3",
+                                        "progression start level_3", "progression start level_4"}));
 }
 
 TEST(RoundResumeGameTest, AKeptRoundThatNoLongerFitsIsDroppedWithOneWarning) {
