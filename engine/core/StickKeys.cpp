@@ -88,9 +88,9 @@ void StickKeys::RepeatIfDue(double now) {
     if (now < _nextRepeat) {
         return;
     }
-    // Up and down again: readers of this frame's presses see the key go down anew.
-    Keyboard::Release(*_held);
-    Keyboard::Press(*_held);
+    // Marked as a repeat: readers that follow repeats see the key go down again, readers of fresh
+    // pushes only do not.
+    Keyboard::Repeat(*_held);
     _nextRepeat += REPEAT_SECONDS;
     // After a stall (a long frame) the rhythm starts over instead of catching up in a burst.
     if (_nextRepeat <= now) {

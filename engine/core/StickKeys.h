@@ -1,7 +1,8 @@
 // A game controller's analog sticks as the arrow keys. A stick pushed past PRESS_AT of its travel
 // presses the arrow of its dominant axis (x to the right, y downwards, as SDL and browsers report
 // both), never two arrows at once. The arrow repeats while the stick stays out (first after
-// FIRST_REPEAT_SECONDS, then every REPEAT_SECONDS) and is let go once the stick's push that way
+// FIRST_REPEAT_SECONDS, then every REPEAT_SECONDS), pressed as a repeat so readers that want one
+// action per push (rolling a cube) can skip it, and is let go once the stick's push that way
 // falls below RELEASE_BELOW, so a stick resting near the press threshold does not chatter.
 // Another direction takes over from the held one only when it leads it by TAKE_OVER_LEAD, so a
 // stick held near a diagonal keeps its arrow. One pad's sticks share one held arrow: the stick

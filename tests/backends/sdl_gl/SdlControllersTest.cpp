@@ -1,6 +1,7 @@
 // A game controller on the desktop, played through SDL's virtual joystick of the controller kind:
 // it is opened when SDL announces it, its buttons reach the keyboard through the controller map,
-// its sticks press and repeat the arrow keys, the haptics rumble it, and it is closed when it goes.
+// its sticks press the arrow keys and repeat them (marked as repeats), the haptics rumble it, and
+// it is closed when it goes.
 #include <gtest/gtest.h>
 
 #include "engine/core/Keyboard.h"
@@ -73,13 +74,18 @@ TEST_F(SdlControllersTest, TheSticksPressTheArrowKeysAndRepeatThemWhileHeld) {
     SetAxis(SDL_CONTROLLER_AXIS_LEFTY, -1.f);
     EXPECT_TRUE(Keyboard::IsHeld(Key::Up));
     EXPECT_TRUE(Keyboard::WasPressedThisFrame(Key::Up));
-    // Two thirds of a second of frames: a repeat after 0.4 s, then one every 0.12 s.
+    EXPECT_FALSE(Keyboard::WasRepeatedThisFrame(Key::Up)) << "the push itself is fresh";
+    // Two thirds of a second of frames: a repeat after 0.4 s, then one every 0.12 s, each of
+    // them marked as a repeat.
+    int presses = 0;
     int repeats = 0;
     for (int frame = 0; frame < 40; ++frame) {
         host.Step();
         controllers.Update();
-        repeats += Keyboard::WasPressedThisFrame(Key::Up) ? 1 : 0;
+        presses += Keyboard::WasPressedThisFrame(Key::Up) ? 1 : 0;
+        repeats += Keyboard::WasRepeatedThisFrame(Key::Up) ? 1 : 0;
     }
+    EXPECT_EQ(presses, 3);
     EXPECT_EQ(repeats, 3);
     EXPECT_TRUE(Keyboard::IsHeld(Key::Up));
     SetAxis(SDL_CONTROLLER_AXIS_LEFTY, 0.2f);
