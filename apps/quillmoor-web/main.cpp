@@ -4,7 +4,9 @@
 // (`?autoplay=N`, as --autoplay N does). Once start-up has finished the page's title says so,
 // which is how the page (and its test) tell a running game from a loading one; while the game
 // plays itself, the title also counts the rounds won and names the level reached
-// ("won 1, level=2").
+// ("won 1, level=2"). The body's data-round says where the round stands: "playing", "paused" or
+// "over" (absent before the first round), which the page's test waits on after its key presses.
+#include <array>
 #include <memory>
 #include <string>
 
@@ -12,7 +14,9 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/data/Preferences.h"
+#include "engine/reactive/Disposable.h"
 
+#include "game/Events.h"
 #include "game/app_core/AppCore.h"
 #include "game/app_core/AutoPlayer.h"
 #include "game/app_core/GameRunner.h"
@@ -40,7 +44,22 @@ EM_JS(int, PageNumber, (const char* name), {
 EM_JS(void, SetTitle, (const char* title), {
     document.title = UTF8ToString(title);
 });
+
+EM_JS(void, SetRoundState, (const char* state), {
+    document.body.dataset.round = UTF8ToString(state);
+});
 // clang-format on
+
+// Follows the round's signals into data-round; the page lives as long as the game, so the
+// subscriptions are kept for good.
+void ShowRoundState() {
+    using Quillmoor::Events;
+    static const std::array<Engine::Disposable, 3> followed = {
+        Events::RoundStarted.Subscribe([] { SetRoundState("playing"); }),
+        Events::RoundPaused.Subscribe([](const bool& paused) { SetRoundState(paused ? "paused" : "playing"); }),
+        Events::RoundFinished.Subscribe([](const bool&) { SetRoundState("over"); }),
+    };
+}
 
 // The sandbox has no start sequence: it runs from its first frame.
 void ShowStarted(bool sandbox) {
@@ -78,7 +97,10 @@ int main() {
     const bool sandbox = options.InSandbox();
     const bool autoplay = options.autoplay.has_value();
     return Backends::Web::WebApp::Start(
-        [options](Engine::Runtime& runtime) { Quillmoor::AppCore::GameRunner::Boot(runtime, options); },
+        [options](Engine::Runtime& runtime) {
+            Quillmoor::AppCore::GameRunner::Boot(runtime, options);
+            ShowRoundState();
+        },
         [sandbox, autoplay](Engine::Runtime& runtime) {
             ShowStarted(sandbox);
             if (autoplay) {

@@ -141,6 +141,7 @@ int DesktopApp::RunFrames(Window& window, Renderer& renderer, const Boot& boot, 
     Engine::FrameHooks hooks;
     hooks.beforeStep = [&] {
         PumpEvents(window);
+        controllers.Update();
         FollowDrawableSize(window);
         _pointers.Dispatch(Engine::EventSystem::Current());
     };

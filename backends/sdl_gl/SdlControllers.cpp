@@ -7,6 +7,7 @@
 
 #include "engine/core/ControllerMap.h"
 #include "engine/core/Logger.h"
+#include "engine/core/Time.h"
 
 namespace Backends::SdlGl {
 
@@ -32,6 +33,16 @@ constexpr std::array<std::pair<SDL_GameControllerButton, ControllerButton>, 15> 
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, ControllerButton::DpadRight},
 }};
 
+// A stick's axis as a share of its travel, from -1 to 1 (SDL's range reaches one step further
+// down than up).
+float Travel(Sint16 value) {
+    return std::max(-1.f, static_cast<float>(value) / static_cast<float>(SDL_JOYSTICK_AXIS_MAX));
+}
+
+glm::vec2 Stick(SDL_GameController* controller, SDL_GameControllerAxis x, SDL_GameControllerAxis y) {
+    return {Travel(SDL_GameControllerGetAxis(controller, x)), Travel(SDL_GameControllerGetAxis(controller, y))};
+}
+
 } // namespace
 
 SdlControllers::SdlControllers() {
@@ -42,8 +53,8 @@ SdlControllers::SdlControllers() {
 }
 
 SdlControllers::~SdlControllers() {
-    for (SDL_GameController* controller : _open) {
-        SDL_GameControllerClose(controller);
+    for (Pad& pad : _open) {
+        SDL_GameControllerClose(pad.controller);
     }
     if (_available) {
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -64,16 +75,27 @@ bool SdlControllers::Handle(const SDL_Event& event) {
             Engine::ControllerMap::Report(*button, event.type == SDL_CONTROLLERBUTTONDOWN);
         }
         return true;
+    case SDL_CONTROLLERAXISMOTION:
+        if (const auto pad = Find(event.caxis.which); pad != _open.end()) {
+            FollowSticks(*pad);
+        }
+        return true;
     default:
         return false;
     }
 }
 
+void SdlControllers::Update() {
+    for (Pad& pad : _open) {
+        FollowSticks(pad);
+    }
+}
+
 SDL_GameController* SdlControllers::Rumbling() {
-    const auto found = std::find_if(_open.begin(), _open.end(), [](SDL_GameController* controller) {
-        return SDL_GameControllerGetAttached(controller) && SDL_GameControllerHasRumble(controller);
+    const auto found = std::find_if(_open.begin(), _open.end(), [](const Pad& pad) {
+        return SDL_GameControllerGetAttached(pad.controller) && SDL_GameControllerHasRumble(pad.controller);
     });
-    return found != _open.end() ? *found : nullptr;
+    return found != _open.end() ? found->controller : nullptr;
 }
 
 std::optional<ControllerButton> SdlControllers::ButtonOf(Uint8 sdlButton) {
@@ -98,26 +120,35 @@ void SdlControllers::Open(int deviceIndex) {
     if (!_available || !SDL_IsGameController(deviceIndex)) {
         return;
     }
-    const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
-    const bool known = std::any_of(_open.begin(), _open.end(), [instance](SDL_GameController* controller) {
-        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) == instance;
-    });
-    if (known) {
+    if (Find(SDL_JoystickGetDeviceInstanceID(deviceIndex)) != _open.end()) {
         return;
     }
     if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
-        _open.push_back(controller);
+        _open.push_back({controller, {}});
     }
 }
 
 void SdlControllers::Close(SDL_JoystickID instance) {
-    const auto gone = std::find_if(_open.begin(), _open.end(), [instance](SDL_GameController* controller) {
-        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) == instance;
-    });
-    if (gone != _open.end()) {
-        SDL_GameControllerClose(*gone);
+    if (const auto gone = Find(instance); gone != _open.end()) {
+        // Its stick's arrow would otherwise stay down with nothing left to let it go.
+        gone->sticks.Release();
+        SDL_GameControllerClose(gone->controller);
         _open.erase(gone);
     }
+}
+
+std::vector<SdlControllers::Pad>::iterator SdlControllers::Find(SDL_JoystickID instance) {
+    return std::find_if(_open.begin(), _open.end(), [instance](const Pad& pad) {
+        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.controller)) == instance;
+    });
+}
+
+void SdlControllers::FollowSticks(Pad& pad) {
+    const std::array<glm::vec2, 2> sticks = {
+        Stick(pad.controller, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY),
+        Stick(pad.controller, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY),
+    };
+    pad.sticks.Follow(sticks, Engine::Time::UnscaledTime());
 }
 
 } // namespace Backends::SdlGl

@@ -1,6 +1,7 @@
 // The desktop's game controllers: every attached controller is opened when SDL announces it (and
-// closed when it goes), and its button presses reach the engine through the controller map, so a
-// controller plays as the keyboard does. The haptics use the open controllers for rumble.
+// closed when it goes), its button presses reach the engine through the controller map and its
+// two sticks press the arrow keys (Engine::StickKeys), so a controller plays as the keyboard
+// does. The triggers press nothing. The haptics use the open controllers for rumble.
 #pragma once
 
 #include <optional>
@@ -9,6 +10,7 @@
 #include <SDL.h>
 
 #include "engine/core/ControllerButton.h"
+#include "engine/core/StickKeys.h"
 
 namespace Backends::SdlGl {
 
@@ -21,8 +23,12 @@ public:
 
     /// Whether SDL's controller support started.
     bool Available() const { return _available; }
-    /// Handles a controller event (added, removed, button); false for every other kind of event.
+    /// Handles a controller event (added, removed, button, axis); false for every other kind of
+    /// event.
     bool Handle(const SDL_Event& event);
+    /// Once a frame, before the engine's step: sticks held out repeat their arrow keys (SDL
+    /// reports a stick only when it moves). The time is the engine's unscaled frame time.
+    void Update();
     /// The first open controller that can rumble; null without one.
     SDL_GameController* Rumbling();
     /// How many controllers are open.
@@ -34,11 +40,20 @@ public:
     static std::optional<SDL_GameControllerButton> SdlButtonOf(Engine::ControllerButton button);
 
 private:
+    struct Pad {
+        SDL_GameController* controller = nullptr;
+        Engine::StickKeys sticks;
+    };
+
     void Open(int deviceIndex);
     void Close(SDL_JoystickID instance);
+    /// The open controller with joystick instance `instance`; end() when none is.
+    std::vector<Pad>::iterator Find(SDL_JoystickID instance);
+    /// Hands where `pad`'s sticks stand to its arrow keys.
+    static void FollowSticks(Pad& pad);
 
     bool _available = false;
-    std::vector<SDL_GameController*> _open;
+    std::vector<Pad> _open;
 };
 
 } // namespace Backends::SdlGl

@@ -1,5 +1,8 @@
 #include "backends/sdl_gl/SdlVirtualController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "backends/sdl_gl/SdlControllers.h"
 
 namespace Backends::SdlGl {
@@ -27,6 +30,14 @@ SdlVirtualController::~SdlVirtualController() {
 void SdlVirtualController::Set(Engine::ControllerButton button, bool down) {
     if (const auto sdlButton = SdlControllers::SdlButtonOf(button); sdlButton && _joystick) {
         SDL_JoystickSetVirtualButton(_joystick, *sdlButton, down ? 1 : 0);
+    }
+}
+
+void SdlVirtualController::SetAxis(SDL_GameControllerAxis axis, float travel) {
+    if (_joystick != nullptr) {
+        const float clamped = std::clamp(travel, -1.f, 1.f);
+        const auto value = static_cast<Sint16>(std::lround(clamped * SDL_JOYSTICK_AXIS_MAX));
+        SDL_JoystickSetVirtualAxis(_joystick, axis, value);
     }
 }
 

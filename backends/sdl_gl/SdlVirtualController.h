@@ -27,6 +27,9 @@ public:
     bool Attached() const { return _joystick != nullptr; }
     /// Holds `button` down or lets it go; SDL reports the change with the next events.
     void Set(Engine::ControllerButton button, bool down);
+    /// Moves `axis` to `travel`, from -1 to 1 (a stick's left or up to its right or down); SDL
+    /// reports the change with the next events.
+    void SetAxis(SDL_GameControllerAxis axis, float travel);
     /// Unplugs it.
     void Detach();
     /// Hands SDL's pending events to `controllers`, as the desktop's event pump does where no

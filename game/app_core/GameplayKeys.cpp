@@ -27,6 +27,12 @@ bool ControlHeld() {
     return Keyboard::IsHeld(Key::LeftControl) || Keyboard::IsHeld(Key::RightControl);
 }
 
+/// A fresh push of `key` this frame: a held stick's repeats are left to the menus, so holding the
+/// stick rolls a cube once, as holding an arrow key does.
+bool PushedThisFrame(Key key) {
+    return Keyboard::WasPressedThisFrame(key) && !Keyboard::WasRepeatedThisFrame(key);
+}
+
 } // namespace
 
 void GameplayKeys::OnCreate() {
@@ -60,7 +66,7 @@ void GameplayKeys::ReadSelectionKeys() {
     static constexpr std::array<std::pair<Key, Int2>, 4> ARROWS = {
         {{Key::Left, Int2::left}, {Key::Right, Int2::right}, {Key::Up, Int2::up}, {Key::Down, Int2::down}}};
     for (const auto& [key, dir] : ARROWS) {
-        if (Keyboard::WasPressedThisFrame(key)) {
+        if (PushedThisFrame(key)) {
             _cubes->RollSelectedCube(dir);
         }
     }

@@ -1,9 +1,10 @@
 // Playing with the keyboard: Tab and Shift+Tab move the selection between the cubes (the selection
-// cube is the focus mark), the arrow keys roll the selected cube (or pick one when none is
-// selected), R resets the level, Z or Ctrl+Z takes the last roll back, Shift+Z, Ctrl+Shift+Z or
-// Ctrl+Y makes it again, H asks for a hint, Esc asks for the pause panel. It sits beside the gameplay systems, so every
-// scene that plays levels has it. In the game the keys follow the rounds: they do nothing until a round starts, while
-// the round is paused and once it has finished, so the board behind the menu and the round-end window stays still;
+// cube is the focus mark), the arrow keys roll the selected cube once per push, a held stick's
+// repeats aside (or pick one when none is selected), R resets the level, Z or Ctrl+Z takes the last
+// roll back, Shift+Z, Ctrl+Shift+Z or Ctrl+Y makes it again, H asks for a hint, Esc asks for the
+// pause panel. It sits beside the gameplay systems, so every scene that plays levels has it. In the
+// game the keys follow the rounds: they do nothing until a round starts, while the round is paused
+// and once it has finished, so the board behind the menu and the round-end window stays still;
 // while they play, the UI's keyboard focus stands aside.
 #pragma once
 

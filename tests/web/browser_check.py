@@ -8,8 +8,10 @@ profile: the page reaches the running game without an error, a screenshot shows 
 preferences the game holds are written to local
 storage when the page is left and read back after a reload, and a finger's tap in level 1 (the
 page's ?level=1) selects the cube under it, H there shows a hint found on a worker thread, and
-with ?autoplay=1 the game wins a round by itself, whose level and money a reload finds; and a
-click on the main menu's play button, the page's first, starts its audio and plays the click sound.
+with ?autoplay=1 the game wins a round by itself, whose level and money a reload finds; a
+click on the main menu's play button, the page's first, starts its audio and plays the click sound;
+the keyboard's Enter and Esc and a scripted standard gamepad's buttons start, pause and resume a
+round from the main menu, and the pad's left stick, once past its dead zone, picks a cube in level 1.
 With --serve PORT it only serves the folder (with the headers the page needs) for playing. Prints the cold load time (page
 start to the running game) and exits non-zero on the first failed check.
 
@@ -51,6 +53,24 @@ LEVEL_1_CUBE = (185, 370)
 MENU_PLAY = (270, 600)
 START_TIMEOUT = 90.0
 AUTOPLAY_TIMEOUT = 120.0
+# How long a key or button press may take to move the round on, and how long the page gets to take
+# one before it is pressed again (a screen that is still coming in ignores presses).
+ROUND_TIMEOUT = 15.0
+PRESS_AGAIN_AFTER = 2.0
+# The standard gamepad layout's buttons.
+PAD_A, PAD_B, PAD_START = 0, 1, 9
+# A pad of the standard layout the page's navigator.getGamepads() hands out instead of the real
+# ones (headless Chromium has none), with every button up and both sticks at rest. padReads counts
+# the game's reads of it (one a frame).
+SCRIPTED_PAD = """(() => {
+  const pad = {id: 'scripted pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+               axes: [0, 0, 0, 0],
+               buttons: Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}))};
+  window.scriptedPad = pad;
+  window.padReads = 0;
+  Object.defineProperty(navigator, 'getGamepads', {
+    configurable: true, value: () => { ++window.padReads; return [pad, null, null, null]; }});
+})()"""
 
 
 class CheckFailed(Exception):
@@ -346,6 +366,108 @@ def check_hint_shows(tools, url):
     return before, after
 
 
+def round_state(tools):
+    """Where the page says the round stands: "playing", "paused", "over" or None before any."""
+    return tools.evaluate("document.body.dataset.round || null")
+
+
+def press_key(tools, code, key, virtual_key):
+    for kind in ("keyDown", "keyUp"):
+        tools.call("Input.dispatchKeyEvent", type=kind, code=code, key=key, windowsVirtualKeyCode=virtual_key)
+
+
+def install_scripted_pad(tools):
+    tools.evaluate(SCRIPTED_PAD)
+    pad_frames(tools, 2)
+
+
+def pad_frames(tools, frames):
+    """Waits until the game has read the scripted pad `frames` more times."""
+    wanted = tools.evaluate("window.padReads") + frames
+    deadline = time.monotonic() + 5.0
+    while (reads := tools.evaluate("window.padReads")) < wanted:
+        if time.monotonic() > deadline:
+            raise CheckFailed(f"the game read the scripted pad {reads} times, not the {wanted} awaited")
+        time.sleep(0.02)
+
+
+def press_pad_button(tools, button):
+    """Holds `button` of the scripted pad down for a few frames, then lets it go."""
+    for down in (True, False):
+        state = "true, 1" if down else "false, 0"
+        tools.evaluate(f"(b => [b.pressed, b.value] = [{state}])(scriptedPad.buttons[{button}])")
+        pad_frames(tools, 3)
+
+
+def press_until_round(tools, wanted, press, what):
+    """Presses (`press()`, what the message calls `what`) until the round stands at `wanted`,
+    again every PRESS_AGAIN_AFTER seconds while the screen may still be coming in."""
+    deadline = time.monotonic() + ROUND_TIMEOUT
+    while True:
+        press()
+        again = time.monotonic() + PRESS_AGAIN_AFTER
+        while (state := round_state(tools)) != wanted:
+            if tools.page_errors():
+                raise CheckFailed(f"the page threw after {what}: {tools.page_errors()[0]}")
+            if time.monotonic() > deadline:
+                raise CheckFailed(f"{what} did not make the round {wanted!r} within {ROUND_TIMEOUT:.0f} s ({state!r})")
+            if time.monotonic() > again:
+                break
+            time.sleep(0.05)
+        else:
+            return
+
+
+def check_keys_and_pad_drive_rounds(tools, url):
+    """On the main menu Enter presses the focused PLAY and a round starts, Esc pauses it and Esc on
+    the pause card plays on, all through the page's keyboard events; then a scripted standard pad
+    does the same with its buttons: Start and B pause (as Esc), A presses the pause card's focused
+    RESUME. The page's data-round tells each step."""
+    tools.call("Page.navigate", url=url)
+    wait_for_game(tools, time.monotonic())
+    if round_state(tools) is not None:
+        raise CheckFailed(f"the main menu says a round is {round_state(tools)!r}")
+    install_scripted_pad(tools)
+    enter = functools.partial(press_key, tools, "Enter", "Enter", 13)
+    escape = functools.partial(press_key, tools, "Escape", "Escape", 27)
+    steps = [
+        ("playing", enter, "Enter on the main menu"),
+        ("paused", escape, "Esc in the round"),
+        ("playing", escape, "Esc on the pause card"),
+        ("paused", functools.partial(press_pad_button, tools, PAD_START), "the pad's Start in the round"),
+        ("playing", functools.partial(press_pad_button, tools, PAD_A), "the pad's A on the pause card"),
+        ("paused", functools.partial(press_pad_button, tools, PAD_B), "the pad's B in the round"),
+    ]
+    for wanted, press, what in steps:
+        press_until_round(tools, wanted, press, what)
+    return [wanted for wanted, _, _ in steps]
+
+
+def check_stick_selects_cube(tools, url):
+    """In level 1 (nothing selected) the scripted pad's left stick held inside its dead zone does
+    nothing; pushed right past it, briefly, it is an arrow key, which picks a cube: the view turns
+    more yellow, as when a tap selects one."""
+    tools.call("Page.navigate", url=url + "?level=1")
+    wait_for_game(tools, time.monotonic())
+    install_scripted_pad(tools)
+    time.sleep(0.5)
+    before = yellow_share(screenshot(tools))
+    tools.evaluate("scriptedPad.axes[0] = 0.4")
+    pad_frames(tools, 10)
+    if (resting := yellow_share(screenshot(tools))) >= before + 0.01:
+        raise CheckFailed(f"the stick inside its dead zone picked a cube ({before:.1%} -> {resting:.1%} yellow)")
+    # Let go well before the arrow would repeat (and roll the picked cube).
+    tools.evaluate("scriptedPad.axes[0] = 0.9")
+    pad_frames(tools, 3)
+    tools.evaluate("scriptedPad.axes[0] = 0")
+    deadline = time.monotonic() + 5.0
+    while (after := yellow_share(screenshot(tools))) < before + 0.01:
+        if time.monotonic() > deadline:
+            raise CheckFailed(f"the stick picked no cube: {before:.1%} of the view yellow before, {after:.1%} after")
+        time.sleep(0.2)
+    return before, after
+
+
 def check_autoplay_wins(tools, url, saved):
     """With ?autoplay=1 the game plays a round itself through pointer input and wins it: the title
     says "won" and names the level reached. Then, loaded as a player would, the store holds that
@@ -462,6 +584,10 @@ def main():
                     print(f"browser_check: a tap selected level 1's cube ({before:.1%} -> {after:.1%} of the view yellow)")
                     before, after = check_hint_shows(tools, url)
                     print(f"browser_check: H showed a hint ({before:.1%} -> {after:.1%} of the view yellow)")
+                    states = check_keys_and_pad_drive_rounds(tools, url)
+                    print(f"browser_check: keys and a scripted pad took the round {' -> '.join(states)}")
+                    before, after = check_stick_selects_cube(tools, url)
+                    print(f"browser_check: the pad's stick picked a cube ({before:.1%} -> {after:.1%} yellow)")
                 finally:
                     tools.close()
     except CheckFailed as failure:

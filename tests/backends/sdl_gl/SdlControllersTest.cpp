@@ -1,6 +1,7 @@
 // A game controller on the desktop, played through SDL's virtual joystick of the controller kind:
 // it is opened when SDL announces it, its buttons reach the keyboard through the controller map,
-// the haptics rumble it, and it is closed when it goes.
+// its sticks press the arrow keys and repeat them (marked as repeats), the haptics rumble it, and
+// it is closed when it goes.
 #include <gtest/gtest.h>
 
 #include "engine/core/Keyboard.h"
@@ -29,6 +30,18 @@ protected:
         pad.Set(button, down);
         SdlVirtualController::Deliver(controllers);
     }
+    void SetAxis(SDL_GameControllerAxis axis, float travel) {
+        pad.SetAxis(axis, travel);
+        SdlVirtualController::Deliver(controllers);
+    }
+    static bool AnyKeyHeld() {
+        for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+            if (Keyboard::IsHeld(static_cast<Key>(k))) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     Testing::EngineHost host; // a fresh keyboard
     Backends::SdlGl::SdlControllers controllers;
@@ -55,6 +68,45 @@ TEST_F(SdlControllersTest, AnAttachedControllerIsOpenedAndItsButtonsPressTheirKe
     EXPECT_TRUE(Keyboard::IsHeld(Key::Tab) && Keyboard::IsHeld(Key::LeftShift)) << "Shift+Tab";
     Set(ControllerButton::LeftShoulder, false);
     EXPECT_FALSE(Keyboard::IsHeld(Key::LeftShift));
+}
+
+TEST_F(SdlControllersTest, TheSticksPressTheArrowKeysAndRepeatThemWhileHeld) {
+    SetAxis(SDL_CONTROLLER_AXIS_LEFTY, -1.f);
+    EXPECT_TRUE(Keyboard::IsHeld(Key::Up));
+    EXPECT_TRUE(Keyboard::WasPressedThisFrame(Key::Up));
+    EXPECT_FALSE(Keyboard::WasRepeatedThisFrame(Key::Up)) << "the push itself is fresh";
+    // Two thirds of a second of frames: a repeat after 0.4 s, then one every 0.12 s, each of
+    // them marked as a repeat.
+    int presses = 0;
+    int repeats = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        host.Step();
+        controllers.Update();
+        presses += Keyboard::WasPressedThisFrame(Key::Up) ? 1 : 0;
+        repeats += Keyboard::WasRepeatedThisFrame(Key::Up) ? 1 : 0;
+    }
+    EXPECT_EQ(presses, 3);
+    EXPECT_EQ(repeats, 3);
+    EXPECT_TRUE(Keyboard::IsHeld(Key::Up));
+    SetAxis(SDL_CONTROLLER_AXIS_LEFTY, 0.2f);
+    EXPECT_FALSE(Keyboard::IsHeld(Key::Up));
+
+    SetAxis(SDL_CONTROLLER_AXIS_RIGHTX, 0.8f);
+    EXPECT_TRUE(Keyboard::IsHeld(Key::Right)) << "the right stick";
+    SetAxis(SDL_CONTROLLER_AXIS_RIGHTX, 0.f);
+    EXPECT_FALSE(AnyKeyHeld());
+
+    SetAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1.f);
+    SetAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.f);
+    EXPECT_FALSE(AnyKeyHeld()) << "the triggers press nothing";
+
+    // Unplugged with a stick held out, the controller lets go of its arrow.
+    SetAxis(SDL_CONTROLLER_AXIS_LEFTX, -1.f);
+    EXPECT_TRUE(Keyboard::IsHeld(Key::Left));
+    pad.Detach();
+    SdlVirtualController::Deliver(controllers);
+    EXPECT_EQ(controllers.Count(), 0u);
+    EXPECT_FALSE(Keyboard::IsHeld(Key::Left));
 }
 
 TEST_F(SdlControllersTest, TheHapticsRumbleTheOpenControllerAndItIsClosedWhenItGoes) {

@@ -1,7 +1,8 @@
 // The whole game played without a pointer, on the real UI: the focus each screen starts on, Tab
 // and the arrows moving the focus ring among the buttons of what is on top, Enter pressing the
 // focused button, Esc going back (the pause panel, the level list, the quit question), and a
-// controller's buttons doing the same. The testers' Space and Return shortcuts are off.
+// controller's buttons and sticks doing the same. The testers' Space and Return shortcuts are off.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/ControllerMap.h"
 #include "engine/core/Keyboard.h"
+#include "engine/core/StickKeys.h"
 #include "engine/core/Time.h"
 #include "engine/ui/FocusRing.h"
 
@@ -77,6 +79,16 @@ protected:
         game.Host().Step();
         Engine::ControllerMap::Report(button, false);
         game.Wait(settle);
+    }
+    /// A pad's left stick held out towards `lean` for `seconds`, then let go; fed once a frame as
+    /// the backends feed it.
+    void HoldStick(glm::vec2 lean, float seconds) {
+        Engine::StickKeys stick;
+        const std::vector<glm::vec2> sticks = {lean};
+        stick.Follow(sticks, Engine::Time::UnscaledTime());
+        game.Wait(seconds, [&stick, &sticks] { stick.Follow(sticks, Engine::Time::UnscaledTime()); });
+        stick.Release();
+        game.Wait(0.5f);
     }
     Engine::SceneObject& UIRoot() { return game.Manager<Bramblekit::Core::UI::Manager::UIManager>()->GetSceneObject(); }
     /// The name of the focused button's object; empty with none.
@@ -278,6 +290,29 @@ TEST_F(KeyboardScreensTest, AControllerPlaysTheScreensAndTheRoundAsTheKeysDo) {
     Controller(ControllerButton::A, OPENED);
     EXPECT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
     EXPECT_EQ(data->Level.Value(), 1);
+}
+
+TEST_F(KeyboardScreensTest, AHeldStickStepsOnThroughAMenuButRollsTheCubeOnce) {
+    Press(Key::Up);
+    ASSERT_EQ(Focused(), "_settingsButton");
+    HoldStick({0.f, 1.f}, 0.6f);
+    EXPECT_EQ(Focused(), "_levelsButton") << "the held stick's repeat went on past play";
+
+    data->Level.SetValue(1); // level 1 done: play opens level 2
+    data->LevelIndicator.SetValue(1);
+    Press(Key::Up);
+    Press(Key::Enter, std::nullopt, OPENED);
+    ASSERT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
+    ASSERT_EQ(LevelName(), "Level_02");
+    Press(Key::Tab);
+    const Int2 start = SelectedCell();
+    ASSERT_EQ(start, (Int2{0, 0}));
+    // The cube has room for two rolls up (and one does not win); held for seconds, the stick
+    // rolls it once.
+    HoldStick({0.f, -1.f}, 3.f);
+    EXPECT_EQ(game.Manager<MWorld>()->CurrentLevel.Value()->Moves.Value(), 1);
+    EXPECT_EQ(SelectedCell(), start + Int2::up);
+    EXPECT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value()) << "the round goes on";
 }
 
 } // namespace
