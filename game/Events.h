@@ -17,6 +17,9 @@ public:
     static inline Engine::Signal<> RoundStarted;
     /// A round has ended; the payload is the victory flag.
     static inline Engine::Signal<bool> RoundFinished;
+    /// The running round was left for the main menu (MGame.LeaveToMenu): it ends unfinished, with
+    /// no RoundFinished, and the level behind the menu starts afresh.
+    static inline Engine::Signal<> RoundLeft;
     /// The character reached the last waypoint (or a tester forced the win).
     static inline Engine::Signal<> WinConditionReached;
     /// The round is lost (only the keyboard shortcut raises it).
@@ -46,7 +49,8 @@ public:
     /// A roll was taken back; the payload is its record, with the round as it stood before it.
     static inline Engine::Signal<DataContainers::PlayerMoveAction> RollTakenBack;
     /// The round in progress is about to be written to the player's store; the payload is the
-    /// record being written. (Its deletion at the round's end is part of the round's outcome.)
+    /// record being written. (Its deletion at the round's end is part of the round's outcome; at a
+    /// leave for the menu it is deleted and saved at once.)
     static inline Engine::Signal<std::string> RoundProgressSaving;
 };
 

@@ -72,6 +72,9 @@ Engine::AsyncTask<> MGame::StartRound(int32_t levelIndex) {
 
 Engine::AsyncTask<> MGame::LeaveToMenu() {
     _roundDisposables.Clear();
+    // The left round is given up at the press: the level behind the menu starts afresh, so a
+    // kill or quit there must not bring the old board back at the next launch.
+    Events::RoundLeft.Execute();
     if (MAnalytics* analytics = Managers::Resolve<MAnalytics>()) {
         analytics->TrackLeaveToMenu();
     }

@@ -49,8 +49,8 @@ public:
     bool WinReportedBefore() const { return _winReportedBefore; }
 
     /// Leaves the running round for the main menu without ending it: its win and lose bindings
-    /// are cleared, so nothing that happens on the board afterwards ends a round. The left round
-    /// is reported to analytics.
+    /// are cleared, so nothing that happens on the board afterwards ends a round, and RoundLeft
+    /// fires (the kept round is forgotten). The left round is reported to analytics.
     Engine::AsyncTask<> LeaveToMenu();
 
     /// How long the round end waits for the round-end window to register.

@@ -50,15 +50,23 @@ Engine::AsyncTask<> SRoundKeeper::OnSystemEnable() {
             }
         })
         .AddTo(LifetimeDisposables());
-    Events::RoundFinished
-        .Subscribe([self](const bool&) {
-            if (self && self->_data) {
-                self->_roundRunning = false;
-                self->_changed = false;
-                self->_data->ForgetRoundInProgress();
-            }
-        })
-        .AddTo(LifetimeDisposables());
+    // A round left for the menu is over as a finished one is: nothing the board does during the
+    // reload or on the menu is kept until the next round starts.
+    auto forget = [self] {
+        if (self) {
+            self->Forget();
+        }
+    };
+    Events::RoundFinished.Subscribe([forget](const bool&) { forget(); }).AddTo(LifetimeDisposables());
+    Events::RoundLeft.Subscribe(forget).AddTo(LifetimeDisposables());
+}
+
+void SRoundKeeper::Forget() {
+    if (_data) {
+        _roundRunning = false;
+        _changed = false;
+        _data->ForgetRoundInProgress();
+    }
 }
 
 void SRoundKeeper::OnSystemUpdate() {

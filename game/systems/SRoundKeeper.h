@@ -1,7 +1,7 @@
 // Keeps the round in progress in the player's store: after every roll, walk, undo and reset of a
 // running round the board's record is written (in the frame's update, once every system has
-// reacted to the change), and when the round ends it is deleted. At start-up, `Resume` puts a
-// kept record back on the level loaded behind the menu.
+// reacted to the change), and when the round ends or is left for the menu it is deleted. At
+// start-up, `Resume` puts a kept record back on the level loaded behind the menu.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -28,6 +28,8 @@ protected:
 
 private:
     void Keep();
+    /// Stops keeping the round that stopped (finished or left) and deletes its record.
+    void Forget();
 
     Engine::Ref<AppManagers::MData> _data;
     Engine::Ref<AppManagers::MWorld> _world;

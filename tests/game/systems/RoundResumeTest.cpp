@@ -1,8 +1,9 @@
 // The round in progress kept in the store: its text form, putting it back on a freshly loaded
 // level (cells, sides on top, waypoint, character and stars, with undo still working), records
 // that do not fit, a round kept during a walk that walks on when it starts, and the whole game
-// brought back after a kill mid-level and after a kill during the winning walk, and a win brought
-// back by kills on its round-end screen reported to analytics once.
+// brought back after a kill mid-level and after a kill during the winning walk, a win brought back
+// by kills on its round-end screen reported to analytics once, and a round left for the menu that
+// a later launch does not bring back.
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -24,6 +25,7 @@
 #include "game/data_containers/RoundRecord.h"
 #include "game/systems/ESCharacterBehaviour.h"
 #include "game/systems/RoundResume.h"
+#include "game/ui/UIPPause.h"
 #include "game/ui/UIWMain.h"
 #include "game/ui/UIWRoundEnd.h"
 #include "game/utilities/LevelSolver.h"
@@ -234,6 +236,14 @@ Quillmoor::DataContainers::LevelData& LevelOf(Testing::GameHost& game) {
     return *game.Manager<MWorld>()->CurrentLevel.Value().Get();
 }
 
+/// Presses and releases `key` over one frame, then lets the game react for `settle` seconds.
+void PressKey(Testing::GameHost& game, Engine::Key key, float settle) {
+    game.Host().Host().KeyDown(key);
+    game.Host().Step();
+    game.Host().Host().KeyUp(key);
+    game.Wait(settle);
+}
+
 TEST(RoundResumeGameTest, AGameKilledMidLevelComesBackWithItsRollsAndPlaysOnAsANewRound) {
     Testing::TempDirectory folder;
     StartAtLevelThree(folder);
@@ -257,10 +267,7 @@ TEST(RoundResumeGameTest, AGameKilledMidLevelComesBackWithItsRollsAndPlaysOnAsAN
     EXPECT_EQ(started, 1) << "the resumed round starts as any round does";
     EXPECT_EQ(RoundResume::Board(LevelOf(game)), board) << "the round starts on the board as it was";
 
-    game.Host().Host().KeyDown(Engine::Key::Z);
-    game.Host().Step();
-    game.Host().Host().KeyUp(Engine::Key::Z);
-    game.Wait(1.f);
+    PressKey(game, Engine::Key::Z, 1.f);
     EXPECT_EQ(LevelOf(game).Moves.Value(), 0);
     const auto kept = RoundRecord::Parse(game.Manager<MData>()->RoundInProgress());
     ASSERT_TRUE(kept);
@@ -490,6 +497,68 @@ TEST(RoundResumeGameTest, AWinBroughtBackByKillsOnItsRoundEndIsReportedOnceAndTh
     EXPECT_EQ(Starting(reports, "progression start"),
               (std::vector<std::string>{"progression start level_3", "progression start level_3",
                                         "progression start level_3", "progression start level_4"}));
+}
+
+TEST(RoundResumeGameTest, ARoundLeftForTheMenuIsForgottenAtThePressAndTheNextLaunchStartsTheLevelAfresh) {
+    struct Case {
+        const char* name;
+        bool leftMidRoll; // the pause comes while the roll still turns; it ends during the reload
+        bool quit;        // the game is quit on the menu rather than killed
+    };
+    for (const Case& c :
+         {Case{"a roll made, killed on the menu", false, false}, Case{"a roll made, quit on the menu", false, true},
+          Case{"left while the roll turns, killed on the menu", true, false}}) {
+        SCOPED_TRACE(c.name);
+        Testing::TempDirectory folder;
+        StartAtLevelThree(folder);
+        std::string fresh;
+        std::string levelName;
+        {
+            Testing::GameHost game(folder.Path());
+            fresh = RoundResume::Board(LevelOf(game));
+            levelName = LevelOf(game).Description.name;
+            PressPlay(game);
+            if (c.leftMidRoll) {
+                const auto solution = SolutionOnScreen(game);
+                ASSERT_FALSE(solution.empty());
+                auto playback = Quillmoor::AppCore::SolutionPlayback::Play(Engine::Ref<MWorld>(game.Manager<MWorld>()),
+                                                                           {solution[0]});
+                ASSERT_TRUE(game.Host().RunUntil([&game] { return LevelOf(game).Moves.Value() == 1; }, 600));
+                ASSERT_FALSE(ReadDisk(folder, levelName).roundKept) << "the roll is kept only when it ends";
+            } else {
+                game.PlaySolutionStartOnScreen(1);
+                ASSERT_TRUE(ReadDisk(folder, levelName).roundKept) << "the roll is kept";
+            }
+            ASSERT_EQ(LevelOf(game).Moves.Value(), 1);
+
+            PressKey(game, Engine::Key::Escape, 1.f);
+            auto* pause = game.Entity<Quillmoor::UI::UIPPause>();
+            ASSERT_TRUE(pause && pause->IsOpen.Value());
+            auto* menuButton =
+                Testing::GameHost::Find<Engine::Button>(pause->GetSceneObject(), "SafeArea/Card/MenuButton");
+            ASSERT_NE(menuButton, nullptr);
+            game.Tap(*menuButton);
+            EXPECT_FALSE(ReadDisk(folder, levelName).roundKept) << "given up at the press";
+            game.Wait(3.f);
+            ASSERT_TRUE(game.Entity<Quillmoor::UI::UIWMain>()->IsOpen.Value());
+            EXPECT_EQ(LevelOf(game).Moves.Value(), 0) << "the level behind the menu is reloaded afresh";
+            EXPECT_FALSE(ReadDisk(folder, levelName).roundKept) << "nothing on the way to the menu kept it again";
+            if (c.quit) {
+                game.Quit();
+            }
+        }
+        Testing::GameHost game(folder.Path());
+        EXPECT_TRUE(game.Entity<Quillmoor::UI::UIWMain>()->IsOpen.Value());
+        EXPECT_EQ(LevelOf(game).Moves.Value(), 0);
+        EXPECT_EQ(RoundResume::Board(LevelOf(game)), fresh) << "the left round does not come back";
+        EXPECT_EQ(game.Manager<MData>()->RoundInProgress(), "");
+        EXPECT_EQ(ReadDisk(folder, levelName), (OnDisk{2, 0, false, false}));
+
+        PressPlay(game);
+        EXPECT_EQ(LevelOf(game).Moves.Value(), 0) << "the round starts with no rolls";
+        game.PlaySolutionStartOnScreen(1);
+        EXPECT_TRUE(ReadDisk(folder, levelName).roundKept) << "the new round is kept as any is";
+    }
 }
 
 TEST(RoundResumeGameTest, AKeptRoundThatNoLongerFitsIsDroppedWithOneWarning) {
