@@ -32,8 +32,9 @@ public:
     /// Beside the table above, the round in progress: a text (see RoundRecord) naming the level
     /// on the board, its rolls and how the round stands, so a game killed mid-level comes back to
     /// that board. Written after every change of the board and saved at once; deleted when the
-    /// round ends, and at start-up when it names another level than the one loaded or does not
-    /// fit it. Its deletion at a round's end is saved with the round's outcome.
+    /// round ends, when it is left for the menu (saved at once), and at start-up when it names
+    /// another level than the one loaded or does not fit it. Its deletion at a round's end is
+    /// saved with the round's outcome.
     static constexpr const char* ROUND_IN_PROGRESS_KEY = "RoundInProgress";
     /// Beside the table above, a mark on the round in progress: its text as it stood when the
     /// round was won and the win reported. Written and saved at once at the win, ahead of the
