@@ -366,6 +366,12 @@ TEST_F(EntitiesArchetypeTest, MembersLeaveWithSwapRemoval) {
     ASSERT_EQ(archetype.SuitableEntities().Count(), 2);
     EXPECT_EQ(archetype.SuitableEntities()[0], entities[2]);
     EXPECT_EQ(archetype.SuitableEntities()[1], entities[1]);
+    // The moved member leaves from the slot it was moved to: its place was kept up to date.
+    entities[2]->GetSceneObject().SetActive(false);
+    ASSERT_EQ(archetype.SuitableEntities().Count(), 1);
+    EXPECT_EQ(archetype.SuitableEntities()[0], entities[1]);
+    EXPECT_FALSE(archetype.Contains(*entities[2]));
+    EXPECT_TRUE(archetype.Contains(*entities[1]));
 }
 
 } // namespace

@@ -178,6 +178,9 @@ TEST_F(EntityComponentTest, ComponentsOutliveTheirDestroyedEntity) {
     component->Disable();
     component->Enable();
     EXPECT_EQ(CA::GetAllComponents().Count(), 1);
+    Engine::Object::Destroy(component);
+    host.Step();
+    EXPECT_EQ(CA::GetAllComponents().Count(), 0);
 }
 
 TEST_F(EntityComponentTest, AfterQuitComponentsOnlyUpdateThemselves) {
