@@ -376,7 +376,7 @@ void BM_DrawUiOf40Elements(benchmark::State& state) {
         Engine::UiFrame& ui = runtime.Module<Engine::UiFrame>();
         ui.Rebuild(runtime);
         list.Build(ui);
-        pass.Draw(list, target, labels);
+        pass.Draw(list, target, labels, WINDOW_SIZE);
         labels.EndFrame();
         glFinish();
     };

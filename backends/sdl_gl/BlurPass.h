@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
@@ -27,13 +28,11 @@ public:
     BlurPass(const BlurPass&) = delete;
     BlurPass& operator=(const BlurPass&) = delete;
 
-    /// Blurs the target's current frame by `radius` pixels (three standard deviations of the
-    /// Gaussian) and binds the target again for drawing; returns the blurred texture (a fraction
-    /// of the target's size, linear filtering), valid until the next call.
-    GLuint Blur(const RenderTarget& target, float radius);
-    /// Blurs `source`, a texture of `size` pixels, by `radius` of those pixels into the same
-    /// texture Blur returns, leaving the framebuffer binding to the caller.
-    GLuint BlurTexture(GLuint source, glm::ivec2 size, float radius);
+    /// Blurs the frame in the lower left `area` pixels of the target (all of it, or a smaller
+    /// frame drawn there) by `radius` of that frame's pixels (three standard deviations of the
+    /// Gaussian) and binds the target again for drawing; returns the blurred texture (a
+    /// fraction of the frame's size, linear filtering), valid until the next call.
+    GLuint Blur(const RenderTarget& target, glm::ivec2 area, float radius);
 
 private:
     struct Layer {
@@ -51,6 +50,11 @@ private:
     static int ShrinkFor(float sigma);
     /// The taps of a Gaussian of `sigma` texels.
     static Kernel KernelFor(float sigma);
+    /// Box-filters the frame in the lower left `area` pixels of `source`, a texture of `size`
+    /// pixels, into `_ping`.
+    void Shrink(GLuint source, glm::ivec2 size, glm::ivec2 area);
+    /// The Gaussian pass's program for kernels of `pairs` tap pairs, compiled on first use.
+    ShaderProgram& GaussFor(int pairs);
     static void MakeLayer(Layer& layer, glm::ivec2 size);
     /// Makes the layers for frames of `size` shrunk `shrink` times.
     void Resize(glm::ivec2 size, int shrink);
@@ -58,7 +62,7 @@ private:
     void Pass(GLuint from, const Layer& to, glm::vec2 step, const Kernel& kernel);
 
     ShaderProgram _shrink;
-    ShaderProgram _gauss;
+    std::array<std::unique_ptr<ShaderProgram>, MAX_PAIRS + 1> _gauss; // by the pairs they read
     FullScreenTriangle _triangle;
     glm::ivec2 _size{0};  // of the frames the layers are made for
     glm::ivec2 _small{0}; // of the layers
