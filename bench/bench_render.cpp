@@ -276,8 +276,8 @@ void RenderLevel10(benchmark::State& state, glm::ivec2 size, bool underMenuBlur,
     }
     Backends::SdlGl::Renderer renderer(std::move(surface.font));
     state.SetLabel(renderer.Antialiasing().Describe());
-    Engine::Screen::SetSize(size.x, size.y);
     Engine::Host host(Engine::Time::FIXED_DELTA_TIME);
+    Engine::Screen::SetSize(size.x, size.y); // after the runtime's start, which resets it
     Quillmoor::AppCore::ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS);
     Quillmoor::AppCore::GameplaySession session(host);
     std::string error;

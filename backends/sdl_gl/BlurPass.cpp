@@ -63,8 +63,7 @@ BlurPass::BlurPass() : _shrink(FullScreenTriangle::VERTEX_SOURCE, SHRINK_SOURCE)
 
 BlurPass::~BlurPass() {
     Release();
-    glDeleteFramebuffers(1, &_grab.framebuffer);
-    glDeleteTextures(1, &_grab.texture);
+    DropLayer(_grab);
 }
 
 int BlurPass::ShrinkFor(float sigma) {
@@ -111,6 +110,12 @@ void BlurPass::MakeLayer(Layer& layer, glm::ivec2 size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.texture, 0);
 }
 
+void BlurPass::DropLayer(Layer& layer) {
+    glDeleteFramebuffers(1, &layer.framebuffer);
+    glDeleteTextures(1, &layer.texture);
+    layer = Layer{};
+}
+
 void BlurPass::Resize(glm::ivec2 size, int shrink) {
     Release();
     _size = size;
@@ -121,11 +126,8 @@ void BlurPass::Resize(glm::ivec2 size, int shrink) {
 }
 
 void BlurPass::Release() {
-    for (Layer* layer : {&_ping, &_pong}) {
-        glDeleteFramebuffers(1, &layer->framebuffer);
-        glDeleteTextures(1, &layer->texture);
-        *layer = Layer{};
-    }
+    DropLayer(_ping);
+    DropLayer(_pong);
     _size = _small = {0, 0};
     _factor = 0;
 }
@@ -136,8 +138,7 @@ GLuint BlurPass::Blur(const RenderTarget& target, glm::ivec2 area, float radius)
     // A single-sampled frame is a texture already; a multisampled one is resolved into a copy.
     if (source == 0) {
         if (size != _grabSize) {
-            glDeleteFramebuffers(1, &_grab.framebuffer);
-            glDeleteTextures(1, &_grab.texture);
+            DropLayer(_grab);
             MakeLayer(_grab, size);
             _grabSize = size;
         }

@@ -56,6 +56,7 @@ private:
     /// The Gaussian pass's program for kernels of `pairs` tap pairs, compiled on first use.
     ShaderProgram& GaussFor(int pairs);
     static void MakeLayer(Layer& layer, glm::ivec2 size);
+    static void DropLayer(Layer& layer);
     /// Makes the layers for frames of `size` shrunk `shrink` times.
     void Resize(glm::ivec2 size, int shrink);
     void Release();

@@ -23,7 +23,7 @@ void Renderer::Render(Engine::Runtime& runtime, glm::ivec2 size) {
     // Nothing behind a blur over the whole frame shows unblurred, so that world is drawn at half
     // the size, in the frame's lower left quarter, and the frame is the UI's alone, which
     // smooths its own edges.
-    const bool covered = UiPass::CoveringBlur(_uiList, size) > 0.f;
+    const bool covered = UiPass::OpensWithCoveringBlur(_uiList, size);
     const glm::ivec2 world = covered ? glm::max(size / 2, glm::ivec2(1)) : size;
     _target.Begin(size);
     glViewport(0, 0, world.x, world.y);

@@ -95,18 +95,19 @@ UiPass::~UiPass() {
     glDeleteBuffers(1, &_vertexBuffer);
 }
 
-float UiPass::CoveringBlur(const Engine::UiDrawList& list, glm::ivec2 size) {
+bool UiPass::OpensWithCoveringBlur(const Engine::UiDrawList& list, glm::ivec2 size) {
     // A Gaussian of at least two pixels' deviation at half size hides that size's steps.
     constexpr float MIN_RADIUS = 12.f;
     constexpr float EDGE = 0.5f; // of a pixel: a rect this close to the frame's edge reaches it
     if (list.Commands().empty()) {
-        return 0.f;
+        return false;
     }
     const Engine::UiDrawCommand& first = list.Commands().front();
-    const bool covers = first.visible.Min().x <= EDGE && first.visible.Min().y <= EDGE &&
-                        first.visible.Max().x >= float(size.x) - EDGE && first.visible.Max().y >= float(size.y) - EDGE;
-    const bool blurs = first.kind == Engine::UiDrawCommand::Kind::Blur && first.amount >= MIN_RADIUS;
-    return covers && blurs && first.radius <= 0.f ? first.amount : 0.f;
+    const glm::vec2 min = first.visible.Min();
+    const glm::vec2 max = first.visible.Max();
+    const bool covers = min.x <= EDGE && min.y <= EDGE && max.x >= float(size.x) - EDGE &&
+                        max.y >= float(size.y) - EDGE && first.radius <= 0.f;
+    return covers && first.kind == Engine::UiDrawCommand::Kind::Blur && first.amount >= MIN_RADIUS;
 }
 
 void UiPass::Draw(const Engine::UiDrawList& list, const RenderTarget& target, LabelPass& labels, glm::ivec2 behind) {

@@ -29,13 +29,13 @@ public:
     UiPass(const UiPass&) = delete;
     UiPass& operator=(const UiPass&) = delete;
 
-    /// The strength of the blur `list` opens with, when that blur covers the whole frame of
-    /// `size` squarely and is wide enough for a frame of half the size to blur as well; 0
-    /// otherwise. Nothing behind such a blur shows unblurred, so the renderer draws it smaller.
-    static float CoveringBlur(const Engine::UiDrawList& list, glm::ivec2 size);
+    /// Whether `list` opens with a blur that covers the whole frame of `size` squarely and is
+    /// wide enough for a frame of half the size to blur as well. Nothing behind such a blur
+    /// shows unblurred, so the renderer draws that at half size.
+    static bool OpensWithCoveringBlur(const Engine::UiDrawList& list, glm::ivec2 size);
 
     /// Draws `list` into `target`, over the frame drawn so far. That frame fills the lower left
-    /// `behind` pixels of the target: all of it, or less behind a covering blur (CoveringBlur).
+    /// `behind` pixels of the target: all of it, or less behind a covering blur (OpensWithCoveringBlur).
     void Draw(const Engine::UiDrawList& list, const RenderTarget& target, LabelPass& labels, glm::ivec2 behind);
 
 private:
