@@ -2,7 +2,8 @@
 // the antialiasing the GL renderer gets, alone and with a 40-element UI over it; at the
 // portrait reference size 1080 x 1920 with the edge filter and with 4x multisampling, to show
 // what each costs on this renderer, and the same two pass by pass; a shipped level (10) on the
-// gameplay scene without input; and the UI pass on its own. Each row reports ns_per_frame,
+// gameplay scene without input, at 540 x 960, and at 1080 x 1920 whole and pass by pass, bare and
+// under the main menu's full-screen blur; and the UI pass on its own. Each row reports ns_per_frame,
 // allocs_per_frame, the CPU time of every thread of the process per frame (cpu_ms_per_frame: a
 // software rasteriser draws on several, and the figure holds up on a busy machine where wall
 // time does not) and the process's resident memory afterwards (rss_mb: what the process holds
@@ -24,17 +25,25 @@
 
 #include "engine/core/FrameStats.h"
 #include "engine/core/ManualClock.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/render/Antialiasing.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiFrame.h"
+#include "engine/ui/UiMaterials.h"
 
 #include "game/app_core/ConfigAssets.h"
 #include "game/app_core/GameplaySession.h"
 #include "game/data_containers/LevelFile.h"
+#include "game/ui/templates/UIStyle.h"
 
 #include "backends/sdl_gl/Renderer.h"
 #include "backends/sdl_gl/UiPass.h"
@@ -244,8 +253,23 @@ void BM_RenderShowcasePasses1080x1920Msaa4(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderShowcasePasses1080x1920Msaa4)->Unit(benchmark::kMillisecond);
 
-// Level 10 on the gameplay scene, loaded and settled, drawn frame after frame with no input.
-void BM_RenderLevel10Frame(benchmark::State& state) {
+/// Covers the screen with the main menu's glass: the frame behind it blurred as much as the menu
+/// blurs it and tinted with the menu's tint.
+void AddMenuBlur() {
+    Engine::SceneObject* canvas = Engine::SceneObject::CreateUI("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    canvas->AddComponent<Engine::CanvasScaler>();
+    Engine::SceneObject* glass = Engine::SceneObject::CreateUI("Glass", canvas);
+    glass->GetRectTransform()->StretchToParent();
+    auto* image = glass->AddComponent<Engine::Image>();
+    image->SetMaterial(Engine::UiMaterials::Blur(Quillmoor::UI::Templates::UIStyle::BLUR_SIZE));
+    image->SetColor(Quillmoor::UI::Templates::UIStyle::BLUR_TINT);
+}
+
+/// Level 10 on the gameplay scene, loaded and settled, drawn at `size` frame after frame with no
+/// input, under the main menu's blur when `underMenuBlur`; timed whole, or pass by pass (and
+/// shown on the window) when `passByPass`.
+void RenderLevel10(benchmark::State& state, glm::ivec2 size, bool underMenuBlur, bool passByPass) {
     Surface surface;
     if (!surface.Open(state)) {
         return;
@@ -253,6 +277,7 @@ void BM_RenderLevel10Frame(benchmark::State& state) {
     Backends::SdlGl::Renderer renderer(std::move(surface.font));
     state.SetLabel(renderer.Antialiasing().Describe());
     Engine::Host host(Engine::Time::FIXED_DELTA_TIME);
+    Engine::Screen::SetSize(size.x, size.y); // after the runtime's start, which resets it
     Quillmoor::AppCore::ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS);
     Quillmoor::AppCore::GameplaySession session(host);
     std::string error;
@@ -262,13 +287,31 @@ void BM_RenderLevel10Frame(benchmark::State& state) {
         state.SkipWithError(("level 10 did not load: " + error).c_str());
         return;
     }
+    if (underMenuBlur) {
+        AddMenuBlur();
+    }
+    std::optional<PassClock> passes;
+    if (passByPass) {
+        passes.emplace(renderer);
+    }
     auto frame = [&] {
+        if (passes) {
+            passes->Start();
+        }
         host.Step();
-        renderer.Render(host.Runtime(), WINDOW_SIZE);
-        renderer.Finish();
+        renderer.Render(host.Runtime(), size);
+        if (passes) {
+            surface.window->Present(renderer.Target());
+            passes->Mark("present");
+        } else {
+            renderer.Finish();
+        }
     };
     for (int i = 0; i < 16; ++i) {
         frame(); // meshes, target and list capacities
+    }
+    if (passes) {
+        passes->Clear();
     }
     uint64_t frames = 0;
     const FrameMeter meter;
@@ -276,9 +319,38 @@ void BM_RenderLevel10Frame(benchmark::State& state) {
         frame();
         ++frames;
     }
-    meter.Report(state, frames);
+    if (passes) {
+        passes->Report(state, frames);
+    } else {
+        meter.Report(state, frames);
+    }
+}
+
+void BM_RenderLevel10Frame(benchmark::State& state) {
+    RenderLevel10(state, WINDOW_SIZE, false, false);
 }
 BENCHMARK(BM_RenderLevel10Frame)->Unit(benchmark::kMillisecond);
+
+void BM_RenderLevel10Frame1080x1920(benchmark::State& state) {
+    RenderLevel10(state, REFERENCE_SIZE, false, false);
+}
+BENCHMARK(BM_RenderLevel10Frame1080x1920)->Unit(benchmark::kMillisecond);
+
+void BM_RenderLevel10Passes1080x1920(benchmark::State& state) {
+    RenderLevel10(state, REFERENCE_SIZE, false, true);
+}
+BENCHMARK(BM_RenderLevel10Passes1080x1920)->Unit(benchmark::kMillisecond);
+
+// What the main menu costs over the level: the same frame under the menu's full-screen blur.
+void BM_RenderLevel10UnderMenuBlur1080x1920(benchmark::State& state) {
+    RenderLevel10(state, REFERENCE_SIZE, true, false);
+}
+BENCHMARK(BM_RenderLevel10UnderMenuBlur1080x1920)->Unit(benchmark::kMillisecond);
+
+void BM_RenderLevel10PassesUnderMenuBlur1080x1920(benchmark::State& state) {
+    RenderLevel10(state, REFERENCE_SIZE, true, true);
+}
+BENCHMARK(BM_RenderLevel10PassesUnderMenuBlur1080x1920)->Unit(benchmark::kMillisecond);
 
 // The UI's own share of a frame: the 40-element UI hit-tested by a hovering pointer, stepped,
 // and drawn by the UI pass alone into a cleared target.
@@ -304,7 +376,7 @@ void BM_DrawUiOf40Elements(benchmark::State& state) {
         Engine::UiFrame& ui = runtime.Module<Engine::UiFrame>();
         ui.Rebuild(runtime);
         list.Build(ui);
-        pass.Draw(list, target, labels);
+        pass.Draw(list, target, labels, WINDOW_SIZE);
         labels.EndFrame();
         glFinish();
     };

@@ -35,6 +35,10 @@ void RenderTarget::Begin(glm::ivec2 size) {
         Release();
         Create(size);
     }
+    Bind();
+}
+
+void RenderTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _drawFramebuffer);
     glViewport(0, 0, _size.x, _size.y);
 }

@@ -22,6 +22,8 @@ public:
 
     /// Binds the drawing framebuffer, (re)creating it at `size`.
     void Begin(glm::ivec2 size);
+    /// Binds the drawing framebuffer again, at its size, after passes that drew elsewhere.
+    void Bind() const;
     /// Resolves the samples into the plain colour buffer (a plain copy when single-sampled).
     void Resolve();
     /// Copies the resolved frame onto the window's framebuffer.

@@ -16,8 +16,38 @@ Renderer::Renderer(std::unique_ptr<FontAtlas> font, Engine::Antialiasing antiali
     : _antialiasing(antialiasing), _target(antialiasing.samples), _labels(std::move(font)) {}
 
 void Renderer::Render(Engine::Runtime& runtime, glm::ivec2 size) {
-    _target.Begin(size);
     _frame.Refill(runtime);
+    Engine::UiFrame& ui = runtime.Module<Engine::UiFrame>();
+    ui.Rebuild(runtime);
+    _uiList.Build(ui);
+    // Nothing behind a blur over the whole frame shows unblurred, so that world is drawn at half
+    // the size, in the frame's lower left quarter, and the frame is the UI's alone, which
+    // smooths its own edges.
+    const bool covered = UiPass::OpensWithCoveringBlur(_uiList, size);
+    const glm::ivec2 world = covered ? glm::max(size / 2, glm::ivec2(1)) : size;
+    _target.Begin(size);
+    glViewport(0, 0, world.x, world.y);
+    glScissor(0, 0, world.x, world.y);
+    glEnable(GL_SCISSOR_TEST); // the clears too
+    DrawWorld(runtime, size);
+    glDisable(GL_SCISSOR_TEST);
+    _target.Bind();
+    _ui.Draw(_uiList, _target, _labels, world);
+    _labels.EndFrame();
+    PassDone("ui");
+    if (_overlay) {
+        _overlay(size);
+    }
+    PassDone("overlay");
+    if (_antialiasing.method == Engine::Antialiasing::Method::EdgeFilter && !covered) {
+        _fxaa.Apply(_target);
+    } else {
+        _target.Resolve();
+    }
+    PassDone("resolve");
+}
+
+void Renderer::DrawWorld(Engine::Runtime& runtime, glm::ivec2 size) {
     const Engine::FrameScene& scene = _frame;
     if (const auto camera = Engine::CameraView::OfMainCamera()) {
         _sky.Clear(*camera);
@@ -38,22 +68,6 @@ void Renderer::Render(Engine::Runtime& runtime, glm::ivec2 size) {
     }
     _labels.Draw(scene, size);
     PassDone("labels");
-    Engine::UiFrame& ui = runtime.Module<Engine::UiFrame>();
-    ui.Rebuild(runtime);
-    _uiList.Build(ui);
-    _ui.Draw(_uiList, _target, _labels);
-    _labels.EndFrame();
-    PassDone("ui");
-    if (_overlay) {
-        _overlay(size);
-    }
-    PassDone("overlay");
-    if (_antialiasing.method == Engine::Antialiasing::Method::EdgeFilter) {
-        _fxaa.Apply(_target);
-    } else {
-        _target.Resolve();
-    }
-    PassDone("resolve");
 }
 
 void Renderer::Finish() const {

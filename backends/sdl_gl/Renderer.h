@@ -2,7 +2,9 @@
 // the sky (or the main camera's clear colour) behind them, transparent mesh renderers, sprite
 // renderers, particles, labels outside canvases, then the canvases, into an offscreen target that
 // the window shows and screenshots read, smoothed by multisampling or by an edge filter as the GL
-// renderer suits. Needs a current OpenGL 3.3 core context.
+// renderer suits. Behind a blur that covers the whole frame, such as the main menu's, the world
+// is drawn at half the size and no edge filter runs: nothing of it shows unblurred. Needs a
+// current OpenGL 3.3 core context.
 #pragma once
 
 #include <functional>
@@ -52,6 +54,9 @@ public:
     static Engine::Antialiasing AntialiasingForContext();
 
 private:
+    /// The scene's passes and the labels outside canvases, into the bound target's viewport;
+    /// `size` is the frame's, whatever the viewport's.
+    void DrawWorld(Engine::Runtime& runtime, glm::ivec2 size);
     void PassDone(const char* name) const {
         if (_probe) {
             _probe(name);

@@ -95,7 +95,22 @@ UiPass::~UiPass() {
     glDeleteBuffers(1, &_vertexBuffer);
 }
 
-void UiPass::Draw(const Engine::UiDrawList& list, const RenderTarget& target, LabelPass& labels) {
+bool UiPass::OpensWithCoveringBlur(const Engine::UiDrawList& list, glm::ivec2 size) {
+    // A Gaussian of at least two pixels' deviation at half size hides that size's steps.
+    constexpr float MIN_RADIUS = 12.f;
+    constexpr float EDGE = 0.5f; // of a pixel: a rect this close to the frame's edge reaches it
+    if (list.Commands().empty()) {
+        return false;
+    }
+    const Engine::UiDrawCommand& first = list.Commands().front();
+    const glm::vec2 min = first.visible.Min();
+    const glm::vec2 max = first.visible.Max();
+    const bool covers = min.x <= EDGE && min.y <= EDGE && max.x >= float(size.x) - EDGE &&
+                        max.y >= float(size.y) - EDGE && first.radius <= 0.f;
+    return covers && first.kind == Engine::UiDrawCommand::Kind::Blur && first.amount >= MIN_RADIUS;
+}
+
+void UiPass::Draw(const Engine::UiDrawList& list, const RenderTarget& target, LabelPass& labels, glm::ivec2 behind) {
     const glm::ivec2 size = target.Size();
     _vertices.clear();
     _labels.clear();
@@ -111,7 +126,9 @@ void UiPass::Draw(const Engine::UiDrawList& list, const RenderTarget& target, La
         Mode mode = command.kind == Kind::Transition ? TRANSITION : PLAIN;
         if (command.kind == Kind::Blur) {
             FlushShapes(size);
-            texture = _blur.Blur(target, command.amount);
+            // The first blur may read a smaller frame, and blurs it in that frame's pixels.
+            texture = _blur.Blur(target, behind, command.amount * float(behind.y) / float(size.y));
+            behind = size;
             mode = BLURRED;
         } else if (command.sprite) {
             texture = TextureOf(*command.sprite);

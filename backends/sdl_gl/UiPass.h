@@ -1,7 +1,7 @@
 // Draws the UI's draw commands over the 3D scene, in order: rounded rectangles with
 // anti-aliased edges (a signed distance to the rounded box per pixel), clipped to their visible
-// part and optionally sprite-textured; labels through the label pass; blurs of the frame behind;
-// the radial-wipe transition. Consecutive shapes with the same texture go out in one draw call.
+// part and optionally sprite-textured; labels through the label pass; blurs of the frame behind
+// (BlurPass); the radial-wipe transition. Consecutive shapes with the same texture go out in one draw call.
 #pragma once
 
 #include <memory>
@@ -29,7 +29,14 @@ public:
     UiPass(const UiPass&) = delete;
     UiPass& operator=(const UiPass&) = delete;
 
-    void Draw(const Engine::UiDrawList& list, const RenderTarget& target, LabelPass& labels);
+    /// Whether `list` opens with a blur that covers the whole frame of `size` squarely and is
+    /// wide enough for a frame of half the size to blur as well. Nothing behind such a blur
+    /// shows unblurred, so the renderer draws that at half size.
+    static bool OpensWithCoveringBlur(const Engine::UiDrawList& list, glm::ivec2 size);
+
+    /// Draws `list` into `target`, over the frame drawn so far. That frame fills the lower left
+    /// `behind` pixels of the target: all of it, or less behind a covering blur (OpensWithCoveringBlur).
+    void Draw(const Engine::UiDrawList& list, const RenderTarget& target, LabelPass& labels, glm::ivec2 behind);
 
 private:
     enum Mode { PLAIN = 0, TEXTURED = 1, BLURRED = 2, TRANSITION = 3 };

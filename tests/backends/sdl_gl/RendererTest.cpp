@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -213,30 +215,91 @@ TEST_F(RendererTest, TheEdgeFilterSoftensEdgesAndKeepsFlatAreas) {
     EXPECT_GT(blendedFiltered, 100) << "the filter blends along the quad's four slanted sides";
 }
 
-// A blurred image over the whole screen shows the frame behind it softened, whether the frame is
+// A blur image, over the whole frame or over most of it, shows the frame behind it as a
+// Gaussian of a third of the blur's size would: the white corner of a black frame stays flat
+// white and black away from its edges, and each edge becomes a smooth ramp of the Gaussian's
+// width centred where the edge was drawn, along the frame and up it alike; whether the frame is
 // multisampled (and resolved into a copy for the blur) or single-sampled (read as it is).
-TEST_F(RendererTest, ABlurImageShowsTheFrameBehindItBlurred) {
+struct BlurCase {
+    const char* what;
+    float inset; // pixels of the frame the blur image leaves uncovered on every side
+};
+
+void PrintTo(const BlurCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class RendererBlurTest : public RendererTest, public ::testing::WithParamInterface<BlurCase> {
+protected:
+    /// The red channel at `x` pixels from the left and `y` from the bottom.
+    static int RedAt(const Engine::RgbaImage& image, int x, int y) {
+        return image.pixels[(size_t(image.height - 1 - y) * size_t(image.width) + size_t(x)) * 4];
+    }
+};
+
+TEST_P(RendererBlurTest, ABlurImageShowsTheFrameBehindItBlurredInPlace) {
+    const BlurCase& c = GetParam();
+    constexpr float BLUR = 24.f;
+    constexpr float SIGMA = BLUR / 3.f;
     _camera->clearColor = Color{0.f, 0.f, 0.f};
-    AddQuad({-1.5f, 0.f, 0.f}, 3.f, MaterialOf(Engine::SurfaceStyle::UNLIT_SHADER, Color::White()));
+    // White over everything below and left of the world's origin (as the camera sees it).
+    AddQuad({-5.f, -5.f, 0.f}, 10.f, MaterialOf(Engine::SurfaceStyle::UNLIT_SHADER, Color::White()));
     SceneObject* canvas = SceneObject::CreateUI("Canvas");
     canvas->AddComponent<Engine::Canvas>();
     SceneObject* glass = SceneObject::CreateUI("Glass", canvas);
     glass->GetRectTransform()->StretchToParent();
+    glass->GetRectTransform()->SetOffsetMin(glm::vec2(c.inset));
+    glass->GetRectTransform()->SetOffsetMax(glm::vec2(-c.inset));
     auto* glassImage = glass->AddComponent<Engine::Image>();
-    glassImage->SetMaterial(Engine::UiMaterials::Blur(24.f));
+    glassImage->SetMaterial(Engine::UiMaterials::Blur(BLUR));
     glassImage->SetColor(Color{1.f, 1.f, 1.f, 0.f});
+
+    // Where the corner's edges are on screen (pixels from the left and the bottom) and which way
+    // the white lies from them.
+    const glm::vec3 corner = _camera->WorldToScreenPoint({0.f, 0.f, 0.f});
+    const glm::vec3 inside = _camera->WorldToScreenPoint({-1.f, -1.f, 0.f});
+    const glm::vec2 into(inside.x > corner.x ? 1.f : -1.f, inside.y > corner.y ? 1.f : -1.f);
+    // 30 pixels (nearly four standard deviations) into the white past the other edge.
+    const int row = int(corner.y + into.y * 30.f);
+    const int column = int(corner.x + into.x * 30.f);
+    const int first = int(c.inset) + 1;
+    const int last = FRAME.x - 2 - int(c.inset);
+    // A Gaussian-blurred step: the share of white at `depth` pixels into the white side.
+    auto expected = [](float depth) { return 255.f * 0.5f * std::erfc(-depth / (SIGMA * std::sqrt(2.f))); };
+
     for (const Antialiasing antialiasing : {Antialiasing::EdgeFiltered(), Antialiasing::Multisampled(4)}) {
         SCOPED_TRACE(antialiasing.Describe());
         const Engine::RgbaImage image = Draw(antialiasing);
-        EXPECT_GT(At(image, {-2.5f, 0.f, 0.f}).r, 200) << "inside the white quad";
-        EXPECT_LT(At(image, {2.5f, 0.f, 0.f}).r, 40) << "far from it";
-        int between = 0;
-        const uint8_t* row = image.pixels.data() + size_t(FRAME.y / 2) * size_t(FRAME.x) * 4;
-        for (int x = 0; x < FRAME.x; ++x) {
-            between += row[x * 4] > 30 && row[x * 4] < 225;
+        for (const bool alongRow : {true, false}) {
+            SCOPED_TRACE(alongRow ? "across the upright edge" : "across the level edge");
+            float worst = 0.f;
+            int worstAt = 0;
+            int ramp = 0;
+            int steepest = 0;
+            for (int i = first; i <= last; ++i) {
+                const int red = alongRow ? RedAt(image, i, row) : RedAt(image, column, i);
+                const int next = alongRow ? RedAt(image, i + 1, row) : RedAt(image, column, i + 1);
+                const float depth = (float(i) + 0.5f - (alongRow ? corner.x : corner.y)) * (alongRow ? into.x : into.y);
+                if (std::abs(float(red) - expected(depth)) > worst) {
+                    worst = std::abs(float(red) - expected(depth));
+                    worstAt = i;
+                }
+                ramp += red > 25 && red < 230;
+                steepest = std::max(steepest, std::abs(next - red));
+                if (std::abs(depth) > 3.5f * SIGMA) {
+                    EXPECT_NEAR(red, depth > 0.f ? 255 : 0, 1)
+                        << "flat " << (depth > 0.f ? "white" : "black") << " at " << i;
+                }
+            }
+            EXPECT_LE(worst, 6.f) << "the blurred edge is off the Gaussian's at pixel " << worstAt;
+            // From a tenth to nine tenths of the way up a Gaussian's step is 2.56 sigma.
+            EXPECT_NEAR(ramp, 2.56f * SIGMA, 4.f) << "pixels on the ramp";
+            EXPECT_LE(steepest, 16) << "the ramp rises smoothly, without steps";
         }
-        EXPECT_GE(between, 8) << "the quad's right side is spread over several pixels";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Blur, RendererBlurTest,
+                         ::testing::Values(BlurCase{"over the whole frame", 0.f}, BlurCase{"inset", 6.f}));
 
 } // namespace
