@@ -358,12 +358,18 @@ def check_hint_shows(tools, url):
     for kind in ("keyDown", "keyUp"):
         tools.call("Input.dispatchKeyEvent", type=kind, code="KeyH", key="h", windowsVirtualKeyCode=72)
         time.sleep(0.1)
-    deadline = time.monotonic() + 10.0
+    return before, wait_for_more_yellow(tools, before, 10.0, "no hint showed after H")
+
+
+def wait_for_more_yellow(tools, before, seconds, failure):
+    """Screenshots until the view is at least a point more yellow than `before` (a selection or a
+    hint showed); its share then, or CheckFailed with `failure` after `seconds`."""
+    deadline = time.monotonic() + seconds
     while (after := yellow_share(screenshot(tools))) < before + 0.01:
         if time.monotonic() > deadline:
-            raise CheckFailed(f"no hint showed after H: {before:.1%} of the view yellow before, {after:.1%} after")
+            raise CheckFailed(f"{failure}: {before:.1%} of the view yellow before, {after:.1%} after")
         time.sleep(0.2)
-    return before, after
+    return after
 
 
 def round_state(tools):
@@ -460,12 +466,7 @@ def check_stick_selects_cube(tools, url):
     tools.evaluate("scriptedPad.axes[0] = 0.9")
     pad_frames(tools, 3)
     tools.evaluate("scriptedPad.axes[0] = 0")
-    deadline = time.monotonic() + 5.0
-    while (after := yellow_share(screenshot(tools))) < before + 0.01:
-        if time.monotonic() > deadline:
-            raise CheckFailed(f"the stick picked no cube: {before:.1%} of the view yellow before, {after:.1%} after")
-        time.sleep(0.2)
-    return before, after
+    return before, wait_for_more_yellow(tools, before, 5.0, "the stick picked no cube")
 
 
 def check_autoplay_wins(tools, url, saved):
