@@ -22,6 +22,8 @@
 #include "game/ui/UIWRoundEnd.h"
 #include "game/utilities/LevelSolver.h"
 
+#include "tests/support/game/KeyPress.h"
+
 namespace Testing {
 
 GameHost::GameHost(const std::filesystem::path& dataDir) {
@@ -95,15 +97,7 @@ bool GameHost::TapPlay() {
 }
 
 void GameHost::PressKey(Engine::Key key, float settle, std::optional<Engine::Key> held) {
-    if (held) {
-        _host.Host().KeyDown(*held);
-    }
-    _host.Host().KeyDown(key);
-    _host.Step();
-    _host.Host().KeyUp(key);
-    if (held) {
-        _host.Host().KeyUp(*held);
-    }
+    KeyPress::Make(_host, key, held);
     Wait(settle);
 }
 
