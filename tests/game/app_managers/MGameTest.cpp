@@ -9,28 +9,22 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Keyboard.h"
-#include "engine/ui/Label.h"
-
 #include "game/Events.h"
 #include "game/app_core/AppParameters.h"
-#include "game/app_core/AutoPlayer.h"
 #include "game/app_managers/MConfig.h"
-#include "game/app_managers/MData.h"
 #include "game/app_managers/MGame.h"
 #include "game/app_managers/MWorld.h"
 #include "game/ui/UIWGameplay.h"
 #include "game/ui/UIWMain.h"
 #include "game/ui/UIWRoundEnd.h"
 
-#include "tests/support/DevelopmentBuildScope.h"
 #include "tests/support/game/GameHost.h"
+#include "tests/support/game/WholeGameTest.h"
 
 namespace {
 
 using Quillmoor::Events;
 using Quillmoor::AppManagers::MConfig;
-using Quillmoor::AppManagers::MData;
 using Quillmoor::AppManagers::MGame;
 using Quillmoor::AppManagers::MWorld;
 using Quillmoor::UI::UIWGameplay;
@@ -38,20 +32,20 @@ using Quillmoor::UI::UIWMain;
 using Quillmoor::UI::UIWRoundEnd;
 
 constexpr const char* WIN_PART = "SafeArea/Card/WinVariant";
-constexpr const char* CONTINUE = "SafeArea/Card/WinVariant/WithoutAdsWinPart/ContinueButton";
+constexpr const char* CONTINUE = Testing::GameHost::ROUND_END_CONTINUE;
 constexpr const char* NO_THANKS = "SafeArea/Card/WinVariant/WithoutAdsWinPart/NoThanksButton";
 constexpr const char* RESTART = "SafeArea/Card/LoseVariant/RestartButton";
-constexpr const char* REWARD = "SafeArea/Card/WinVariant/WithoutAdsWinPart/Reward/Amount";
-constexpr const char* LEVEL_WON = "SafeArea/Card/WinVariant/Level";
 /// Seconds from the round's end until the round-end window takes a press: the 0.5 s pause, the
 /// 1 s cross-fade and the card's 0.25 s opening, with a margin.
 constexpr float ROUND_END_SHOWN = 2.f;
 
-class MGameTest : public ::testing::Test {
+class MGameTest : public Testing::WholeGameTest {
 protected:
+    // The round shortcuts (Space, Return) are testers' tools that the main scene adds only in a
+    // development build: these tests run as one in every build, the sanitizer's optimised one too.
+    MGameTest() : WholeGameTest(true) {}
     void SetUp() override {
-        data = game.Manager<MData>();
-        ASSERT_NE(data, nullptr);
+        WholeGameTest::SetUp();
         ASSERT_NE(game.Manager<MGame>(), nullptr);
         finished = Events::RoundFinished.Subscribe([this](bool victory) { results.push_back(victory); });
     }
@@ -59,42 +53,20 @@ protected:
     void Launch(int32_t level = 0) {
         data->Level.SetValue(level);
         data->LevelIndicator.SetValue(level);
-        UIWMain* menu = game.Entity<UIWMain>();
-        ASSERT_TRUE(menu && menu->IsOpen.Value()) << "play is tapped in the main menu";
-        game.Tap(*Quillmoor::AppCore::AutoPlayer::FirstLiveButton(menu->GetSceneObject()));
-        game.Wait(2.f);
-        ASSERT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
-    }
-    void Press(Engine::Key key) {
-        Engine::Keyboard::Press(key);
-        game.Host().Step();
-        Engine::Keyboard::Release(key);
+        WholeGameTest::Launch();
     }
     UIWRoundEnd* RoundEnd() { return game.Entity<UIWRoundEnd>(); }
-    Engine::Button& RoundEndButton(const char* path) {
-        auto* button = Testing::GameHost::Find<Engine::Button>(RoundEnd()->GetSceneObject(), path);
-        EXPECT_NE(button, nullptr) << path;
-        return *button;
-    }
-    std::string RoundEndText(const char* path) {
-        return Testing::GameHost::Find<Engine::Label>(RoundEnd()->GetSceneObject(), path)->GetText();
-    }
     int32_t RewardAt(int32_t level) { return game.Manager<MConfig>()->Levels()->GetRoundReward(level); }
 
-    // The round shortcuts (Space, Return) are testers' tools that the main scene adds only in a
-    // development build: these tests run as one in every build, the sanitizer's optimised one too.
-    Testing::DevelopmentBuildScope development{true};
-    Testing::GameHost game;
-    MData* data = nullptr;
     std::vector<bool> results;
     Engine::Disposable finished;
 };
 
 TEST_F(MGameTest, SpaceTwiceEndsTheRoundOnceAsAWinAndReturnAfterwardsDoesNothing) {
     Launch();
-    Press(Engine::Key::Space);
-    Press(Engine::Key::Space);
-    Press(Engine::Key::Enter);
+    game.PressKey(Engine::Key::Space);
+    game.PressKey(Engine::Key::Space);
+    game.PressKey(Engine::Key::Enter);
     game.Wait(1.f);
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(data->Level.Value(), 1);
@@ -103,7 +75,7 @@ TEST_F(MGameTest, SpaceTwiceEndsTheRoundOnceAsAWinAndReturnAfterwardsDoesNothing
 TEST_F(MGameTest, ReturnLosesARoundLaunchedWithTheMenusPlayButton) {
     // The pressed play button stays selected in the hidden menu; it holds no keyboard focus.
     Launch();
-    Press(Engine::Key::Enter);
+    game.PressKey(Engine::Key::Enter);
     game.Wait(1.f);
     EXPECT_EQ(results, std::vector<bool>{false});
 }
@@ -136,17 +108,18 @@ TEST_P(MGameRewardTest, TheRewardFollowsTheProgressBeforeTheRoundAndOnlyAWinPays
     Launch(c.level);
     game.Manager<MGame>()->AdditionalRoundReward.SetValue(c.additional);
     const int32_t moneyBefore = data->Money.Value();
-    Press(c.victory ? Engine::Key::Space : Engine::Key::Enter);
+    game.PressKey(c.victory ? Engine::Key::Space : Engine::Key::Enter);
     game.Wait(ROUND_END_SHOWN);
     ASSERT_TRUE(RoundEnd()->IsOpen.Value());
     EXPECT_EQ(data->Level.Value(), c.levelAfter);
     const int32_t reward = RewardAt(c.level) + c.additional;
     if (c.victory) {
-        EXPECT_EQ(RoundEndText(REWARD), "+" + std::to_string(reward));
-        EXPECT_EQ(RoundEndText(LEVEL_WON), "LEVEL " + std::to_string(c.level + 1)) << "the level just played";
+        EXPECT_EQ(game.RoundEndText(Testing::GameHost::ROUND_END_REWARD), "+" + std::to_string(reward));
+        EXPECT_EQ(game.RoundEndText(Testing::GameHost::ROUND_END_LEVEL), "LEVEL " + std::to_string(c.level + 1))
+            << "the level just played";
     }
     EXPECT_EQ(data->Money.Value(), moneyBefore) << "nothing is paid before a press";
-    game.Tap(RoundEndButton(c.victory ? CONTINUE : RESTART));
+    game.TapOn<UIWRoundEnd>(c.victory ? CONTINUE : RESTART);
     game.Wait(2.f);
     EXPECT_EQ(data->Money.Value(), moneyBefore + (c.victory ? reward : 0));
 }
@@ -158,16 +131,15 @@ INSTANTIATE_TEST_SUITE_P(Rounds, MGameRewardTest,
 TEST_F(MGameTest, TheBonusIsBackToZeroAtTheNextLaunch) {
     Launch();
     game.Manager<MGame>()->AdditionalRoundReward.SetValue(15);
-    Press(Engine::Key::Enter);
+    game.PressKey(Engine::Key::Enter);
     game.Wait(ROUND_END_SHOWN);
-    game.Tap(RoundEndButton(RESTART));
+    game.TapOn<UIWRoundEnd>(RESTART);
     game.Wait(2.f);
     Launch();
     EXPECT_EQ(game.Manager<MGame>()->AdditionalRoundReward.Value(), 0);
 }
 
 TEST_F(MGameTest, RoundStartedComesAfterTheLaunchAndRoundFinishedBeforeTheResult) {
-    MWorld* world = game.Manager<MWorld>();
     game.Manager<MGame>()->AdditionalRoundReward.SetValue(7);
     struct AtStart {
         bool levelLoaded;
@@ -188,7 +160,7 @@ TEST_F(MGameTest, RoundStartedComesAfterTheLaunchAndRoundFinishedBeforeTheResult
         // The bindings are gone before the event: a second condition from a listener ends nothing.
         Events::LoseConditionReached.Execute();
     });
-    Press(Engine::Key::Space);
+    game.PressKey(Engine::Key::Space);
     EXPECT_EQ(levelsAtFinish, std::vector<int32_t>{2}) << "the progress rises after the finish operation";
     EXPECT_EQ(data->Level.Value(), 2);
     game.Wait(ROUND_END_SHOWN);
@@ -198,7 +170,7 @@ TEST_F(MGameTest, RoundStartedComesAfterTheLaunchAndRoundFinishedBeforeTheResult
 
 TEST_F(MGameTest, TheRoundEndWindowComesNoEarlierThanHalfASecondAfterTheRoundFinished) {
     Launch();
-    Press(Engine::Key::Space);
+    game.PressKey(Engine::Key::Space);
     ASSERT_EQ(results.size(), 1u);
     game.Wait(0.45f);
     EXPECT_FALSE(RoundEnd() && RoundEnd()->IsOpen.Value());
@@ -209,33 +181,32 @@ TEST_F(MGameTest, TheRoundEndWindowComesNoEarlierThanHalfASecondAfterTheRoundFin
 TEST_F(MGameTest, ContinueAndNoThanksInQuickSuccessionPayOnce) {
     Launch(2);
     const int32_t moneyBefore = data->Money.Value();
-    Press(Engine::Key::Space);
+    game.PressKey(Engine::Key::Space);
     game.Wait(ROUND_END_SHOWN);
-    game.Tap(RoundEndButton(CONTINUE));
-    game.Tap(RoundEndButton(NO_THANKS));
+    game.TapOn<UIWRoundEnd>(CONTINUE);
+    game.TapOn<UIWRoundEnd>(NO_THANKS);
     game.Wait(2.f);
     EXPECT_EQ(data->Money.Value(), moneyBefore + RewardAt(2));
 }
 
 TEST_F(MGameTest, TheWinShowsNoAdvertisedPartAndTheLossShowsNoWinPart) {
     Launch();
-    Press(Engine::Key::Enter);
+    game.PressKey(Engine::Key::Enter);
     game.Wait(ROUND_END_SHOWN);
-    const Engine::SceneObject& root = RoundEnd()->GetSceneObject();
-    EXPECT_FALSE(Testing::GameHost::Find(root, WIN_PART)->IsActiveSelf());
-    EXPECT_TRUE(Testing::GameHost::Find(root, "SafeArea/Card/LoseVariant")->IsActiveInHierarchy());
-    EXPECT_FALSE(Testing::GameHost::Find(root, "SafeArea/Card/WinVariant/WithAdsWinPart")->IsActiveSelf());
+    EXPECT_FALSE(game.Part<UIWRoundEnd>(WIN_PART).IsActiveSelf());
+    EXPECT_TRUE(game.Part<UIWRoundEnd>("SafeArea/Card/LoseVariant").IsActiveInHierarchy());
+    EXPECT_FALSE(game.Part<UIWRoundEnd>("SafeArea/Card/WinVariant/WithAdsWinPart").IsActiveSelf());
 }
 
 TEST_F(MGameTest, ALossLeavesTheLevelIndicatorAndAWinStepsItOnlyOnceTheWindowHasHidden) {
     Launch(3);
-    Press(Engine::Key::Enter);
+    game.PressKey(Engine::Key::Enter);
     game.Wait(ROUND_END_SHOWN);
-    game.Tap(RoundEndButton(RESTART));
+    game.TapOn<UIWRoundEnd>(RESTART);
     game.Wait(2.f);
     EXPECT_EQ(data->LevelIndicator.Value(), 3);
     Launch(3);
-    Press(Engine::Key::Space);
+    game.PressKey(Engine::Key::Space);
     game.Wait(ROUND_END_SHOWN);
     EXPECT_EQ(data->LevelIndicator.Value(), 3) << "while the window is up";
 }
@@ -265,25 +236,23 @@ protected:
 TEST_P(MGameMenuTest, TheLevelBehindTheMenuDecidesWhatLaunchingAndReturningDo) {
     const MenuCase c = GetParam();
     Quillmoor::AppCore::AppParameters::LoadLevelInMenu = c.levelInMenu;
-    MWorld* world = game.Manager<MWorld>();
     int loads = 0;
     Engine::Disposable onLoad = world->LevelReloading.Subscribe([&loads] { ++loads; });
     float darkest = 0.f;
     const auto watchFade = [&] { darkest = std::max(darkest, game.FadeOverlay()->GetAlpha()); };
     ASSERT_NE(game.FadeOverlay(), nullptr);
 
-    game.Tap(*Quillmoor::AppCore::AutoPlayer::FirstLiveButton(game.Entity<UIWMain>()->GetSceneObject()));
-    game.Wait(2.f, watchFade);
+    game.Launch(2.f, watchFade);
     EXPECT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
     EXPECT_EQ(loads, c.launchFadesAndLoads ? 1 : 0);
     EXPECT_EQ(darkest >= 1.f, c.launchFadesAndLoads) << "darkest " << darkest;
 
-    Press(Engine::Key::Space);
+    game.PressKey(Engine::Key::Space);
     game.Wait(ROUND_END_SHOWN);
     loads = 0;
     darkest = 0.f;
     world->LevelLoaded.SetValue(c.levelAlreadyLoaded);
-    game.Tap(RoundEndButton(CONTINUE));
+    game.TapOn<UIWRoundEnd>(CONTINUE);
     game.Wait(2.f, watchFade);
     EXPECT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
     EXPECT_EQ(loads, c.menuFadesAndLoads ? 1 : 0);
@@ -304,15 +273,13 @@ TEST_F(MGameTest, FiveResetTapsWithinHalfASecondResetOnce) {
     Launch();
     int resets = 0;
     Engine::Disposable onReset = Events::LevelReset.Subscribe([&resets] { ++resets; });
-    auto* reset =
-        Testing::GameHost::Find<Engine::Button>(game.Entity<UIWGameplay>()->GetSceneObject(), "SafeArea/ResetButton");
-    ASSERT_NE(reset, nullptr);
+    const Engine::Button& reset = game.ButtonOf<UIWGameplay>("SafeArea/ResetButton");
     for (int tap = 0; tap < 5; ++tap) {
-        game.Tap(*reset); // two frames of 1/60 s each
+        game.Tap(reset); // two frames of 1/60 s each
     }
     EXPECT_EQ(resets, 1);
     game.Wait(0.5f);
-    game.Tap(*reset);
+    game.Tap(reset);
     EXPECT_EQ(resets, 2);
 }
 

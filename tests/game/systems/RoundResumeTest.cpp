@@ -16,7 +16,6 @@
 #include "engine/services/AnalyticsLog.h"
 
 #include "game/Events.h"
-#include "game/app_core/AutoPlayer.h"
 #include "game/app_core/SolutionPlayback.h"
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
@@ -223,26 +222,8 @@ void StartAtLevelThree(const Testing::TempDirectory& folder) {
     ASSERT_TRUE(store.Save());
 }
 
-void PressPlay(Testing::GameHost& game) {
-    auto* menu = game.Entity<Quillmoor::UI::UIWMain>();
-    ASSERT_TRUE(menu && menu->IsOpen.Value());
-    Engine::Button* play = Quillmoor::AppCore::AutoPlayer::FirstLiveButton(menu->GetSceneObject());
-    ASSERT_NE(play, nullptr);
-    game.Tap(*play);
-    game.Wait(1.5f);
-}
-
-Quillmoor::DataContainers::LevelData& LevelOf(Testing::GameHost& game) {
-    return *game.Manager<MWorld>()->CurrentLevel.Value().Get();
-}
-
-/// Presses and releases `key` over one frame, then lets the game react for `settle` seconds.
-void PressKey(Testing::GameHost& game, Engine::Key key, float settle) {
-    game.Host().Host().KeyDown(key);
-    game.Host().Step();
-    game.Host().Host().KeyUp(key);
-    game.Wait(settle);
-}
+/// Seconds from the tap on play until the round is under way.
+constexpr float LAUNCHED = 1.5f;
 
 TEST(RoundResumeGameTest, AGameKilledMidLevelComesBackWithItsRollsAndPlaysOnAsANewRound) {
     Testing::TempDirectory folder;
@@ -250,25 +231,25 @@ TEST(RoundResumeGameTest, AGameKilledMidLevelComesBackWithItsRollsAndPlaysOnAsAN
     std::string board;
     {
         Testing::GameHost game(folder.Path());
-        PressPlay(game);
+        game.Launch(LAUNCHED);
         game.PlaySolutionStartOnScreen(1);
-        ASSERT_EQ(LevelOf(game).Moves.Value(), 1);
-        board = RoundResume::Board(LevelOf(game));
+        ASSERT_EQ(game.Level().Moves.Value(), 1);
+        board = RoundResume::Board(game.Level());
         // Left without a save of its own: what the store holds is what the rolls wrote.
     }
     Testing::GameHost game(folder.Path());
     EXPECT_TRUE(game.Entity<Quillmoor::UI::UIWMain>()->IsOpen.Value());
-    EXPECT_EQ(LevelOf(game).Moves.Value(), 1) << "the roll is made before the menu shows";
-    EXPECT_EQ(RoundResume::Board(LevelOf(game)), board);
+    EXPECT_EQ(game.Level().Moves.Value(), 1) << "the roll is made before the menu shows";
+    EXPECT_EQ(RoundResume::Board(game.Level()), board);
 
     int started = 0;
     Engine::Disposable counting = Quillmoor::Events::RoundStarted.Subscribe([&started] { ++started; });
-    PressPlay(game);
+    game.Launch(LAUNCHED);
     EXPECT_EQ(started, 1) << "the resumed round starts as any round does";
-    EXPECT_EQ(RoundResume::Board(LevelOf(game)), board) << "the round starts on the board as it was";
+    EXPECT_EQ(RoundResume::Board(game.Level()), board) << "the round starts on the board as it was";
 
-    PressKey(game, Engine::Key::Z, 1.f);
-    EXPECT_EQ(LevelOf(game).Moves.Value(), 0);
+    game.PressKey(Engine::Key::Z, 1.f);
+    EXPECT_EQ(game.Level().Moves.Value(), 0);
     const auto kept = RoundRecord::Parse(game.Manager<MData>()->RoundInProgress());
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->turns.empty()) << "the undo is kept too";
@@ -310,7 +291,7 @@ void StartTheWinningWalk(Testing::GameHost& game, const Quillmoor::Utilities::Le
 /// the board it had.
 std::string PlayToTheWinAndKill(const Testing::TempDirectory& folder, float seconds) {
     Testing::GameHost game(folder.Path());
-    PressPlay(game);
+    game.Launch(LAUNCHED);
     const auto solution = SolutionOnScreen(game);
     if (solution.empty()) {
         return {};
@@ -318,8 +299,8 @@ std::string PlayToTheWinAndKill(const Testing::TempDirectory& folder, float seco
     game.PlaySolutionStartOnScreen(solution.size() - 1);
     StartTheWinningWalk(game, solution.back());
     game.Wait(seconds);
-    EXPECT_EQ(LevelOf(game).Moves.Value(), int32_t(solution.size()));
-    return RoundResume::Board(LevelOf(game));
+    EXPECT_EQ(game.Level().Moves.Value(), int32_t(solution.size()));
+    return RoundResume::Board(game.Level());
     // Killed: no quit sequence, no save of its own.
 }
 
@@ -346,24 +327,24 @@ TEST(RoundResumeGameTest, AGameKilledInItsWinningWalkOrAtTheRoundEndIsWonByPress
         EXPECT_EQ(data.Level.Value(), 2) << c.name;
         EXPECT_EQ(data.Money.Value(), 0) << c.name;
         const int32_t gamesPlayed = data.GamesPlayed.Value();
-        const int32_t moves = LevelOf(game).Moves.Value();
+        const int32_t moves = game.Level().Moves.Value();
         const auto kept = RoundRecord::Parse(data.RoundInProgress());
         ASSERT_TRUE(kept) << c.name;
         EXPECT_TRUE(kept->walking) << c.name;
-        EXPECT_EQ(RoundResume::Board(LevelOf(game)), board) << c.name;
-        const auto& waypoints = LevelOf(game).PlayerWaypoints;
+        EXPECT_EQ(RoundResume::Board(game.Level()), board) << c.name;
+        const auto& waypoints = game.Level().PlayerWaypoints;
         EXPECT_EQ(game.Manager<MWorld>()->Player.Value()->GetTransform().GetPosition(),
                   OnCell(waypoints[size_t(kept->now.waypoint)]->GridPosition.Value()))
             << c.name << ": the character waits where the walk began";
 
         int started = 0;
         Engine::Disposable starts = Quillmoor::Events::RoundStarted.Subscribe([&started] { ++started; });
-        PressPlay(game);
+        game.Launch(LAUNCHED);
         game.Wait(2.f);
         EXPECT_EQ(started, 1) << c.name;
         EXPECT_EQ(data.GamesPlayed.Value(), gamesPlayed + 1) << c.name << ": the resumed round counts as a game";
         EXPECT_EQ(finished, std::vector<bool>{true}) << c.name << ": won without a roll";
-        EXPECT_EQ(LevelOf(game).Moves.Value(), moves) << c.name;
+        EXPECT_EQ(game.Level().Moves.Value(), moves) << c.name;
         auto* roundEnd = game.Entity<Quillmoor::UI::UIWRoundEnd>();
         ASSERT_TRUE(roundEnd && roundEnd->IsOpen.Value()) << c.name;
         EXPECT_EQ(game.RoundEndText(Testing::GameHost::ROUND_END_REWARD), "+" + std::to_string(reward)) << c.name;
@@ -383,10 +364,10 @@ TEST(RoundResumeGameTest, AKillAtAnyMomentOfAWonRoundsEndFindsTheRoundInProgress
     StartAtLevelThree(folder);
     Testing::GameHost game(folder.Path());
     const int32_t reward = game.Manager<Quillmoor::AppManagers::MConfig>()->Levels()->GetRoundReward(2);
-    const std::string levelName = LevelOf(game).Description.name;
+    const std::string levelName = game.Level().Description.name;
     const OnDisk inProgress{2, 0, true, false};
     const OnDisk won{3, reward, false, true};
-    PressPlay(game);
+    game.Launch(LAUNCHED);
     const auto solution = SolutionOnScreen(game);
     ASSERT_FALSE(solution.empty());
     game.PlaySolutionStartOnScreen(solution.size() - 1);
@@ -450,8 +431,8 @@ TEST(RoundResumeGameTest, AWinBroughtBackByKillsOnItsRoundEndIsReportedOnceAndTh
     std::string levelName;
     {
         Testing::GameHost game(folder.Path());
-        levelName = LevelOf(game).Description.name;
-        PressPlay(game);
+        levelName = game.Level().Description.name;
+        game.Launch(LAUNCHED);
         ASSERT_TRUE(game.WinLevelOnScreen());
         game.Wait(3.f);
         ASSERT_TRUE(roundEndShown(game));
@@ -463,7 +444,7 @@ TEST(RoundResumeGameTest, AWinBroughtBackByKillsOnItsRoundEndIsReportedOnceAndTh
         SCOPED_TRACE(press ? "the button pressed" : "killed again");
         finished.clear();
         Testing::GameHost game(folder.Path());
-        PressPlay(game);
+        game.Launch(LAUNCHED);
         game.Wait(2.f);
         EXPECT_EQ(finished, std::vector<bool>{true}) << "the last walk wins the round again";
         ASSERT_TRUE(roundEndShown(game));
@@ -472,7 +453,7 @@ TEST(RoundResumeGameTest, AWinBroughtBackByKillsOnItsRoundEndIsReportedOnceAndTh
             game.Wait(3.f);
             EXPECT_EQ(game.Manager<MData>()->Level.Value(), 3);
             // A later win of another level, from its first roll, is a win of its own.
-            PressPlay(game);
+            game.Launch(LAUNCHED);
             ASSERT_TRUE(game.WinLevelOnScreen());
             game.Wait(3.f);
             ASSERT_TRUE(roundEndShown(game));
@@ -515,33 +496,30 @@ TEST(RoundResumeGameTest, ARoundLeftForTheMenuIsForgottenAtThePressAndTheNextLau
         std::string levelName;
         {
             Testing::GameHost game(folder.Path());
-            fresh = RoundResume::Board(LevelOf(game));
-            levelName = LevelOf(game).Description.name;
-            PressPlay(game);
+            fresh = RoundResume::Board(game.Level());
+            levelName = game.Level().Description.name;
+            game.Launch(LAUNCHED);
             if (c.leftMidRoll) {
                 const auto solution = SolutionOnScreen(game);
                 ASSERT_FALSE(solution.empty());
                 auto playback = Quillmoor::AppCore::SolutionPlayback::Play(Engine::Ref<MWorld>(game.Manager<MWorld>()),
                                                                            {solution[0]});
-                ASSERT_TRUE(game.Host().RunUntil([&game] { return LevelOf(game).Moves.Value() == 1; }, 600));
+                ASSERT_TRUE(game.Host().RunUntil([&game] { return game.Level().Moves.Value() == 1; }, 600));
                 ASSERT_FALSE(ReadDisk(folder, levelName).roundKept) << "the roll is kept only when it ends";
             } else {
                 game.PlaySolutionStartOnScreen(1);
                 ASSERT_TRUE(ReadDisk(folder, levelName).roundKept) << "the roll is kept";
             }
-            ASSERT_EQ(LevelOf(game).Moves.Value(), 1);
+            ASSERT_EQ(game.Level().Moves.Value(), 1);
 
-            PressKey(game, Engine::Key::Escape, 1.f);
+            game.PressKey(Engine::Key::Escape, 1.f);
             auto* pause = game.Entity<Quillmoor::UI::UIPPause>();
             ASSERT_TRUE(pause && pause->IsOpen.Value());
-            auto* menuButton =
-                Testing::GameHost::Find<Engine::Button>(pause->GetSceneObject(), "SafeArea/Card/MenuButton");
-            ASSERT_NE(menuButton, nullptr);
-            game.Tap(*menuButton);
+            game.TapOn<Quillmoor::UI::UIPPause>("SafeArea/Card/MenuButton");
             EXPECT_FALSE(ReadDisk(folder, levelName).roundKept) << "given up at the press";
             game.Wait(3.f);
             ASSERT_TRUE(game.Entity<Quillmoor::UI::UIWMain>()->IsOpen.Value());
-            EXPECT_EQ(LevelOf(game).Moves.Value(), 0) << "the level behind the menu is reloaded afresh";
+            EXPECT_EQ(game.Level().Moves.Value(), 0) << "the level behind the menu is reloaded afresh";
             EXPECT_FALSE(ReadDisk(folder, levelName).roundKept) << "nothing on the way to the menu kept it again";
             if (c.quit) {
                 game.Quit();
@@ -549,13 +527,13 @@ TEST(RoundResumeGameTest, ARoundLeftForTheMenuIsForgottenAtThePressAndTheNextLau
         }
         Testing::GameHost game(folder.Path());
         EXPECT_TRUE(game.Entity<Quillmoor::UI::UIWMain>()->IsOpen.Value());
-        EXPECT_EQ(LevelOf(game).Moves.Value(), 0);
-        EXPECT_EQ(RoundResume::Board(LevelOf(game)), fresh) << "the left round does not come back";
+        EXPECT_EQ(game.Level().Moves.Value(), 0);
+        EXPECT_EQ(RoundResume::Board(game.Level()), fresh) << "the left round does not come back";
         EXPECT_EQ(game.Manager<MData>()->RoundInProgress(), "");
         EXPECT_EQ(ReadDisk(folder, levelName), (OnDisk{2, 0, false, false}));
 
-        PressPlay(game);
-        EXPECT_EQ(LevelOf(game).Moves.Value(), 0) << "the round starts with no rolls";
+        game.Launch(LAUNCHED);
+        EXPECT_EQ(game.Level().Moves.Value(), 0) << "the round starts with no rolls";
         game.PlaySolutionStartOnScreen(1);
         EXPECT_TRUE(ReadDisk(folder, levelName).roundKept) << "the new round is kept as any is";
     }
@@ -567,7 +545,7 @@ TEST(RoundResumeGameTest, AKeptRoundThatNoLongerFitsIsDroppedWithOneWarning) {
     std::string level;
     {
         Testing::GameHost game(folder.Path());
-        level = LevelOf(game).Description.name;
+        level = game.Level().Description.name;
     }
     {
         Engine::SqlitePreferenceStore store(folder.Path() / Engine::SqlitePreferenceStore::FILE_NAME);
@@ -580,7 +558,7 @@ TEST(RoundResumeGameTest, AKeptRoundThatNoLongerFitsIsDroppedWithOneWarning) {
     Engine::LogCapture logs;
     Testing::GameHost game(folder.Path());
     EXPECT_EQ(logs.Count(Engine::LogLevel::Warning, "kept round"), 1u);
-    EXPECT_EQ(LevelOf(game).Moves.Value(), 0);
+    EXPECT_EQ(game.Level().Moves.Value(), 0);
     EXPECT_TRUE(game.Entity<Quillmoor::UI::UIWMain>()->IsOpen.Value());
     EXPECT_EQ(game.Manager<MData>()->RoundInProgress(), "");
 }

@@ -10,15 +10,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/ControllerMap.h"
-#include "engine/core/Keyboard.h"
 #include "engine/core/StickKeys.h"
 #include "engine/core/Time.h"
 #include "engine/ui/FocusRing.h"
 
 #include "framework/core/ui/UIFocus.h"
 
-#include "game/app_managers/MData.h"
-#include "game/app_managers/MWorld.h"
 #include "game/components/CGridElement.h"
 #include "game/systems/ESRollingCubeBehaviour.h"
 #include "game/ui/UIPLevelSelect.h"
@@ -30,19 +27,14 @@
 #include "game/ui/UIWRoundEnd.h"
 #include "game/utilities/LevelSolver.h"
 
-#include "tests/support/DevelopmentBuildScope.h"
-#include "tests/support/game/GameHost.h"
+#include "tests/support/game/WholeGameTest.h"
 
 namespace {
 
 using Bramblekit::Utilities::Int2;
 using Engine::Key;
-using Quillmoor::AppManagers::MData;
-using Quillmoor::AppManagers::MWorld;
 using Quillmoor::Systems::ESRollingCubeBehaviour;
 using namespace Quillmoor::UI;
-
-constexpr float OPENED = 2.f;
 
 Key ArrowFor(Int2 dir) {
     return dir == Int2::left ? Key::Left : dir == Int2::right ? Key::Right : dir == Int2::up ? Key::Up : Key::Down;
@@ -53,26 +45,17 @@ Int2 SelectedCell() {
     return cube ? cube->GetComponent<Quillmoor::Components::CGridElement>()->GridPosition.Value() : Int2{-1, -1};
 }
 
-class KeyboardScreensTest : public ::testing::Test {
+class KeyboardScreensTest : public Testing::WholeGameTest {
 protected:
+    // Set before the game boots: a release build's main scene, without the testers' shortcuts.
+    KeyboardScreensTest() : WholeGameTest(false) {}
     void SetUp() override {
-        data = game.Manager<MData>();
-        ASSERT_NE(data, nullptr);
-        ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value()) << "start-up ends on the main menu";
+        WholeGameTest::SetUp();
         game.Wait(0.5f);
     }
     /// One key press in a frame of its own (with `held` held around it), then time to react.
     void Press(Key key, std::optional<Key> held = std::nullopt, float settle = 0.5f) {
-        if (held) {
-            Engine::Keyboard::Press(*held);
-        }
-        Engine::Keyboard::Press(key);
-        game.Host().Step();
-        Engine::Keyboard::Release(key);
-        if (held) {
-            Engine::Keyboard::Release(*held);
-        }
-        game.Wait(settle);
+        game.PressKey(key, settle, held);
     }
     void Controller(Engine::ControllerButton button, float settle = 0.5f) {
         Engine::ControllerMap::Report(button, true);
@@ -101,11 +84,10 @@ protected:
         const Engine::SceneObject* target = UIRoot().GetComponent<Engine::FocusRing>()->Target();
         return target ? target->GetName() : "";
     }
-    std::string LevelName() { return game.Manager<MWorld>()->CurrentLevel.Value()->Description.name; }
+    std::string LevelName() { return game.Level().Description.name; }
     /// Rolls the level on screen along the solver's solution with Tab and the arrow keys.
     void SolveByKeys() {
-        const auto solution =
-            Quillmoor::Utilities::LevelSolver::Solve(game.Manager<MWorld>()->CurrentLevel.Value()->Description);
+        const auto solution = Quillmoor::Utilities::LevelSolver::Solve(game.Level().Description);
         ASSERT_TRUE(solution);
         for (const auto& move : solution->moves) {
             for (int tabs = 0; tabs < 8 && SelectedCell() != move.cell; ++tabs) {
@@ -116,11 +98,6 @@ protected:
         }
         game.Wait(OPENED);
     }
-
-    // Set before the game boots: a release build's main scene, without the testers' shortcuts.
-    Testing::DevelopmentBuildScope release{false};
-    Testing::GameHost game;
-    MData* data = nullptr;
 };
 
 TEST_F(KeyboardScreensTest, FromAFreshStoreEnterPlaysLevelOneAndKeysContinueTheRoundEnd) {
@@ -310,7 +287,7 @@ TEST_F(KeyboardScreensTest, AHeldStickStepsOnThroughAMenuButRollsTheCubeOnce) {
     // The cube has room for two rolls up (and one does not win); held for seconds, the stick
     // rolls it once.
     HoldStick({0.f, -1.f}, 3.f);
-    EXPECT_EQ(game.Manager<MWorld>()->CurrentLevel.Value()->Moves.Value(), 1);
+    EXPECT_EQ(game.Level().Moves.Value(), 1);
     EXPECT_EQ(SelectedCell(), start + Int2::up);
     EXPECT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value()) << "the round goes on";
 }

@@ -8,16 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Keyboard.h"
 #include "engine/core/Time.h"
 #include "engine/services/EventAnalytics.h"
-#include "engine/ui/Label.h"
 
 #include "game/Events.h"
-#include "game/app_core/AutoPlayer.h"
-#include "game/app_core/SolutionPlayback.h"
-#include "game/app_managers/MData.h"
-#include "game/app_managers/MWorld.h"
 #include "game/configs/LevelInMenu.h"
 #include "game/data_containers/LevelData.h"
 #include "game/systems/ESRollingCubeBehaviour.h"
@@ -28,14 +22,12 @@
 #include "game/ui/UIWRoundEnd.h"
 #include "game/utilities/LevelSolver.h"
 
-#include "tests/support/game/GameHost.h"
+#include "tests/support/game/WholeGameTest.h"
 
 namespace {
 
 using Bramblekit::Utilities::Int2;
 using Quillmoor::Events;
-using Quillmoor::AppManagers::MData;
-using Quillmoor::AppManagers::MWorld;
 using Quillmoor::Utilities::LevelMove;
 using namespace Quillmoor::UI;
 
@@ -46,8 +38,6 @@ constexpr const char* HINT = "SafeArea/HintButton";
 constexpr const char* MOVES = "SafeArea/Moves/Count";
 constexpr const char* UNWINNABLE = "SafeArea/Unwinnable";
 constexpr const char* STARS = "SafeArea/Card/WinVariant/Stars/Star";
-/// Seconds for a window to finish opening, or for the round end to bring its window up.
-constexpr float OPENED = 2.f;
 
 // Level_02: one cube on (0,0) of a 3 x 3 board, won in two rolls (its par), up then right; up
 // and down again is a detour of two rolls that ends where it began.
@@ -55,15 +45,8 @@ constexpr LevelMove AWAY{{0, 0}, Int2::up};
 constexpr LevelMove BACK{{0, 1}, Int2::down};
 constexpr LevelMove WIN{{0, 1}, Int2::right};
 
-class RoundControlsTest : public ::testing::Test {
+class RoundControlsTest : public Testing::WholeGameTest {
 protected:
-    void SetUp() override {
-        data = game.Manager<MData>();
-        world = game.Manager<MWorld>();
-        ASSERT_NE(data, nullptr);
-        ASSERT_NE(world, nullptr);
-        ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value()) << "start-up ends on the main menu";
-    }
     void TearDown() override { Quillmoor::Configs::LevelInMenu::Enabled = levelInMenu; }
     /// Launches a round on the second level, which the round loads itself.
     void LaunchLevelTwo() {
@@ -73,55 +56,27 @@ protected:
         Launch();
         ASSERT_EQ(Level().Description.name, "Level_02");
     }
-    /// Launches a round on the level behind the menu.
-    void Launch() {
-        game.Tap(*Quillmoor::AppCore::AutoPlayer::FirstLiveButton(game.Entity<UIWMain>()->GetSceneObject()));
-        game.Wait(OPENED);
-        ASSERT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
-    }
-    Engine::SceneObject& Part(const char* path) {
-        Engine::SceneObject* object = Testing::GameHost::Find(game.Entity<UIWGameplay>()->GetSceneObject(), path);
-        EXPECT_NE(object, nullptr) << path;
-        return *object;
-    }
+    Engine::SceneObject& Part(const char* path) { return game.Part<UIWGameplay>(path); }
     void Tap(const char* path) {
-        game.Tap(*Part(path).GetComponent<Engine::Button>());
+        game.TapOn<UIWGameplay>(path);
         game.Wait(1.f); // what it started (an undo's roll back, a redone roll) plays out
     }
-    std::string MovesText() { return Part(MOVES).GetComponent<Engine::Label>()->GetText(); }
-    Quillmoor::DataContainers::LevelData& Level() { return *world->CurrentLevel.Value().Get(); }
-    /// Rolls `moves` with pointer drags; whether they won.
-    bool Roll(std::vector<LevelMove> moves) {
-        const size_t count = moves.size();
-        auto playback = Quillmoor::AppCore::SolutionPlayback::Play(Engine::Ref<MWorld>(world), std::move(moves));
-        game.Host().RunUntil([&playback] { return playback.IsCompleted(); },
-                             static_cast<int>(Quillmoor::AppCore::SolutionPlayback::MaxFrames(count)));
-        EXPECT_TRUE(playback.IsCompleted());
-        return playback.IsCompleted() && playback.GetResult();
-    }
+    std::string MovesText() { return game.TextOf<UIWGameplay>(MOVES); }
+    Quillmoor::DataContainers::LevelData& Level() { return game.Level(); }
     /// The shown star slots of the round-end window, "E" for earned and "-" for missed.
     std::string ShownStars() {
         std::string shown;
-        const Engine::SceneObject& window = game.Entity<UIWRoundEnd>()->GetSceneObject();
         for (int i = 1; i <= 3; ++i) {
             const std::string slot = STARS + std::to_string(i);
-            const bool earned = Testing::GameHost::Find(window, slot + "/Earned")->IsActiveSelf();
-            const bool missed = Testing::GameHost::Find(window, slot + "/Missed")->IsActiveSelf();
+            const bool earned = game.Part<UIWRoundEnd>(slot + "/Earned").IsActiveSelf();
+            const bool missed = game.Part<UIWRoundEnd>(slot + "/Missed").IsActiveSelf();
             EXPECT_NE(earned, missed) << "one of the two shows in slot " << i;
             shown += earned ? "E" : "-";
         }
         return shown;
     }
-    void Press(Engine::Key key) {
-        Engine::Keyboard::Press(key);
-        game.Host().Step();
-        Engine::Keyboard::Release(key);
-        game.Wait(1.f);
-    }
+    void Press(Engine::Key key) { game.PressKey(key, 1.f); }
 
-    Testing::GameHost game;
-    MData* data = nullptr;
-    MWorld* world = nullptr;
     const bool levelInMenu = Quillmoor::Configs::LevelInMenu::Enabled;
 };
 
@@ -129,7 +84,7 @@ TEST_F(RoundControlsTest, UndoAndRedoTapsTakeTheRollBackAndMakeItAgainAndTheMove
     LaunchLevelTwo();
     ASSERT_EQ(Level().Par(), 2);
     EXPECT_EQ(MovesText(), "0 / 2");
-    ASSERT_FALSE(Roll({AWAY}));
+    ASSERT_FALSE(game.Roll({AWAY}));
     EXPECT_EQ(MovesText(), "1 / 2");
     Tap(UNDO);
     EXPECT_TRUE(Level().PlayerTurns.empty());
@@ -138,7 +93,7 @@ TEST_F(RoundControlsTest, UndoAndRedoTapsTakeTheRollBackAndMakeItAgainAndTheMove
     Tap(REDO);
     EXPECT_EQ(Level().PlayerTurns.size(), 1u);
     EXPECT_EQ(MovesText(), "1 / 2");
-    ASSERT_FALSE(Roll({BACK, AWAY}));
+    ASSERT_FALSE(game.Roll({BACK, AWAY}));
     EXPECT_EQ(MovesText(), "3 / 2") << "past par the label keeps counting";
     game.Wait(0.5f); // the reset button counts a burst once
     Tap(RESET);
@@ -156,7 +111,7 @@ TEST_F(RoundControlsTest, TheWarningOfARoundThatCannotBeWonStaysUntilAnUndoOrARe
     for (const char* wayOn : {UNDO, RESET}) {
         Events::LevelUnwinnable.Execute();
         EXPECT_TRUE(Part(UNWINNABLE).IsActiveSelf());
-        Roll({AWAY});
+        game.Roll({AWAY});
         EXPECT_TRUE(Part(UNWINNABLE).IsActiveSelf()) << "another roll does not take it away";
         game.Wait(0.5f);
         Tap(wayOn);
@@ -170,11 +125,11 @@ TEST_F(RoundControlsTest, TheRoundButtonsStopOnceTheRoundHasFinished) {
     Engine::Disposable onUndo = Events::UndoRequested.Subscribe([&requests] { ++requests; });
     Engine::Disposable onRedo = Events::RedoRequested.Subscribe([&requests] { ++requests; });
     Engine::Disposable onHint = Events::HintRequested.Subscribe([&requests] { ++requests; });
-    ASSERT_TRUE(Roll({Quillmoor::Utilities::LevelSolver::Solve(Level().Description)->moves}));
+    ASSERT_TRUE(game.Roll({Quillmoor::Utilities::LevelSolver::Solve(Level().Description)->moves}));
     // During the pause before the round-end window the gameplay window is still up.
     ASSERT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
     for (const char* button : {UNDO, REDO, HINT}) {
-        game.Tap(*Part(button).GetComponent<Engine::Button>());
+        game.TapOn<UIWGameplay>(button);
     }
     EXPECT_EQ(requests, 0);
     EXPECT_EQ(Level().PlayerTurns.size(), 1u);
@@ -195,7 +150,7 @@ TEST_P(RoundEndStarsTest, AWonRoundShowsTheStarsOfItsRollsAndKeepsThemAsTheLevel
     std::vector<LevelMove> moves = c.detour;
     moves.push_back(AWAY);
     moves.push_back(WIN);
-    ASSERT_TRUE(Roll(moves));
+    ASSERT_TRUE(game.Roll(moves));
     game.Wait(OPENED);
     ASSERT_TRUE(game.Entity<UIWRoundEnd>()->IsOpen.Value());
     EXPECT_EQ(ShownStars(), c.stars);
@@ -208,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Wins, RoundEndStarsTest,
 
 TEST_F(RoundControlsTest, ALostRoundKeepsNoBest) {
     LaunchLevelTwo();
-    ASSERT_FALSE(Roll({AWAY}));
+    ASSERT_FALSE(game.Roll({AWAY}));
     Events::LoseConditionReached.Execute();
     game.Wait(OPENED);
     ASSERT_TRUE(game.Entity<UIWRoundEnd>()->IsOpen.Value());
@@ -239,12 +194,8 @@ TEST_F(RoundControlsTest, TheKeysPlayOnlyWhileARoundRuns) {
     EXPECT_EQ(hints, 0);
 }
 
-Engine::Button& PauseButton(Testing::GameHost& game, const char* name) {
-    auto* button = Testing::GameHost::Find<Engine::Button>(game.Entity<UIPPause>()->GetSceneObject(),
-                                                           std::string("SafeArea/Card/") + name);
-    EXPECT_NE(button, nullptr) << name;
-    return *button;
-}
+constexpr const char* RESUME = "SafeArea/Card/ResumeButton";
+constexpr const char* MENU = "SafeArea/Card/MenuButton";
 
 TEST_F(RoundControlsTest, EscPausesTheRoundWithTheTimeStoppedAndResumePlaysOn) {
     LaunchLevelTwo();
@@ -256,14 +207,14 @@ TEST_F(RoundControlsTest, EscPausesTheRoundWithTheTimeStoppedAndResumePlaysOn) {
     EXPECT_TRUE(Level().PlayerTurns.empty()) << "the keys wait while paused";
     int resets = 0;
     Engine::Disposable onReset = Events::LevelReset.Subscribe([&resets] { ++resets; });
-    game.Tap(*Part(RESET).GetComponent<Engine::Button>());
+    game.TapOn<UIWGameplay>(RESET);
     EXPECT_EQ(resets, 0) << "the panel's sheet takes the tap";
-    game.Tap(PauseButton(game, "ResumeButton"));
+    game.TapOn<UIPPause>(RESUME);
     game.Wait(1.f);
     EXPECT_FALSE(game.Entity<UIPPause>()->IsOpen.Value());
     EXPECT_EQ(Engine::Time::TimeScale(), 1.f);
     EXPECT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
-    ASSERT_FALSE(Roll({AWAY}));
+    ASSERT_FALSE(game.Roll({AWAY}));
     EXPECT_EQ(MovesText(), "1 / 2") << "the round plays on";
 }
 
@@ -272,7 +223,7 @@ TEST_F(RoundControlsTest, LeavingAPausedRoundForTheMenuEndsNoRoundAfterwards) {
     Engine::Disposable onFinish = Events::RoundFinished.Subscribe([&results](bool won) { results.push_back(won); });
     Launch();
     Press(Engine::Key::Escape);
-    game.Tap(PauseButton(game, "MenuButton"));
+    game.TapOn<UIPPause>(MENU);
     game.Wait(OPENED);
     ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
     EXPECT_FALSE(game.Entity<UIPPause>()->IsOpen.Value());
@@ -308,7 +259,7 @@ TEST_F(RoundControlsTest, LeavingAPausedRoundForTheMenuReportsTheLeftRound) {
     ASSERT_GE(seconds, 3);
     const auto& events = Engine::EventAnalytics::Headless().Events();
     const size_t before = events.size();
-    game.Tap(PauseButton(game, "MenuButton"));
+    game.TapOn<UIPPause>(MENU);
     game.Wait(OPENED);
     ASSERT_EQ(events.size(), before + 2);
     const Engine::AnalyticsParameters finish{{"level_number", 2},

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
-#include "engine/core/Keyboard.h"
 #include "engine/data/Preferences.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/Image.h"
@@ -24,6 +23,7 @@
 #include "game/ui/UIWRoundEnd.h"
 
 #include "tests/support/game/GameHost.h"
+#include "tests/support/game/WholeGameTest.h"
 
 namespace {
 
@@ -39,10 +39,8 @@ constexpr const char* SOUND = "SafeArea/Content/_openedPart/_soundButton";
 constexpr const char* RATE_US = "SafeArea/Content/_openedPart/_rateUsButton";
 constexpr const char* LEVEL_LABEL = "SafeArea/Content/_currentLevelText";
 constexpr const char* MONEY_LABEL = "SafeArea/Content/Pill/_currentMoneyText";
-constexpr const char* CONTINUE = "SafeArea/Card/WinVariant/WithoutAdsWinPart/ContinueButton";
-constexpr const char* LEVEL_WON = "SafeArea/Card/WinVariant/Level";
-/// Seconds for a window or panel to finish opening (cross-fade and opening animations).
-constexpr float OPENED = 2.f;
+constexpr const char* CONTINUE = GameHost::ROUND_END_CONTINUE;
+constexpr const char* LEVEL_WON = GameHost::ROUND_END_LEVEL;
 
 /// The first object named `name` under `root`, depth first, or null.
 Engine::SceneObject* FindNamed(const Engine::SceneObject& root, const std::string& name) {
@@ -57,40 +55,15 @@ Engine::SceneObject* FindNamed(const Engine::SceneObject& root, const std::strin
     return nullptr;
 }
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public Testing::WholeGameTest {
 protected:
-    void SetUp() override {
-        data = game.Manager<MData>();
-        ASSERT_NE(data, nullptr);
-        ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value()) << "start-up ends on the main menu";
-    }
-    template <class T> Engine::SceneObject& Part(const char* path) {
-        T* entity = game.Entity<T>();
-        EXPECT_NE(entity, nullptr);
-        Engine::SceneObject* object = GameHost::Find(entity->GetSceneObject(), path);
-        EXPECT_NE(object, nullptr) << path;
-        return *object;
-    }
-    template <class T> void TapOn(const char* path) {
-        auto* button = Part<T>(path).template GetComponent<Engine::Button>();
-        ASSERT_NE(button, nullptr) << path;
-        game.Tap(*button);
-    }
-    template <class T> std::string TextOf(const char* path) {
-        return Part<T>(path).template GetComponent<Engine::Label>()->GetText();
-    }
     /// Plays a round from the menu and wins it at once; waits until the round-end window is up.
     void PlayAndWin() {
-        TapOn<UIWMain>(PLAY);
-        game.Wait(OPENED);
-        ASSERT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
+        Launch();
         Events::WinConditionReached.Execute();
         game.Wait(OPENED);
         ASSERT_TRUE(game.Entity<UIWRoundEnd>()->IsOpen.Value());
     }
-
-    GameHost game;
-    MData* data = nullptr;
 };
 
 TEST_F(ScreensTest, PlayTappedTwiceLaunchesOneRoundAndTheBlurIsFullAgainOnTheNextMenu) {
@@ -100,10 +73,10 @@ TEST_F(ScreensTest, PlayTappedTwiceLaunchesOneRoundAndTheBlurIsFullAgainOnTheNex
     ASSERT_NE(blur, nullptr);
     const float authored = blur->GetFloat(UIWMain::Size);
     EXPECT_GT(authored, 0.f);
-    EXPECT_TRUE(Part<UIWMain>("_blurObject").IsActiveSelf()) << "a level stands behind the menu";
+    EXPECT_TRUE(game.Part<UIWMain>("_blurObject").IsActiveSelf()) << "a level stands behind the menu";
 
-    TapOn<UIWMain>(PLAY);
-    TapOn<UIWMain>(PLAY);
+    game.TapOn<UIWMain>(PLAY);
+    game.TapOn<UIWMain>(PLAY);
     game.Wait(UIWMain::BLUR_FADE_DURATION);
     EXPECT_EQ(blur->GetFloat(UIWMain::Size), 0.f) << "the blur clears in 0.3 s";
     game.Wait(OPENED);
@@ -112,7 +85,7 @@ TEST_F(ScreensTest, PlayTappedTwiceLaunchesOneRoundAndTheBlurIsFullAgainOnTheNex
 
     Events::LoseConditionReached.Execute();
     game.Wait(OPENED);
-    TapOn<UIWRoundEnd>("SafeArea/Card/LoseVariant/RestartButton");
+    game.TapOn<UIWRoundEnd>("SafeArea/Card/LoseVariant/RestartButton");
     game.Wait(OPENED);
     ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
     EXPECT_EQ(blur->GetFloat(UIWMain::Size), authored);
@@ -122,15 +95,15 @@ TEST_F(ScreensTest, WithoutALevelBehindTheMenuTheBlurIsHiddenAndPlayDoesNotFadeI
     const bool levelInMenu = Quillmoor::Configs::LevelInMenu::Enabled;
     Quillmoor::Configs::LevelInMenu::Enabled = false;
     PlayAndWin();
-    TapOn<UIWRoundEnd>(CONTINUE);
+    game.TapOn<UIWRoundEnd>(CONTINUE);
     game.Wait(OPENED);
     ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
-    EXPECT_FALSE(Part<UIWMain>("_blurObject").IsActiveSelf()) << "no level to blur";
+    EXPECT_FALSE(game.Part<UIWMain>("_blurObject").IsActiveSelf()) << "no level to blur";
     const auto& blur = game.Entity<UIWMain>()->BlurMaterial();
     const float authored = blur->GetFloat(UIWMain::Size);
     int started = 0;
     Engine::Disposable onStart = Events::RoundStarted.Subscribe([&started] { ++started; });
-    TapOn<UIWMain>(PLAY);
+    game.TapOn<UIWMain>(PLAY);
     game.Wait(OPENED);
     EXPECT_EQ(started, 1) << "the round loads its level and starts";
     EXPECT_EQ(blur->GetFloat(UIWMain::Size), authored) << "no blur fade";
@@ -138,27 +111,27 @@ TEST_F(ScreensTest, WithoutALevelBehindTheMenuTheBlurIsHiddenAndPlayDoesNotFadeI
 }
 
 TEST_F(ScreensTest, TheLevelLabelNamesTheLevelJustWonUntilTheRoundEndWindowHasHidden) {
-    EXPECT_EQ(TextOf<UIPLevelIndicator>(LEVEL_LABEL), "LEVEL 1");
+    EXPECT_EQ(game.TextOf<UIPLevelIndicator>(LEVEL_LABEL), "LEVEL 1");
     PlayAndWin();
-    EXPECT_EQ(TextOf<UIWRoundEnd>(LEVEL_WON), "LEVEL 1") << "the level just won";
+    EXPECT_EQ(game.TextOf<UIWRoundEnd>(LEVEL_WON), "LEVEL 1") << "the level just won";
     EXPECT_EQ(data->Level.Value(), 1);
     EXPECT_EQ(data->LevelIndicator.Value(), 0) << "the indicator waits for the window to hide";
-    TapOn<UIWRoundEnd>(CONTINUE);
+    game.TapOn<UIWRoundEnd>(CONTINUE);
     game.Wait(OPENED);
     EXPECT_FALSE(game.Entity<UIWRoundEnd>()->IsOpen.Value());
     ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
     EXPECT_EQ(data->LevelIndicator.Value(), 1);
-    EXPECT_EQ(TextOf<UIPLevelIndicator>(LEVEL_LABEL), "LEVEL 2");
+    EXPECT_EQ(game.TextOf<UIPLevelIndicator>(LEVEL_LABEL), "LEVEL 2");
 }
 
 TEST_F(ScreensTest, TheMoneyPillFollowsTheBalanceAndShowsTheCreditedReward) {
-    EXPECT_EQ(TextOf<UIPMoneyIndicator>(MONEY_LABEL), "0");
+    EXPECT_EQ(game.TextOf<UIPMoneyIndicator>(MONEY_LABEL), "0");
     data->Money.SetValue(40);
-    EXPECT_EQ(TextOf<UIPMoneyIndicator>(MONEY_LABEL), "40") << "at once, while shown";
+    EXPECT_EQ(game.TextOf<UIPMoneyIndicator>(MONEY_LABEL), "40") << "at once, while shown";
     PlayAndWin();
-    TapOn<UIWRoundEnd>(CONTINUE);
+    game.TapOn<UIWRoundEnd>(CONTINUE);
     game.Wait(OPENED);
-    EXPECT_EQ(TextOf<UIPMoneyIndicator>(MONEY_LABEL), std::to_string(data->Money.Value()));
+    EXPECT_EQ(game.TextOf<UIPMoneyIndicator>(MONEY_LABEL), std::to_string(data->Money.Value()));
     EXPECT_GT(data->Money.Value(), 40);
 }
 
@@ -167,56 +140,57 @@ TEST_F(ScreensTest, TheRoundProgressNamesTheLevelPlayedAndTheNextAtEachShowing) 
         SCOPED_TRACE(level);
         data->Level.SetValue(level);
         data->LevelIndicator.SetValue(level);
-        TapOn<UIWMain>(PLAY);
+        game.TapOn<UIWMain>(PLAY);
         game.Wait(OPENED);
-        EXPECT_EQ(TextOf<UIPRoundProgress>("SafeArea/Progress/CurrentLevel/Number"), std::to_string(level + 1));
-        EXPECT_EQ(TextOf<UIPRoundProgress>("SafeArea/Progress/NextLevel/Number"), std::to_string(level + 2));
+        EXPECT_EQ(game.TextOf<UIPRoundProgress>("SafeArea/Progress/CurrentLevel/Number"), std::to_string(level + 1));
+        EXPECT_EQ(game.TextOf<UIPRoundProgress>("SafeArea/Progress/NextLevel/Number"), std::to_string(level + 2));
         Events::LoseConditionReached.Execute();
         game.Wait(OPENED);
-        TapOn<UIWRoundEnd>("SafeArea/Card/LoseVariant/RestartButton");
+        game.TapOn<UIWRoundEnd>("SafeArea/Card/LoseVariant/RestartButton");
         game.Wait(OPENED);
     }
 }
 
 TEST_F(ScreensTest, SoundTappedTwiceComesBackAndIsStoredWithItsIconTint) {
     auto* settings = game.Entity<UIPSettings>();
-    ASSERT_FALSE(Part<UIPSettings>(OPENED_PART).IsActiveSelf()) << "the panel shows closed";
-    TapOn<UIPSettings>(GEAR);
+    ASSERT_FALSE(game.Part<UIPSettings>(OPENED_PART).IsActiveSelf()) << "the panel shows closed";
+    game.TapOn<UIPSettings>(GEAR);
     ASSERT_TRUE(settings->IsOpened());
-    ASSERT_TRUE(Part<UIPSettings>(OPENED_PART).IsActiveSelf());
+    ASSERT_TRUE(game.Part<UIPSettings>(OPENED_PART).IsActiveSelf());
 
-    const Engine::Image* icon = FindNamed(Part<UIPSettings>(SOUND), "_soundButtonIcon")->GetComponent<Engine::Image>();
+    const Engine::Image* icon =
+        FindNamed(game.Part<UIPSettings>(SOUND), "_soundButtonIcon")->GetComponent<Engine::Image>();
     ASSERT_NE(icon, nullptr);
     const bool before = data->SoundEnabled.Value();
     const Engine::Color tintBefore = icon->GetColor();
-    TapOn<UIPSettings>(SOUND);
+    game.TapOn<UIPSettings>(SOUND);
     EXPECT_EQ(data->SoundEnabled.Value(), !before);
     EXPECT_NE(icon->GetColor(), tintBefore) << "the icon shows the switched setting";
     EXPECT_EQ(Engine::Preferences::Current().GetInt(MData::SOUND_ENABLED_KEY, -1), before ? 0 : 1);
-    TapOn<UIPSettings>(SOUND);
+    game.TapOn<UIPSettings>(SOUND);
     EXPECT_EQ(data->SoundEnabled.Value(), before);
     EXPECT_EQ(icon->GetColor(), tintBefore);
     EXPECT_EQ(Engine::Preferences::Current().GetInt(MData::SOUND_ENABLED_KEY, -1), before ? 1 : 0);
 
-    TapOn<UIPSettings>(GEAR);
-    EXPECT_FALSE(Part<UIPSettings>(OPENED_PART).IsActiveSelf()) << "the gear closes what it opened";
+    game.TapOn<UIPSettings>(GEAR);
+    EXPECT_FALSE(game.Part<UIPSettings>(OPENED_PART).IsActiveSelf()) << "the gear closes what it opened";
 }
 
 TEST_F(ScreensTest, TheSettingsPanelIsClosedAgainWhenTheMenuComesBack) {
-    TapOn<UIPSettings>(GEAR);
-    ASSERT_TRUE(Part<UIPSettings>(OPENED_PART).IsActiveSelf());
+    game.TapOn<UIPSettings>(GEAR);
+    ASSERT_TRUE(game.Part<UIPSettings>(OPENED_PART).IsActiveSelf());
     PlayAndWin();
-    TapOn<UIWRoundEnd>(CONTINUE);
+    game.TapOn<UIWRoundEnd>(CONTINUE);
     game.Wait(OPENED);
     ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
     EXPECT_FALSE(game.Entity<UIPSettings>()->IsOpened());
-    EXPECT_FALSE(Part<UIPSettings>(OPENED_PART).IsActiveSelf());
+    EXPECT_FALSE(game.Part<UIPSettings>(OPENED_PART).IsActiveSelf());
 }
 
 TEST_F(ScreensTest, RateUsOpensTheStoresDetailsPageOfThisApplication) {
     const size_t before = Engine::UrlOpener::Headless().OpenedUrls().size();
-    TapOn<UIPSettings>(GEAR);
-    TapOn<UIPSettings>(RATE_US);
+    game.TapOn<UIPSettings>(GEAR);
+    game.TapOn<UIPSettings>(RATE_US);
     const auto& urls = Engine::UrlOpener::Headless().OpenedUrls();
     ASSERT_EQ(urls.size(), before + 1);
     EXPECT_EQ(urls.back(), "https://play.google.com/store/apps/details?id=" + Engine::Application::Identifier());

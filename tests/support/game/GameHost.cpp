@@ -22,6 +22,8 @@
 #include "game/ui/UIWRoundEnd.h"
 #include "game/utilities/LevelSolver.h"
 
+#include "tests/support/game/KeyPress.h"
+
 namespace Testing {
 
 GameHost::GameHost(const std::filesystem::path& dataDir) {
@@ -57,6 +59,19 @@ Engine::SceneObject* GameHost::Find(const Engine::SceneObject& root, const std::
     return const_cast<Engine::SceneObject*>(object);
 }
 
+Engine::SceneObject& GameHost::PartUnder(const Engine::SceneObject* root, const std::string& path) {
+    EXPECT_NE(root, nullptr) << "no window for " << path;
+    Engine::SceneObject* object = root ? Find(*root, path) : nullptr;
+    EXPECT_NE(object, nullptr) << path;
+    return *object;
+}
+
+Engine::Button& GameHost::ButtonAt(Engine::SceneObject& part, const std::string& path) {
+    auto* button = part.GetComponent<Engine::Button>();
+    EXPECT_NE(button, nullptr) << path;
+    return *button;
+}
+
 void GameHost::Tap(const Engine::Button& button) {
     const Engine::Rect rect = button.GetSceneObject().GetRectTransform()->GetWorldRect();
     _host.Tap(rect.Min() + rect.Size() * 0.5f);
@@ -81,6 +96,22 @@ bool GameHost::TapPlay() {
     return play != nullptr;
 }
 
+void GameHost::PressKey(Engine::Key key, float settle, std::optional<Engine::Key> held) {
+    KeyPress::Make(_host, key, held);
+    Wait(settle);
+}
+
+void GameHost::Launch(float seconds, const std::function<void()>& eachFrame) {
+    const auto* menu = Entity<Quillmoor::UI::UIWMain>();
+    EXPECT_TRUE(menu && menu->IsOpen.Value()) << "play is tapped in the main menu";
+    EXPECT_TRUE(TapPlay()) << "the menu has a play button";
+    Wait(seconds, eachFrame);
+}
+
+Quillmoor::DataContainers::LevelData& GameHost::Level() {
+    return *Manager<Quillmoor::AppManagers::MWorld>()->CurrentLevel.Value().Get();
+}
+
 bool GameHost::WinLevelOnScreen() {
     return PlaySolution(SIZE_MAX);
 }
@@ -90,7 +121,6 @@ void GameHost::PlaySolutionStartOnScreen(size_t moves) {
 }
 
 bool GameHost::PlaySolution(size_t count) {
-    using Quillmoor::AppCore::SolutionPlayback;
     auto* world = Manager<Quillmoor::AppManagers::MWorld>();
     const Quillmoor::DataContainers::LevelDescription* shown = world ? world->CurrentLevelDescription() : nullptr;
     if (shown == nullptr) {
@@ -104,9 +134,17 @@ bool GameHost::PlaySolution(size_t count) {
     }
     std::vector<Quillmoor::Utilities::LevelMove> moves = solution->moves;
     moves.resize(std::min(count, moves.size()));
-    auto playback = SolutionPlayback::Play(Engine::Ref<Quillmoor::AppManagers::MWorld>(world), moves);
+    return Roll(std::move(moves));
+}
+
+bool GameHost::Roll(std::vector<Quillmoor::Utilities::LevelMove> moves) {
+    using Quillmoor::AppCore::SolutionPlayback;
+    const size_t count = moves.size();
+    auto playback = SolutionPlayback::Play(
+        Engine::Ref<Quillmoor::AppManagers::MWorld>(Manager<Quillmoor::AppManagers::MWorld>()), std::move(moves));
     _host.RunUntil([&playback] { return playback.IsCompleted(); },
-                   static_cast<int>(SolutionPlayback::MaxFrames(moves.size())));
+                   static_cast<int>(SolutionPlayback::MaxFrames(count)));
+    EXPECT_TRUE(playback.IsCompleted()) << "the rolls were played out";
     return playback.IsCompleted() && playback.GetResult();
 }
 
@@ -130,9 +168,7 @@ std::string GameHost::RoundEndText(const std::string& path) {
 
 bool GameHost::TapContinue() {
     auto* roundEnd = Entity<Quillmoor::UI::UIWRoundEnd>();
-    auto* button = roundEnd ? Find<Engine::Button>(roundEnd->GetSceneObject(),
-                                                   "SafeArea/Card/WinVariant/WithoutAdsWinPart/ContinueButton")
-                            : nullptr;
+    auto* button = roundEnd ? Find<Engine::Button>(roundEnd->GetSceneObject(), ROUND_END_CONTINUE) : nullptr;
     if (button) {
         Tap(*button);
     }

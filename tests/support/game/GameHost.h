@@ -6,14 +6,21 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Key.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 
 #include "framework/core/managers/Managers.h"
 #include "framework/core/ui/manager/UIManager.h"
+
+#include "game/data_containers/LevelData.h"
+#include "game/utilities/LevelSolver.h"
 
 #include "tests/support/EngineHost.h"
 
@@ -37,12 +44,37 @@ public:
         Engine::SceneObject* object = Find(root, path);
         return object ? object->GetComponent<T>() : nullptr;
     }
+    /// The object at `path` under the UI entity `T`; a test failure when the entity or the object
+    /// is not there.
+    template <class T> Engine::SceneObject& Part(const std::string& path) {
+        T* entity = Entity<T>();
+        return PartUnder(entity ? &entity->GetSceneObject() : nullptr, path);
+    }
+    /// The button at `path` under the UI entity `T`; a test failure when it is not there.
+    template <class T> Engine::Button& ButtonOf(const std::string& path) { return ButtonAt(Part<T>(path), path); }
+    /// The text of the label at `path` under the UI entity `T`.
+    template <class T> std::string TextOf(const std::string& path) {
+        return Part<T>(path).template GetComponent<Engine::Label>()->GetText();
+    }
     /// Taps the middle of `button`'s rectangle on the screen.
     void Tap(const Engine::Button& button);
+    /// Taps the button at `path` under the UI entity `T`.
+    template <class T> void TapOn(const std::string& path) { Tap(ButtonOf<T>(path)); }
+    /// Presses `key` in a frame of its own (with `held` held around it when given), then steps
+    /// for `settle` seconds of game time.
+    void PressKey(Engine::Key key, float settle = 0.f, std::optional<Engine::Key> held = std::nullopt);
     /// Steps for `seconds` of game time, calling `eachFrame` after every frame when given.
     void Wait(float seconds, const std::function<void()>& eachFrame = {});
     /// Taps the main menu's play button; whether the menu had one to tap.
     bool TapPlay();
+    /// Taps play in the main menu, which must be open, and steps for `seconds` of game time,
+    /// calling `eachFrame` after every frame when given.
+    void Launch(float seconds, const std::function<void()>& eachFrame = {});
+    /// The level on screen.
+    Quillmoor::DataContainers::LevelData& Level();
+    /// Rolls the cubes of the level on screen along `moves` with pointer drags, through the game's
+    /// solution playback; whether that won.
+    bool Roll(std::vector<Quillmoor::Utilities::LevelMove> moves);
     /// Rolls the cubes of the level on screen, shipped or generated, along the solver's solution
     /// with pointer drags; whether that won.
     bool WinLevelOnScreen();
@@ -57,6 +89,7 @@ public:
     /// Taps the round-end window's continue button; whether the window had one to tap.
     bool TapContinue();
 
+    static constexpr const char* ROUND_END_CONTINUE = "SafeArea/Card/WinVariant/WithoutAdsWinPart/ContinueButton";
     static constexpr const char* ROUND_END_REWARD = "SafeArea/Card/WinVariant/WithoutAdsWinPart/Reward/Amount";
     static constexpr const char* ROUND_END_LEVEL = "SafeArea/Card/WinVariant/Level";
     /// The UI manager's fade overlay, or null before the UI manager is there.
@@ -65,6 +98,8 @@ public:
     void Quit();
 
 private:
+    static Engine::SceneObject& PartUnder(const Engine::SceneObject* root, const std::string& path);
+    static Engine::Button& ButtonAt(Engine::SceneObject& part, const std::string& path);
     /// Plays the first `count` rolls of the solution (all of them for a larger count); whether
     /// that won.
     bool PlaySolution(size_t count);

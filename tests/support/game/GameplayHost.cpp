@@ -6,6 +6,7 @@
 #include "game/templates/CharacterTemplate.h"
 
 #include "tests/support/game/ConfigAssetsForTests.h"
+#include "tests/support/game/KeyPress.h"
 
 namespace Testing {
 
@@ -33,15 +34,7 @@ void GameplayHost::PlayShipped(const std::string& fileName) {
 }
 
 void GameplayHost::PressKey(Engine::Key key, std::optional<Engine::Key> modifier) {
-    if (modifier) {
-        _host.Host().KeyDown(*modifier);
-    }
-    _host.Host().KeyDown(key);
-    _host.Step();
-    _host.Host().KeyUp(key);
-    if (modifier) {
-        _host.Host().KeyUp(*modifier);
-    }
+    KeyPress::Make(_host, key, modifier);
     _host.Step();
 }
 
