@@ -176,6 +176,7 @@ void ScenePass::DrawOpaque(const Engine::FrameScene& scene, const Engine::Camera
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 
+    _opaque.clear();
     _transparent.clear();
     for (const Engine::MeshRenderer* renderer : scene.renderers) {
         const glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
@@ -188,12 +189,15 @@ void ScenePass::DrawOpaque(const Engine::FrameScene& scene, const Engine::Camera
             if (!pass.style.visible) {
                 continue;
             }
-            if (pass.style.transparent) {
-                _transparent.push_back(pass);
-            } else {
-                DrawPass(pass, meshes);
-            }
+            (pass.style.transparent ? _transparent : _opaque).push_back(pass);
         }
+    }
+    // The nearest first: a pixel hidden by one already drawn fails the depth test before its
+    // shader runs, so fewer covered pixels are shaded for nothing.
+    std::stable_sort(_opaque.begin(), _opaque.end(),
+                     [](const Pass& a, const Pass& b) { return a.distance < b.distance; });
+    for (const Pass& pass : _opaque) {
+        DrawPass(pass, meshes);
     }
     glFrontFace(GL_CW);
 }

@@ -1,9 +1,9 @@
 // Draws the frame's mesh renderers with one lit shader, compiled on first use for each surface
 // kind (stripes or not, lit or not, the fog mode) and number of lights of each kind: every
-// material is one pass, opaque passes first in scene order, then (after whatever the renderer
-// draws behind them, the sky) transparent passes from the farthest to the nearest. Lights come
-// from the scene's Light components (a default sun from above when there are none), ambient
-// light and fog from RenderSettings.
+// material is one pass, opaque passes first from the nearest to the farthest, then (after
+// whatever the renderer draws behind them, the sky) transparent passes from the farthest to the
+// nearest. Lights come from the scene's Light components (a default sun from above when there
+// are none), ambient light and fog from RenderSettings.
 //
 // World space is left-handed and the camera's matrices keep it so, which mirrors the winding of
 // triangles on screen: geometry whose (b - a) x (c - a) points outward appears clockwise, so
@@ -87,6 +87,7 @@ private:
     FrameUniforms _uniforms;
     uint64_t _frame = 0;
     const ShaderProgram* _current = nullptr;
+    std::vector<Pass> _opaque;
     std::vector<Pass> _transparent;
 };
 
