@@ -82,6 +82,9 @@ private:
     ShaderProgram& Use(const Engine::SurfaceStyle& style);
     void SetFrameUniforms(ShaderProgram& program) const;
     void DrawPass(const Pass& pass, MeshCache& meshes);
+    /// Indices into `passes` from the nearest to the farthest (or the reverse), equal distances
+    /// in list order.
+    const std::vector<uint32_t>& SortedByDistance(const std::vector<Pass>& passes, bool nearestFirst);
 
     std::vector<Variant> _variants; // the few a scene uses, built on first use
     FrameUniforms _uniforms;
@@ -89,6 +92,8 @@ private:
     const ShaderProgram* _current = nullptr;
     std::vector<Pass> _opaque;
     std::vector<Pass> _transparent;
+    /// The drawing order SortedByDistance last gave, reused frame after frame.
+    std::vector<uint32_t> _order;
 };
 
 } // namespace Backends::SdlGl
