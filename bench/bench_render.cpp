@@ -8,7 +8,7 @@
 // software rasteriser draws on several, and the figure holds up on a busy machine where wall
 // time does not) and the process's resident memory afterwards (rss_mb: what the process holds
 // then, so a row after a hungrier one can show some of that one's memory still mapped). The pass
-// rows report each pass's wall and CPU milliseconds instead. Without a display it draws on SDL's
+// rows report each pass's wall and CPU microseconds instead. Without a display it draws on SDL's
 // offscreen driver.
 #include <chrono>
 #include <cstdlib>
@@ -181,12 +181,16 @@ public:
         _last = now;
     }
 
-    /// Writes `<pass>_ms` (wall) and `<pass>_cpu_ms`, milliseconds per frame, for every pass.
+    /// Writes `<pass>_us` (wall) and `<pass>_cpu_us`, microseconds per frame, for every pass.
+    /// The console prints counters with SI prefixes: in milliseconds an empty pass's few
+    /// microseconds showed as "3.5m" after a name ending in "_ms", which reads as 3.5 ms. In
+    /// microseconds even a pass with nothing to draw (a wait with nothing to wait for) comes out
+    /// at a few units, with no prefix.
     void Report(benchmark::State& state, uint64_t frames) const {
-        const double perFrame = 1000.0 / double(frames ? frames : 1);
+        const double perFrame = 1e6 / double(frames ? frames : 1);
         for (const auto& [pass, total] : _totals) {
-            state.counters[std::string(pass) + "_ms"] = total.wall * perFrame;
-            state.counters[std::string(pass) + "_cpu_ms"] = total.cpu * perFrame;
+            state.counters[std::string(pass) + "_us"] = total.wall * perFrame;
+            state.counters[std::string(pass) + "_cpu_us"] = total.cpu * perFrame;
         }
     }
 

@@ -176,6 +176,7 @@ void ScenePass::DrawOpaque(const Engine::FrameScene& scene, const Engine::Camera
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 
+    _opaque.clear();
     _transparent.clear();
     for (const Engine::MeshRenderer* renderer : scene.renderers) {
         const glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
@@ -188,12 +189,13 @@ void ScenePass::DrawOpaque(const Engine::FrameScene& scene, const Engine::Camera
             if (!pass.style.visible) {
                 continue;
             }
-            if (pass.style.transparent) {
-                _transparent.push_back(pass);
-            } else {
-                DrawPass(pass, meshes);
-            }
+            (pass.style.transparent ? _transparent : _opaque).push_back(pass);
         }
+    }
+    // The nearest first: a pixel hidden by one already drawn fails the depth test before its
+    // shader runs, so fewer covered pixels are shaded for nothing.
+    for (uint32_t index : SortedByDistance(_opaque, true)) {
+        DrawPass(_opaque[index], meshes);
     }
     glFrontFace(GL_CW);
 }
@@ -202,8 +204,7 @@ void ScenePass::DrawTransparent(MeshCache& meshes) {
     if (_transparent.empty()) {
         return;
     }
-    std::stable_sort(_transparent.begin(), _transparent.end(),
-                     [](const Pass& a, const Pass& b) { return a.distance > b.distance; });
+    const std::vector<uint32_t>& order = SortedByDistance(_transparent, false);
     _current = nullptr; // the passes between may have used other programs
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -212,12 +213,31 @@ void ScenePass::DrawTransparent(MeshCache& meshes) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Pass& pass : _transparent) {
-        DrawPass(pass, meshes);
+    for (uint32_t index : order) {
+        DrawPass(_transparent[index], meshes);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CW);
+}
+
+const std::vector<uint32_t>& ScenePass::SortedByDistance(const std::vector<Pass>& passes, bool nearestFirst) {
+    // Indices, not the passes themselves, and equal distances in list order: an unstable sort
+    // with the index as the tie-break, which, unlike a stable sort's buffer, allocates nothing
+    // once the order list has grown to the scene's size.
+    _order.resize(passes.size());
+    for (uint32_t i = 0; i < _order.size(); ++i) {
+        _order[i] = i;
+    }
+    std::sort(_order.begin(), _order.end(), [&passes, nearestFirst](uint32_t a, uint32_t b) {
+        const float da = passes[a].distance;
+        const float db = passes[b].distance;
+        if (da != db) {
+            return nearestFirst ? da < db : da > db;
+        }
+        return a < b;
+    });
+    return _order;
 }
 
 void ScenePass::CollectFrameUniforms(const Engine::FrameScene& scene, const Engine::CameraView& camera) {

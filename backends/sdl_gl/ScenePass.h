@@ -1,9 +1,9 @@
 // Draws the frame's mesh renderers with one lit shader, compiled on first use for each surface
 // kind (stripes or not, lit or not, the fog mode) and number of lights of each kind: every
-// material is one pass, opaque passes first in scene order, then (after whatever the renderer
-// draws behind them, the sky) transparent passes from the farthest to the nearest. Lights come
-// from the scene's Light components (a default sun from above when there are none), ambient
-// light and fog from RenderSettings.
+// material is one pass, opaque passes first from the nearest to the farthest, then (after
+// whatever the renderer draws behind them, the sky) transparent passes from the farthest to the
+// nearest. Lights come from the scene's Light components (a default sun from above when there
+// are none), ambient light and fog from RenderSettings.
 //
 // World space is left-handed and the camera's matrices keep it so, which mirrors the winding of
 // triangles on screen: geometry whose (b - a) x (c - a) points outward appears clockwise, so
@@ -82,12 +82,18 @@ private:
     ShaderProgram& Use(const Engine::SurfaceStyle& style);
     void SetFrameUniforms(ShaderProgram& program) const;
     void DrawPass(const Pass& pass, MeshCache& meshes);
+    /// Indices into `passes` from the nearest to the farthest (or the reverse), equal distances
+    /// in list order.
+    const std::vector<uint32_t>& SortedByDistance(const std::vector<Pass>& passes, bool nearestFirst);
 
     std::vector<Variant> _variants; // the few a scene uses, built on first use
     FrameUniforms _uniforms;
     uint64_t _frame = 0;
     const ShaderProgram* _current = nullptr;
+    std::vector<Pass> _opaque;
     std::vector<Pass> _transparent;
+    /// The drawing order SortedByDistance last gave, reused frame after frame.
+    std::vector<uint32_t> _order;
 };
 
 } // namespace Backends::SdlGl
