@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -59,16 +60,25 @@ Engine::SceneObject* GameHost::Find(const Engine::SceneObject& root, const std::
     return const_cast<Engine::SceneObject*>(object);
 }
 
+// A missing part fails the test and then throws, which ends the test there (the test runner
+// reports the exception) instead of letting it go on through a null reference.
+
 Engine::SceneObject& GameHost::PartUnder(const Engine::SceneObject* root, const std::string& path) {
     EXPECT_NE(root, nullptr) << "no window for " << path;
     Engine::SceneObject* object = root ? Find(*root, path) : nullptr;
     EXPECT_NE(object, nullptr) << path;
+    if (object == nullptr) {
+        throw std::runtime_error("no object at " + path);
+    }
     return *object;
 }
 
 Engine::Button& GameHost::ButtonAt(Engine::SceneObject& part, const std::string& path) {
     auto* button = part.GetComponent<Engine::Button>();
     EXPECT_NE(button, nullptr) << path;
+    if (button == nullptr) {
+        throw std::runtime_error("no button at " + path);
+    }
     return *button;
 }
 
