@@ -21,10 +21,10 @@ std::bitset<WebGamepads::BUTTONS> WebGamepads::Pressed(const EmscriptenGamepadEv
     return pressed;
 }
 
-std::vector<glm::vec2> WebGamepads::Sticks(const EmscriptenGamepadEvent& pad) {
-    std::vector<glm::vec2> sticks;
+std::array<glm::vec2, 2> WebGamepads::Sticks(const EmscriptenGamepadEvent& pad) {
+    std::array<glm::vec2, 2> sticks{};
     for (int x = 0; x + 1 < std::min(pad.numAxes, 4); x += 2) {
-        sticks.emplace_back(static_cast<float>(pad.axis[x]), static_cast<float>(pad.axis[x + 1]));
+        sticks[static_cast<size_t>(x / 2)] = {static_cast<float>(pad.axis[x]), static_cast<float>(pad.axis[x + 1])};
     }
     return sticks;
 }
@@ -54,7 +54,8 @@ void WebGamepads::Poll() {
         // A pad that is gone (or not in the standard layout) lets go of everything it held.
         const bool standard = read && IsStandard(pad);
         ReportButtons(i, standard ? Pressed(pad) : std::bitset<BUTTONS>());
-        _sticks[i].Follow(standard ? Sticks(pad) : std::vector<glm::vec2>(), now);
+        const std::array<glm::vec2, 2> sticks = standard ? Sticks(pad) : std::array<glm::vec2, 2>{};
+        _sticks[i].Follow(sticks, now);
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <bitset>
-#include <vector>
 
 #include <emscripten/html5.h>
 #include <glm/vec2.hpp>
@@ -29,8 +28,9 @@ private:
     static bool IsStandard(const EmscriptenGamepadEvent& pad);
     /// The buttons a standard-layout `pad` holds down.
     static std::bitset<BUTTONS> Pressed(const EmscriptenGamepadEvent& pad);
-    /// The sticks of a standard-layout `pad`: axes 0 and 1 are the left one, 2 and 3 the right.
-    static std::vector<glm::vec2> Sticks(const EmscriptenGamepadEvent& pad);
+    /// The sticks of a standard-layout `pad`: axes 0 and 1 are the left one, 2 and 3 the right; a
+    /// stick the pad lacks stands at rest. In place, since it runs every frame for every pad.
+    static std::array<glm::vec2, 2> Sticks(const EmscriptenGamepadEvent& pad);
     /// Reports the buttons of pad `slot` that changed to `now`.
     void ReportButtons(size_t slot, const std::bitset<BUTTONS>& now);
 
