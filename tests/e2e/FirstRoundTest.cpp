@@ -8,7 +8,6 @@
 
 #include "engine/data/SqlitePreferenceStore.h"
 
-#include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
 #include "game/ui/UIWGameplay.h"
 #include "game/ui/UIWMain.h"
@@ -19,7 +18,6 @@
 
 namespace {
 
-using Quillmoor::AppManagers::MConfig;
 using Quillmoor::AppManagers::MData;
 
 TEST(FirstRoundTest, ANewPlayerWinsLevelOneAndTheNextStartBringsBackWhatWasWon) {
@@ -27,28 +25,24 @@ TEST(FirstRoundTest, ANewPlayerWinsLevelOneAndTheNextStartBringsBackWhatWasWon) 
     int32_t reward = 0;
     {
         Testing::GameHost game(folder.Path());
-        auto* menu = game.Entity<Quillmoor::UI::UIWMain>();
-        ASSERT_NE(menu, nullptr);
-        EXPECT_TRUE(menu->IsOpen.Value());
+        ASSERT_TRUE(game.IsOpen<Quillmoor::UI::UIWMain>());
         EXPECT_EQ(game.LevelOnScreen(), 1);
         EXPECT_EQ(game.LevelLabel(), "LEVEL 1");
-        reward = game.Manager<MConfig>()->Levels()->GetRoundReward(0);
+        reward = game.RoundReward(0);
 
-        ASSERT_TRUE(game.TapPlay());
-        game.Wait(1.5f);
-        EXPECT_TRUE(game.Entity<Quillmoor::UI::UIWGameplay>()->IsOpen.Value());
+        game.Launch(1.5f);
+        ASSERT_TRUE(game.IsOpen<Quillmoor::UI::UIWGameplay>());
         ASSERT_TRUE(game.WinLevelOnScreen());
 
         game.Wait(1.5f);
-        auto* roundEnd = game.Entity<Quillmoor::UI::UIWRoundEnd>();
-        ASSERT_TRUE(roundEnd && roundEnd->IsOpen.Value());
+        ASSERT_TRUE(game.IsOpen<Quillmoor::UI::UIWRoundEnd>());
         EXPECT_EQ(game.RoundEndText(Testing::GameHost::ROUND_END_REWARD), "+" + std::to_string(reward));
         EXPECT_EQ(game.Manager<MData>()->Money.Value(), 0) << "paid only by the button";
         ASSERT_TRUE(game.TapContinue());
         game.Wait(3.f);
 
-        EXPECT_TRUE(menu->IsOpen.Value());
-        EXPECT_FALSE(roundEnd->IsOpen.Value());
+        EXPECT_TRUE(game.IsOpen<Quillmoor::UI::UIWMain>());
+        EXPECT_FALSE(game.Entity<Quillmoor::UI::UIWRoundEnd>()->IsOpen.Value());
         EXPECT_EQ(game.LevelOnScreen(), 2);
         EXPECT_EQ(game.LevelLabel(), "LEVEL 2");
         EXPECT_EQ(game.Manager<MData>()->Money.Value(), reward);

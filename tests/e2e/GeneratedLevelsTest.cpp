@@ -32,15 +32,14 @@ std::string Numbered(int level) {
 /// back to the menu, checking the number the round-end window shows.
 void WinTheLevelOnScreen(Testing::GameHost& game, int number) {
     SCOPED_TRACE(Numbered(number));
-    auto* gameplay = game.Entity<Quillmoor::UI::UIWGameplay>();
     auto* roundEnd = game.Entity<Quillmoor::UI::UIWRoundEnd>();
     auto* menu = game.Entity<Quillmoor::UI::UIWMain>();
-    ASSERT_TRUE(gameplay && roundEnd && menu);
+    ASSERT_TRUE(game.Entity<Quillmoor::UI::UIWGameplay>() && roundEnd && menu);
     ASSERT_TRUE(game.TapPlay());
-    ASSERT_TRUE(game.Host().RunUntil([gameplay] { return gameplay->IsOpen.Value(); }, SCREEN_FRAMES));
+    ASSERT_TRUE(game.WaitUntilOpen<Quillmoor::UI::UIWGameplay>(SCREEN_FRAMES));
     game.Wait(1.f); // the window's show and the camera settle
     ASSERT_TRUE(game.WinLevelOnScreen());
-    ASSERT_TRUE(game.Host().RunUntil([roundEnd] { return roundEnd->IsOpen.Value(); }, SCREEN_FRAMES));
+    ASSERT_TRUE(game.WaitUntilOpen<Quillmoor::UI::UIWRoundEnd>(SCREEN_FRAMES));
     game.Wait(1.f);
     EXPECT_EQ(game.RoundEndText(Testing::GameHost::ROUND_END_LEVEL), Numbered(number));
     EXPECT_EQ(game.Manager<MData>()->Level.Value(), number);
@@ -54,13 +53,8 @@ void WinTheLevelOnScreen(Testing::GameHost& game, int number) {
 
 TEST(GeneratedLevelsTest, APlayerWinsTheLastShippedLevelAndThenAGeneratedOne) {
     Testing::TempDirectory folder;
-    {
-        // A returning player one level short of the end, the tutorial long done.
-        Engine::SqlitePreferenceStore store(folder / Engine::SqlitePreferenceStore::FILE_NAME);
-        store.SetInt(MData::LEVEL_KEY, 39);
-        store.SetInt(MData::TUTORIAL_COMPLETED_KEY, 1);
-        ASSERT_TRUE(store.Save());
-    }
+    // A returning player one level short of the end, the tutorial long done.
+    ASSERT_TRUE(Testing::GameHost::StoreReturningPlayer(folder.Path(), 39));
     Testing::GameHost game(folder.Path());
     auto* world = game.Manager<MWorld>();
     const int shipped = static_cast<int>(world->Levels().Count());

@@ -74,7 +74,7 @@ struct Flick {
 /// Waits for the flick step's finger and watches one flick of it: it presses below the cube and
 /// slides towards it.
 Flick WatchFlick(Testing::GameHost& game, const UIPTutorFinger& finger) {
-    EXPECT_TRUE(game.Host().RunUntil([&finger] { return finger.IsOpen.Value(); }, 120));
+    EXPECT_TRUE(game.WaitUntilOpen<UIPTutorFinger>(120));
     game.Wait(0.4f);
     const glm::vec2 pressed = FingerOnScreen(finger);
     game.Wait(0.75f);
@@ -96,7 +96,7 @@ TEST(TutorialRoundTest, ANewPlayerFollowsTheFingerThroughLevelOneAndTheNextStart
 
         const double startedAt = StartRound(game);
         ASSERT_GE(startedAt, 0.);
-        ASSERT_TRUE(game.Host().RunUntil([finger] { return finger->IsOpen.Value(); }, 120));
+        ASSERT_TRUE(game.WaitUntilOpen<UIPTutorFinger>(120));
         const double shownAfter = Engine::Time::RealtimeSinceStartup() - startedAt;
         EXPECT_GE(shownAfter, STutor::APPEAR_DELAY);
         EXPECT_LT(shownAfter, STutor::APPEAR_DELAY + 2.5 * FRAME);
@@ -108,7 +108,7 @@ TEST(TutorialRoundTest, ANewPlayerFollowsTheFingerThroughLevelOneAndTheNextStart
         game.Host().Tap(shown.pressed);
         game.Wait(0.1f);
         EXPECT_FALSE(finger->IsOpen.Value()) << "the flick step has ended";
-        ASSERT_TRUE(game.Host().RunUntil([finger] { return finger->IsOpen.Value(); }, 120));
+        ASSERT_TRUE(game.WaitUntilOpen<UIPTutorFinger>(120));
         TapWhereTheFingerPoints(game, *finger);
 
         const auto [pressed, released] = WatchFlick(game, *finger);
@@ -124,9 +124,8 @@ TEST(TutorialRoundTest, ANewPlayerFollowsTheFingerThroughLevelOneAndTheNextStart
         }
 
         // Level 1 takes the one roll the finger shows: the round is won with it.
-        auto* roundEnd = game.Entity<Quillmoor::UI::UIWRoundEnd>();
-        ASSERT_NE(roundEnd, nullptr);
-        EXPECT_TRUE(game.Host().RunUntil([roundEnd] { return roundEnd->IsOpen.Value(); }, 600));
+        ASSERT_NE(game.Entity<Quillmoor::UI::UIWRoundEnd>(), nullptr);
+        EXPECT_TRUE(game.WaitUntilOpen<Quillmoor::UI::UIWRoundEnd>(600));
         EXPECT_EQ(game.Manager<MData>()->Level.Value(), 1);
         bool fingerAgain = false;
         game.Wait(2.f, [&] { fingerAgain = fingerAgain || finger->IsOpen.Value(); });

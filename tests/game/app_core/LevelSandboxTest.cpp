@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Keyboard.h"
+#include "engine/core/Key.h"
 #include "engine/data/Preferences.h"
 
 #include "framework/core/managers/Managers.h"
@@ -16,6 +16,7 @@
 #include "game/systems/ESHintBehaviour.h"
 
 #include "tests/support/EngineHost.h"
+#include "tests/support/game/KeyPress.h"
 
 namespace {
 
@@ -44,9 +45,7 @@ TEST_F(LevelSandboxTest, PlaysTheChosenLevelOnAStoreOfItsOwn) {
 TEST_F(LevelSandboxTest, RResetsTheLevel) {
     int resets = 0;
     auto counter = Quillmoor::Events::LevelReset.Subscribe([&] { ++resets; });
-    host.Host().KeyDown(Engine::Key::R);
-    host.Step();
-    host.Host().KeyUp(Engine::Key::R);
+    Testing::KeyPress::Make(host, Engine::Key::R);
     host.Step();
     EXPECT_EQ(resets, 1);
 }

@@ -11,7 +11,6 @@
 
 #include "game/Events.h"
 #include "game/app_core/AppParameters.h"
-#include "game/app_managers/MConfig.h"
 #include "game/app_managers/MGame.h"
 #include "game/app_managers/MWorld.h"
 #include "game/ui/UIWGameplay.h"
@@ -24,7 +23,6 @@
 namespace {
 
 using Quillmoor::Events;
-using Quillmoor::AppManagers::MConfig;
 using Quillmoor::AppManagers::MGame;
 using Quillmoor::AppManagers::MWorld;
 using Quillmoor::UI::UIWGameplay;
@@ -51,12 +49,9 @@ protected:
     }
     /// Sets the progress, taps play in the main menu and waits until the round is playing.
     void Launch(int32_t level = 0) {
-        data->Level.SetValue(level);
-        data->LevelIndicator.SetValue(level);
+        Progress(level);
         WholeGameTest::Launch();
     }
-    UIWRoundEnd* RoundEnd() { return game.Entity<UIWRoundEnd>(); }
-    int32_t RewardAt(int32_t level) { return game.Manager<MConfig>()->Levels()->GetRoundReward(level); }
 
     std::vector<bool> results;
     Engine::Disposable finished;
@@ -110,9 +105,9 @@ TEST_P(MGameRewardTest, TheRewardFollowsTheProgressBeforeTheRoundAndOnlyAWinPays
     const int32_t moneyBefore = data->Money.Value();
     game.PressKey(c.victory ? Engine::Key::Space : Engine::Key::Enter);
     game.Wait(ROUND_END_SHOWN);
-    ASSERT_TRUE(RoundEnd()->IsOpen.Value());
+    ASSERT_TRUE(game.IsOpen<UIWRoundEnd>());
     EXPECT_EQ(data->Level.Value(), c.levelAfter);
-    const int32_t reward = RewardAt(c.level) + c.additional;
+    const int32_t reward = game.RoundReward(c.level) + c.additional;
     if (c.victory) {
         EXPECT_EQ(game.RoundEndText(Testing::GameHost::ROUND_END_REWARD), "+" + std::to_string(reward));
         EXPECT_EQ(game.RoundEndText(Testing::GameHost::ROUND_END_LEVEL), "LEVEL " + std::to_string(c.level + 1))
@@ -173,9 +168,9 @@ TEST_F(MGameTest, TheRoundEndWindowComesNoEarlierThanHalfASecondAfterTheRoundFin
     game.PressKey(Engine::Key::Space);
     ASSERT_EQ(results.size(), 1u);
     game.Wait(0.45f);
-    EXPECT_FALSE(RoundEnd() && RoundEnd()->IsOpen.Value());
+    EXPECT_FALSE(game.IsOpen<UIWRoundEnd>());
     game.Wait(0.5f);
-    EXPECT_TRUE(RoundEnd()->IsOpen.Value());
+    EXPECT_TRUE(game.IsOpen<UIWRoundEnd>());
 }
 
 TEST_F(MGameTest, ContinueAndNoThanksInQuickSuccessionPayOnce) {
@@ -186,7 +181,7 @@ TEST_F(MGameTest, ContinueAndNoThanksInQuickSuccessionPayOnce) {
     game.TapOn<UIWRoundEnd>(CONTINUE);
     game.TapOn<UIWRoundEnd>(NO_THANKS);
     game.Wait(2.f);
-    EXPECT_EQ(data->Money.Value(), moneyBefore + RewardAt(2));
+    EXPECT_EQ(data->Money.Value(), moneyBefore + game.RoundReward(2));
 }
 
 TEST_F(MGameTest, TheWinShowsNoAdvertisedPartAndTheLossShowsNoWinPart) {
@@ -228,10 +223,7 @@ void PrintTo(const MenuCase& c, std::ostream* out) {
          << (c.levelAlreadyLoaded ? ", loaded at the round end" : "");
 }
 
-class MGameMenuTest : public MGameTest, public ::testing::WithParamInterface<MenuCase> {
-protected:
-    void TearDown() override { Quillmoor::AppCore::AppParameters::LoadLevelInMenu = true; }
-};
+class MGameMenuTest : public MGameTest, public ::testing::WithParamInterface<MenuCase> {};
 
 TEST_P(MGameMenuTest, TheLevelBehindTheMenuDecidesWhatLaunchingAndReturningDo) {
     const MenuCase c = GetParam();

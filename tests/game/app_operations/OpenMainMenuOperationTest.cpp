@@ -10,15 +10,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 
-#include "framework/core/ui/manager/UIManager.h"
-
 #include "game/app_core/MainMenuStage.h"
-#include "game/app_managers/MWorld.h"
 #include "game/app_operations/OpenMainMenuOperation.h"
 #include "game/configs/LevelInMenu.h"
 #include "game/ui/UIWMain.h"
 
-#include "tests/support/game/GameHost.h"
+#include "tests/support/game/WholeGameTest.h"
 
 namespace {
 
@@ -49,14 +46,15 @@ private:
     const Engine::CanvasGroup& _overlay;
 };
 
-class OpenMainMenuOperationTest : public ::testing::Test {
+class OpenMainMenuOperationTest : public Testing::WholeGameTest {
 protected:
-    void TearDown() override { Quillmoor::Configs::LevelInMenu::Enabled = _levelInMenu; }
-
     /// Runs the operation on its own object to the end and returns the steps it took.
     std::vector<std::string> Run() {
-        auto* ui = game.Manager<Bramblekit::Core::UI::Manager::UIManager>();
-        const auto* overlay = ui->GetSceneObject().FindChild("FadeImage")->GetComponent<Engine::CanvasGroup>();
+        const Engine::CanvasGroup* overlay = game.FadeOverlay();
+        EXPECT_NE(overlay, nullptr) << "the UI manager's fade overlay";
+        if (overlay == nullptr) {
+            return {};
+        }
         auto stage = std::make_unique<RecordingStage>(*overlay);
         RecordingStage* record = stage.get();
         auto* operation =
@@ -64,14 +62,9 @@ protected:
         Engine::AsyncTask<> run = operation->Run();
         EXPECT_TRUE(game.Host().RunUntil([&run] { return run.IsCompleted(); }, 600));
         EXPECT_EQ(overlay->GetAlpha(), 0.f) << "the menu is in sight at the end";
-        EXPECT_TRUE(game.Entity<Quillmoor::UI::UIWMain>()->IsOpen.Value());
+        EXPECT_TRUE(game.IsOpen<Quillmoor::UI::UIWMain>());
         return record->steps;
     }
-
-    Testing::GameHost game;
-
-private:
-    bool _levelInMenu = Quillmoor::Configs::LevelInMenu::Enabled;
 };
 
 TEST_F(OpenMainMenuOperationTest, TheLevelStepsFollowTheLevelBehindTheMenu) {
@@ -89,7 +82,7 @@ TEST_F(OpenMainMenuOperationTest, TheLevelStepsFollowTheLevelBehindTheMenu) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Quillmoor::Configs::LevelInMenu::Enabled = c.levelInMenu;
-        game.Manager<Quillmoor::AppManagers::MWorld>()->LevelLoaded.SetValue(c.levelLoaded);
+        world->LevelLoaded.SetValue(c.levelLoaded);
         EXPECT_EQ(Run(), c.steps);
     }
 }

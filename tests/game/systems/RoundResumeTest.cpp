@@ -17,7 +17,6 @@
 
 #include "game/Events.h"
 #include "game/app_core/SolutionPlayback.h"
-#include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MWorld.h"
 #include "game/components/CWaypointCube.h"
@@ -27,7 +26,6 @@
 #include "game/ui/UIPPause.h"
 #include "game/ui/UIWMain.h"
 #include "game/ui/UIWRoundEnd.h"
-#include "game/utilities/LevelSolver.h"
 
 #include "tests/support/TempDirectory.h"
 #include "tests/support/game/GameHost.h"
@@ -214,12 +212,10 @@ TEST(RoundResumeTest, ARoundKeptDuringAWalkStandsWhereItBeganAndWalksOnOnlyWhenT
     }
 }
 
-/// The whole game on `folder`, with the tutorial done and progress at the third level.
-void StartAtLevelThree(const Testing::TempDirectory& folder) {
-    Engine::SqlitePreferenceStore store(folder.Path() / Engine::SqlitePreferenceStore::FILE_NAME);
-    store.SetInt(MData::LEVEL_KEY, 2);
-    store.SetInt(MData::TUTORIAL_COMPLETED_KEY, 1);
-    ASSERT_TRUE(store.Save());
+/// The player's store in `folder` with the tutorial done and progress at the third level; whether
+/// it was saved.
+bool StartAtLevelThree(const Testing::TempDirectory& folder) {
+    return Testing::GameHost::StoreReturningPlayer(folder.Path(), 2);
 }
 
 /// Seconds from the tap on play until the round is under way.
@@ -227,7 +223,7 @@ constexpr float LAUNCHED = 1.5f;
 
 TEST(RoundResumeGameTest, AGameKilledMidLevelComesBackWithItsRollsAndPlaysOnAsANewRound) {
     Testing::TempDirectory folder;
-    StartAtLevelThree(folder);
+    ASSERT_TRUE(StartAtLevelThree(folder));
     std::string board;
     {
         Testing::GameHost game(folder.Path());
@@ -270,13 +266,6 @@ OnDisk ReadDisk(const Testing::TempDirectory& folder, const std::string& levelNa
             store.HasKey(MData::ROUND_IN_PROGRESS_KEY), store.HasKey(MData::BEST_MOVES_KEY_PREFIX + levelName)};
 }
 
-/// The solution of the level on screen.
-std::vector<Quillmoor::Utilities::LevelMove> SolutionOnScreen(Testing::GameHost& game) {
-    const auto solution = Quillmoor::Utilities::LevelSolver::Solve(*game.Manager<MWorld>()->CurrentLevelDescription());
-    EXPECT_TRUE(solution && !solution->moves.empty());
-    return solution ? solution->moves : std::vector<Quillmoor::Utilities::LevelMove>{};
-}
-
 /// Makes the solution's last roll with a pointer drag and steps until the walk it opens is under
 /// way, a few frames in.
 void StartTheWinningWalk(Testing::GameHost& game, const Quillmoor::Utilities::LevelMove& last) {
@@ -292,7 +281,7 @@ void StartTheWinningWalk(Testing::GameHost& game, const Quillmoor::Utilities::Le
 std::string PlayToTheWinAndKill(const Testing::TempDirectory& folder, float seconds) {
     Testing::GameHost game(folder.Path());
     game.Launch(LAUNCHED);
-    const auto solution = SolutionOnScreen(game);
+    const auto solution = game.SolutionOnScreen();
     if (solution.empty()) {
         return {};
     }
@@ -312,7 +301,7 @@ TEST(RoundResumeGameTest, AGameKilledInItsWinningWalkOrAtTheRoundEndIsWonByPress
     };
     for (const Case& c : {Case{"in the winning walk", 0.f, false}, Case{"at the round-end window", 3.f, true}}) {
         Testing::TempDirectory folder;
-        StartAtLevelThree(folder);
+        ASSERT_TRUE(StartAtLevelThree(folder));
         std::vector<bool> finished;
         Engine::Disposable ends =
             Quillmoor::Events::RoundFinished.Subscribe([&finished](const bool& won) { finished.push_back(won); });
@@ -322,7 +311,7 @@ TEST(RoundResumeGameTest, AGameKilledInItsWinningWalkOrAtTheRoundEndIsWonByPress
         finished.clear();
 
         Testing::GameHost game(folder.Path());
-        const int32_t reward = game.Manager<Quillmoor::AppManagers::MConfig>()->Levels()->GetRoundReward(2);
+        const int32_t reward = game.RoundReward(2);
         auto& data = *game.Manager<MData>();
         EXPECT_EQ(data.Level.Value(), 2) << c.name;
         EXPECT_EQ(data.Money.Value(), 0) << c.name;
@@ -345,8 +334,7 @@ TEST(RoundResumeGameTest, AGameKilledInItsWinningWalkOrAtTheRoundEndIsWonByPress
         EXPECT_EQ(data.GamesPlayed.Value(), gamesPlayed + 1) << c.name << ": the resumed round counts as a game";
         EXPECT_EQ(finished, std::vector<bool>{true}) << c.name << ": won without a roll";
         EXPECT_EQ(game.Level().Moves.Value(), moves) << c.name;
-        auto* roundEnd = game.Entity<Quillmoor::UI::UIWRoundEnd>();
-        ASSERT_TRUE(roundEnd && roundEnd->IsOpen.Value()) << c.name;
+        ASSERT_TRUE(game.IsOpen<Quillmoor::UI::UIWRoundEnd>()) << c.name;
         EXPECT_EQ(game.RoundEndText(Testing::GameHost::ROUND_END_REWARD), "+" + std::to_string(reward)) << c.name;
         EXPECT_EQ(data.Money.Value(), 0) << c.name << ": paid only by the button";
         ASSERT_TRUE(game.TapContinue()) << c.name;
@@ -361,14 +349,14 @@ TEST(RoundResumeGameTest, AGameKilledInItsWinningWalkOrAtTheRoundEndIsWonByPress
 
 TEST(RoundResumeGameTest, AKillAtAnyMomentOfAWonRoundsEndFindsTheRoundInProgressOrTheWinWithItsReward) {
     Testing::TempDirectory folder;
-    StartAtLevelThree(folder);
+    ASSERT_TRUE(StartAtLevelThree(folder));
     Testing::GameHost game(folder.Path());
-    const int32_t reward = game.Manager<Quillmoor::AppManagers::MConfig>()->Levels()->GetRoundReward(2);
+    const int32_t reward = game.RoundReward(2);
     const std::string levelName = game.Level().Description.name;
     const OnDisk inProgress{2, 0, true, false};
     const OnDisk won{3, reward, false, true};
     game.Launch(LAUNCHED);
-    const auto solution = SolutionOnScreen(game);
+    const auto solution = game.SolutionOnScreen();
     ASSERT_FALSE(solution.empty());
     game.PlaySolutionStartOnScreen(solution.size() - 1);
     StartTheWinningWalk(game, solution.back());
@@ -384,8 +372,7 @@ TEST(RoundResumeGameTest, AKillAtAnyMomentOfAWonRoundsEndFindsTheRoundInProgress
         }
     };
     game.Wait(4.f, look);
-    auto* roundEnd = game.Entity<Quillmoor::UI::UIWRoundEnd>();
-    ASSERT_TRUE(roundEnd && roundEnd->IsOpen.Value());
+    ASSERT_TRUE(game.IsOpen<Quillmoor::UI::UIWRoundEnd>());
     ASSERT_TRUE(game.TapContinue());
     game.Wait(3.f, look);
     EXPECT_EQ(seen, (std::vector<std::string>{"in progress", "won"}));
@@ -420,14 +407,10 @@ std::vector<std::string> Starting(const std::vector<std::string>& reports, const
 
 TEST(RoundResumeGameTest, AWinBroughtBackByKillsOnItsRoundEndIsReportedOnceAndTheNextWinAgain) {
     Testing::TempDirectory folder;
-    StartAtLevelThree(folder);
+    ASSERT_TRUE(StartAtLevelThree(folder));
     std::vector<bool> finished;
     Engine::Disposable ends =
         Quillmoor::Events::RoundFinished.Subscribe([&finished](const bool& won) { finished.push_back(won); });
-    auto roundEndShown = [](Testing::GameHost& game) {
-        const auto* roundEnd = game.Entity<Quillmoor::UI::UIWRoundEnd>();
-        return roundEnd != nullptr && roundEnd->IsOpen.Value();
-    };
     std::string levelName;
     {
         Testing::GameHost game(folder.Path());
@@ -435,7 +418,7 @@ TEST(RoundResumeGameTest, AWinBroughtBackByKillsOnItsRoundEndIsReportedOnceAndTh
         game.Launch(LAUNCHED);
         ASSERT_TRUE(game.WinLevelOnScreen());
         game.Wait(3.f);
-        ASSERT_TRUE(roundEndShown(game));
+        ASSERT_TRUE(game.IsOpen<Quillmoor::UI::UIWRoundEnd>());
         // Killed on the round-end screen: the win is not saved, the round is kept.
     }
     ASSERT_EQ(ReadDisk(folder, levelName), (OnDisk{2, 0, true, false}));
@@ -447,7 +430,7 @@ TEST(RoundResumeGameTest, AWinBroughtBackByKillsOnItsRoundEndIsReportedOnceAndTh
         game.Launch(LAUNCHED);
         game.Wait(2.f);
         EXPECT_EQ(finished, std::vector<bool>{true}) << "the last walk wins the round again";
-        ASSERT_TRUE(roundEndShown(game));
+        ASSERT_TRUE(game.IsOpen<Quillmoor::UI::UIWRoundEnd>());
         if (press) {
             ASSERT_TRUE(game.TapContinue());
             game.Wait(3.f);
@@ -456,7 +439,7 @@ TEST(RoundResumeGameTest, AWinBroughtBackByKillsOnItsRoundEndIsReportedOnceAndTh
             game.Launch(LAUNCHED);
             ASSERT_TRUE(game.WinLevelOnScreen());
             game.Wait(3.f);
-            ASSERT_TRUE(roundEndShown(game));
+            ASSERT_TRUE(game.IsOpen<Quillmoor::UI::UIWRoundEnd>());
             ASSERT_TRUE(game.TapContinue());
             game.Wait(3.f);
             EXPECT_EQ(game.Manager<MData>()->Level.Value(), 4);
@@ -491,7 +474,7 @@ TEST(RoundResumeGameTest, ARoundLeftForTheMenuIsForgottenAtThePressAndTheNextLau
           Case{"left while the roll turns, killed on the menu", true, false}}) {
         SCOPED_TRACE(c.name);
         Testing::TempDirectory folder;
-        StartAtLevelThree(folder);
+        ASSERT_TRUE(StartAtLevelThree(folder));
         std::string fresh;
         std::string levelName;
         {
@@ -500,7 +483,7 @@ TEST(RoundResumeGameTest, ARoundLeftForTheMenuIsForgottenAtThePressAndTheNextLau
             levelName = game.Level().Description.name;
             game.Launch(LAUNCHED);
             if (c.leftMidRoll) {
-                const auto solution = SolutionOnScreen(game);
+                const auto solution = game.SolutionOnScreen();
                 ASSERT_FALSE(solution.empty());
                 auto playback = Quillmoor::AppCore::SolutionPlayback::Play(Engine::Ref<MWorld>(game.Manager<MWorld>()),
                                                                            {solution[0]});
@@ -541,7 +524,7 @@ TEST(RoundResumeGameTest, ARoundLeftForTheMenuIsForgottenAtThePressAndTheNextLau
 
 TEST(RoundResumeGameTest, AKeptRoundThatNoLongerFitsIsDroppedWithOneWarning) {
     Testing::TempDirectory folder;
-    StartAtLevelThree(folder);
+    ASSERT_TRUE(StartAtLevelThree(folder));
     std::string level;
     {
         Testing::GameHost game(folder.Path());

@@ -205,8 +205,7 @@ TEST_F(KeyboardScreensTest, WhereTheGameCannotQuitEscOnTheMenuAsksNothing) {
 }
 
 TEST_F(KeyboardScreensTest, TheLevelListOpensOnTheOpenLevelAndAChosenLevelIsPlayedByKeys) {
-    data->Level.SetValue(3);
-    data->LevelIndicator.SetValue(3);
+    Progress(3);
     Press(Key::Down);
     Press(Key::Enter, std::nullopt, OPENED);
     ASSERT_TRUE(game.Entity<UIPLevelSelect>()->IsOpen.Value());
@@ -275,8 +274,7 @@ TEST_F(KeyboardScreensTest, AHeldStickStepsOnThroughAMenuButRollsTheCubeOnce) {
     HoldStick({0.f, 1.f}, 0.6f);
     EXPECT_EQ(Focused(), "_levelsButton") << "the held stick's repeat went on past play";
 
-    data->Level.SetValue(1); // level 1 done: play opens level 2
-    data->LevelIndicator.SetValue(1);
+    Progress(1); // level 1 done: play opens level 2
     Press(Key::Up);
     Press(Key::Enter, std::nullopt, OPENED);
     ASSERT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());

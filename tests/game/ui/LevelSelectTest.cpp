@@ -5,11 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/app_managers/MConfig.h"
-#include "game/app_managers/MData.h"
 #include "game/app_managers/MWorld.h"
 #include "game/configs/LevelInMenu.h"
-#include "game/configs/LevelsConfig.h"
 #include "game/ui/UIPLevelSelect.h"
 #include "game/ui/UIWGameplay.h"
 #include "game/ui/UIWMain.h"
@@ -17,69 +14,39 @@
 #include "game/ui/templates/LevelSelectTemplate.h"
 
 #include "tests/support/game/GameHost.h"
+#include "tests/support/game/WholeGameTest.h"
 
 namespace {
 
-using Quillmoor::AppManagers::MConfig;
-using Quillmoor::AppManagers::MData;
 using Quillmoor::AppManagers::MWorld;
 using namespace Quillmoor::UI;
 
-constexpr float OPENED = 2.f;
 constexpr int PER_PAGE = Templates::LevelSelectTemplate::COLUMNS * Templates::LevelSelectTemplate::ROWS;
 
-class LevelSelectTest : public ::testing::Test {
+class LevelSelectTest : public Testing::WholeGameTest {
 protected:
-    void SetUp() override {
-        data = game.Manager<MData>();
-        ASSERT_NE(data, nullptr);
-        ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value()) << "start-up ends on the main menu";
-    }
-    void TearDown() override { Quillmoor::Configs::LevelInMenu::Enabled = levelInMenu; }
-    /// Sets the progress as if `won` levels had been won.
-    void Progress(int32_t won) {
-        data->Level.SetValue(won);
-        data->LevelIndicator.SetValue(won);
-    }
     UIPLevelSelect& Panel() { return *game.Entity<UIPLevelSelect>(); }
     void OpenLevels() {
-        auto* button =
-            Testing::GameHost::Find<Engine::Button>(game.Entity<UIWMain>()->GetSceneObject(), "SafeArea/_levelsButton");
-        ASSERT_NE(button, nullptr);
-        game.Tap(*button);
+        game.TapOn<UIWMain>("SafeArea/_levelsButton");
         game.Wait(OPENED);
         ASSERT_TRUE(Panel().IsOpen.Value());
     }
-    Engine::SceneObject& Cell(int number) {
-        Engine::SceneObject* cell =
-            Testing::GameHost::Find(Panel().GetSceneObject(), "SafeArea/Card/Cell" + std::to_string(number));
-        EXPECT_NE(cell, nullptr) << number;
-        return *cell;
-    }
+    /// The path of the cell `number` of the page shown, counted from 1.
+    static std::string CellPath(int number) { return "SafeArea/Card/Cell" + std::to_string(number); }
+    Engine::SceneObject& Cell(int number) { return game.Part<UIPLevelSelect>(CellPath(number)); }
     /// Taps the cell of level `number` on the page shown.
     void TapLevel(int number) {
-        game.Tap(*Cell((number - 1) % PER_PAGE + 1).GetComponent<Engine::Button>());
+        game.TapOn<UIPLevelSelect>(CellPath((number - 1) % PER_PAGE + 1));
         game.Wait(OPENED);
     }
     /// The stars a cell shows, "E" for earned and "-" for missed; empty when it shows none.
     std::string CellStars(int number) {
-        Engine::SceneObject& cell = Cell(number);
-        if (!Testing::GameHost::Find(cell, "Main/Stars")->IsActiveSelf()) {
+        if (!game.Part<UIPLevelSelect>(CellPath(number) + "/Main/Stars").IsActiveSelf()) {
             return "";
         }
-        std::string shown;
-        for (int i = 1; i <= 3; ++i) {
-            const std::string slot = "Main/Stars/Star" + std::to_string(i);
-            shown += Testing::GameHost::Find(cell, slot + "/Earned")->IsActiveSelf() ? "E" : "-";
-        }
-        return shown;
+        return game.StarsOf<UIPLevelSelect>(CellPath(number) + "/Main/Stars/Star");
     }
-    bool Locked(int number) { return Testing::GameHost::Find(Cell(number), "Main/Lock")->IsActiveSelf(); }
-    int32_t Reward(int32_t levelIndex) { return game.Manager<MConfig>()->Levels()->GetRoundReward(levelIndex); }
-
-    Testing::GameHost game;
-    MData* data = nullptr;
-    const bool levelInMenu = Quillmoor::Configs::LevelInMenu::Enabled;
+    bool Locked(int number) { return game.Part<UIPLevelSelect>(CellPath(number) + "/Main/Lock").IsActiveSelf(); }
 };
 
 TEST_F(LevelSelectTest, TheListShowsPlayedLevelsWithStarsTheOpenOneAndLocksTheRest) {
@@ -92,8 +59,8 @@ TEST_F(LevelSelectTest, TheListShowsPlayedLevelsWithStarsTheOpenOneAndLocksTheRe
     EXPECT_EQ(CellStars(4), "") << "the open level";
     EXPECT_FALSE(Locked(4));
     EXPECT_TRUE(Locked(5));
-    EXPECT_TRUE(Cell(4).GetComponent<Engine::Button>()->IsInteractable());
-    EXPECT_FALSE(Cell(5).GetComponent<Engine::Button>()->IsInteractable());
+    EXPECT_TRUE(game.ButtonOf<UIPLevelSelect>(CellPath(4)).IsInteractable());
+    EXPECT_FALSE(game.ButtonOf<UIPLevelSelect>(CellPath(5)).IsInteractable());
 }
 
 TEST_F(LevelSelectTest, AWonReplayPaysItsLevelsRewardAndRaisesNoProgress) {
@@ -108,14 +75,14 @@ TEST_F(LevelSelectTest, AWonReplayPaysItsLevelsRewardAndRaisesNoProgress) {
     game.Wait(OPENED);
     ASSERT_TRUE(game.Entity<UIWRoundEnd>()->IsOpen.Value());
     EXPECT_EQ(game.RoundEndText(Testing::GameHost::ROUND_END_LEVEL), "LEVEL 2");
-    EXPECT_EQ(game.RoundEndText(Testing::GameHost::ROUND_END_REWARD), "+" + std::to_string(Reward(1)));
-    ASSERT_NE(Reward(1), Reward(6)) << "the rewards of the two levels tell them apart";
+    EXPECT_EQ(game.RoundEndText(Testing::GameHost::ROUND_END_REWARD), "+" + std::to_string(game.RoundReward(1)));
+    ASSERT_NE(game.RoundReward(1), game.RoundReward(6)) << "the rewards of the two levels tell them apart";
     ASSERT_TRUE(game.TapContinue());
     game.Wait(OPENED);
     ASSERT_TRUE(game.Entity<UIWMain>()->IsOpen.Value());
     EXPECT_EQ(data->Level.Value(), 6);
     EXPECT_EQ(data->LevelIndicator.Value(), 6);
-    EXPECT_EQ(data->Money.Value(), money + Reward(1));
+    EXPECT_EQ(data->Money.Value(), money + game.RoundReward(1));
 
     OpenLevels();
     EXPECT_EQ(CellStars(2), "EEE") << "the replay's win at par is kept";
@@ -137,7 +104,7 @@ TEST_F(LevelSelectTest, TheOpenLevelPlaysAsTheNextRoundAndRaisesTheProgress) {
     ASSERT_TRUE(game.Entity<UIWGameplay>()->IsOpen.Value());
     ASSERT_TRUE(game.WinLevelOnScreen());
     game.Wait(OPENED);
-    EXPECT_EQ(game.RoundEndText(Testing::GameHost::ROUND_END_REWARD), "+" + std::to_string(Reward(1)));
+    EXPECT_EQ(game.RoundEndText(Testing::GameHost::ROUND_END_REWARD), "+" + std::to_string(game.RoundReward(1)));
     ASSERT_TRUE(game.TapContinue());
     game.Wait(OPENED);
     EXPECT_EQ(data->Level.Value(), 2);
@@ -154,8 +121,7 @@ TEST_F(LevelSelectTest, PagesReachTheGeneratedLevelsThePlayerGotTo) {
     const int open = (shipped + 2) % PER_PAGE + 1;
     EXPECT_FALSE(Locked(open));
     EXPECT_FALSE(Cell(open + 1).IsActiveSelf()) << "nothing past the current progress";
-    auto* previous = Testing::GameHost::Find<Engine::Button>(Panel().GetSceneObject(), "SafeArea/Card/PreviousButton");
-    game.Tap(*previous);
+    game.TapOn<UIPLevelSelect>("SafeArea/Card/PreviousButton");
     EXPECT_EQ(Panel().Page(), page - 1);
     EXPECT_TRUE(Cell(PER_PAGE).IsActiveSelf());
 }

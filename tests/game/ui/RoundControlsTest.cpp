@@ -47,12 +47,10 @@ constexpr LevelMove WIN{{0, 1}, Int2::right};
 
 class RoundControlsTest : public Testing::WholeGameTest {
 protected:
-    void TearDown() override { Quillmoor::Configs::LevelInMenu::Enabled = levelInMenu; }
     /// Launches a round on the second level, which the round loads itself.
     void LaunchLevelTwo() {
         Quillmoor::Configs::LevelInMenu::Enabled = false;
-        data->Level.SetValue(1);
-        data->LevelIndicator.SetValue(1);
+        Progress(1);
         Launch();
         ASSERT_EQ(Level().Description.name, "Level_02");
     }
@@ -63,21 +61,7 @@ protected:
     }
     std::string MovesText() { return game.TextOf<UIWGameplay>(MOVES); }
     Quillmoor::DataContainers::LevelData& Level() { return game.Level(); }
-    /// The shown star slots of the round-end window, "E" for earned and "-" for missed.
-    std::string ShownStars() {
-        std::string shown;
-        for (int i = 1; i <= 3; ++i) {
-            const std::string slot = STARS + std::to_string(i);
-            const bool earned = game.Part<UIWRoundEnd>(slot + "/Earned").IsActiveSelf();
-            const bool missed = game.Part<UIWRoundEnd>(slot + "/Missed").IsActiveSelf();
-            EXPECT_NE(earned, missed) << "one of the two shows in slot " << i;
-            shown += earned ? "E" : "-";
-        }
-        return shown;
-    }
     void Press(Engine::Key key) { game.PressKey(key, 1.f); }
-
-    const bool levelInMenu = Quillmoor::Configs::LevelInMenu::Enabled;
 };
 
 TEST_F(RoundControlsTest, UndoAndRedoTapsTakeTheRollBackAndMakeItAgainAndTheMovesLabelFollows) {
@@ -153,7 +137,7 @@ TEST_P(RoundEndStarsTest, AWonRoundShowsTheStarsOfItsRollsAndKeepsThemAsTheLevel
     ASSERT_TRUE(game.Roll(moves));
     game.Wait(OPENED);
     ASSERT_TRUE(game.Entity<UIWRoundEnd>()->IsOpen.Value());
-    EXPECT_EQ(ShownStars(), c.stars);
+    EXPECT_EQ(game.StarsOf<UIWRoundEnd>(STARS), c.stars);
     EXPECT_EQ(data->BestMoves("Level_02"), c.moves);
 }
 

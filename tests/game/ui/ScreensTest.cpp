@@ -92,7 +92,6 @@ TEST_F(ScreensTest, PlayTappedTwiceLaunchesOneRoundAndTheBlurIsFullAgainOnTheNex
 }
 
 TEST_F(ScreensTest, WithoutALevelBehindTheMenuTheBlurIsHiddenAndPlayDoesNotFadeIt) {
-    const bool levelInMenu = Quillmoor::Configs::LevelInMenu::Enabled;
     Quillmoor::Configs::LevelInMenu::Enabled = false;
     PlayAndWin();
     game.TapOn<UIWRoundEnd>(CONTINUE);
@@ -107,7 +106,6 @@ TEST_F(ScreensTest, WithoutALevelBehindTheMenuTheBlurIsHiddenAndPlayDoesNotFadeI
     game.Wait(OPENED);
     EXPECT_EQ(started, 1) << "the round loads its level and starts";
     EXPECT_EQ(blur->GetFloat(UIWMain::Size), authored) << "no blur fade";
-    Quillmoor::Configs::LevelInMenu::Enabled = levelInMenu;
 }
 
 TEST_F(ScreensTest, TheLevelLabelNamesTheLevelJustWonUntilTheRoundEndWindowHasHidden) {
@@ -138,8 +136,7 @@ TEST_F(ScreensTest, TheMoneyPillFollowsTheBalanceAndShowsTheCreditedReward) {
 TEST_F(ScreensTest, TheRoundProgressNamesTheLevelPlayedAndTheNextAtEachShowing) {
     for (const int32_t level : {0, 4}) {
         SCOPED_TRACE(level);
-        data->Level.SetValue(level);
-        data->LevelIndicator.SetValue(level);
+        Progress(level);
         game.TapOn<UIWMain>(PLAY);
         game.Wait(OPENED);
         EXPECT_EQ(game.TextOf<UIPRoundProgress>("SafeArea/Progress/CurrentLevel/Number"), std::to_string(level + 1));

@@ -9,6 +9,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Preferences.h"
+#include "engine/data/SqlitePreferenceStore.h"
 #include "engine/ui/Label.h"
 
 #include "game/app_core/AppCore.h"
@@ -17,11 +18,14 @@
 #include "game/app_core/GameRunner.h"
 #include "game/app_core/GameScenes.h"
 #include "game/app_core/SolutionPlayback.h"
+#include "game/app_managers/MConfig.h"
+#include "game/app_managers/MData.h"
 #include "game/app_managers/MWorld.h"
 #include "game/ui/UIPLevelIndicator.h"
 #include "game/ui/UIWMain.h"
 #include "game/ui/UIWRoundEnd.h"
 #include "game/utilities/LevelSolver.h"
+#include "game/utilities/RoundStars.h"
 
 #include "tests/support/game/KeyPress.h"
 
@@ -40,12 +44,7 @@ GameHost::GameHost(const std::filesystem::path& dataDir) {
     EXPECT_TRUE(_host.RunUntil([] { return Quillmoor::AppCore::AppCore::AppInitialized().Value(); }, 600));
     // The menu opens after start-up, once its window has been made; the UI waits on real time, so
     // a slow build takes more frames for it.
-    EXPECT_TRUE(_host.RunUntil(
-        [this] {
-            const auto* menu = Entity<Quillmoor::UI::UIWMain>();
-            return menu && menu->IsOpen.Value();
-        },
-        6000));
+    EXPECT_TRUE(WaitUntilOpen<Quillmoor::UI::UIWMain>(6000));
     Wait(2.f); // the overlay fades out after start-up
 }
 
@@ -82,6 +81,18 @@ Engine::Button& GameHost::ButtonAt(Engine::SceneObject& part, const std::string&
     return *button;
 }
 
+std::string GameHost::StarsUnder(const Engine::SceneObject* root, const std::string& slots) {
+    std::string shown;
+    for (int i = 1; i <= Quillmoor::Utilities::RoundStars::MAX; ++i) {
+        const std::string slot = slots + std::to_string(i);
+        const bool earned = PartUnder(root, slot + "/Earned").IsActiveSelf();
+        const bool missed = PartUnder(root, slot + "/Missed").IsActiveSelf();
+        EXPECT_NE(earned, missed) << "one of the two shows in " << slot;
+        shown += earned ? "E" : "-";
+    }
+    return shown;
+}
+
 void GameHost::Tap(const Engine::Button& button) {
     const Engine::Rect rect = button.GetSceneObject().GetRectTransform()->GetWorldRect();
     _host.Tap(rect.Min() + rect.Size() * 0.5f);
@@ -112,14 +123,17 @@ void GameHost::PressKey(Engine::Key key, float settle, std::optional<Engine::Key
 }
 
 void GameHost::Launch(float seconds, const std::function<void()>& eachFrame) {
-    const auto* menu = Entity<Quillmoor::UI::UIWMain>();
-    EXPECT_TRUE(menu && menu->IsOpen.Value()) << "play is tapped in the main menu";
+    EXPECT_TRUE(IsOpen<Quillmoor::UI::UIWMain>()) << "play is tapped in the main menu";
     EXPECT_TRUE(TapPlay()) << "the menu has a play button";
     Wait(seconds, eachFrame);
 }
 
 Quillmoor::DataContainers::LevelData& GameHost::Level() {
     return *Manager<Quillmoor::AppManagers::MWorld>()->CurrentLevel.Value().Get();
+}
+
+int32_t GameHost::RoundReward(int32_t level) {
+    return Manager<Quillmoor::AppManagers::MConfig>()->Levels()->GetRoundReward(level);
 }
 
 bool GameHost::WinLevelOnScreen() {
@@ -130,19 +144,26 @@ void GameHost::PlaySolutionStartOnScreen(size_t moves) {
     PlaySolution(moves);
 }
 
-bool GameHost::PlaySolution(size_t count) {
+std::vector<Quillmoor::Utilities::LevelMove> GameHost::SolutionOnScreen() {
     auto* world = Manager<Quillmoor::AppManagers::MWorld>();
     const Quillmoor::DataContainers::LevelDescription* shown = world ? world->CurrentLevelDescription() : nullptr;
     if (shown == nullptr) {
         ADD_FAILURE() << "no level is on screen";
-        return false;
+        return {};
     }
     const auto solution = Quillmoor::Utilities::LevelSolver::Solve(*shown);
-    if (!solution) {
-        ADD_FAILURE() << "level " << shown->name << " has no solution";
+    if (!solution || solution->moves.empty()) {
+        ADD_FAILURE() << "level " << shown->name << " has no rolls that win it";
+        return {};
+    }
+    return solution->moves;
+}
+
+bool GameHost::PlaySolution(size_t count) {
+    std::vector<Quillmoor::Utilities::LevelMove> moves = SolutionOnScreen();
+    if (moves.empty()) {
         return false;
     }
-    std::vector<Quillmoor::Utilities::LevelMove> moves = solution->moves;
     moves.resize(std::min(count, moves.size()));
     return Roll(std::move(moves));
 }
@@ -193,6 +214,13 @@ Engine::CanvasGroup* GameHost::FadeOverlay() {
 void GameHost::Quit() {
     _host.Quit();
     Engine::Preferences::Current().Save();
+}
+
+bool GameHost::StoreReturningPlayer(const std::filesystem::path& dataDir, int32_t levelsWon) {
+    Engine::SqlitePreferenceStore store(dataDir / Engine::SqlitePreferenceStore::FILE_NAME);
+    store.SetInt(Quillmoor::AppManagers::MData::LEVEL_KEY, levelsWon);
+    store.SetInt(Quillmoor::AppManagers::MData::TUTORIAL_COMPLETED_KEY, 1);
+    return store.Save();
 }
 
 } // namespace Testing

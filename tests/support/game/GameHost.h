@@ -4,6 +4,7 @@
 // cubes with the game's own solution playback, through pointer drags.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -56,6 +57,21 @@ public:
     template <class T> std::string TextOf(const std::string& path) {
         return Part<T>(path).template GetComponent<Engine::Label>()->GetText();
     }
+    /// Whether the UI entity `T` is there and open.
+    template <class T> bool IsOpen() {
+        const T* entity = Entity<T>();
+        return entity && entity->IsOpen.Value();
+    }
+    /// Steps until the UI entity `T` is open, for at most `maxFrames` frames; whether it opened.
+    template <class T> bool WaitUntilOpen(int maxFrames) {
+        return _host.RunUntil([this] { return IsOpen<T>(); }, maxFrames);
+    }
+    /// The star slots `slots`1, `slots`2, ... under the UI entity `T`, "E" for an earned star and
+    /// "-" for a missed one; a test failure for a slot that shows both or neither.
+    template <class T> std::string StarsOf(const std::string& slots) {
+        T* entity = Entity<T>();
+        return StarsUnder(entity ? &entity->GetSceneObject() : nullptr, slots);
+    }
     /// Taps the middle of `button`'s rectangle on the screen.
     void Tap(const Engine::Button& button);
     /// Taps the button at `path` under the UI entity `T`.
@@ -72,6 +88,11 @@ public:
     void Launch(float seconds, const std::function<void()>& eachFrame = {});
     /// The level on screen.
     Quillmoor::DataContainers::LevelData& Level();
+    /// What a round won at the progress `level` (the levels won before it) pays.
+    int32_t RoundReward(int32_t level);
+    /// The solver's rolls for the level on screen; a test failure, and no rolls, when no level is
+    /// on screen or no rolls win it.
+    std::vector<Quillmoor::Utilities::LevelMove> SolutionOnScreen();
     /// Rolls the cubes of the level on screen along `moves` with pointer drags, through the game's
     /// solution playback; whether that won.
     bool Roll(std::vector<Quillmoor::Utilities::LevelMove> moves);
@@ -96,10 +117,14 @@ public:
     Engine::CanvasGroup* FadeOverlay();
     /// The quit sequence and the save the game makes at exit.
     void Quit();
+    /// Writes a returning player's store into `dataDir`: `levelsWon` levels won and the tutorial
+    /// done; whether it was saved.
+    static bool StoreReturningPlayer(const std::filesystem::path& dataDir, int32_t levelsWon);
 
 private:
     static Engine::SceneObject& PartUnder(const Engine::SceneObject* root, const std::string& path);
     static Engine::Button& ButtonAt(Engine::SceneObject& part, const std::string& path);
+    static std::string StarsUnder(const Engine::SceneObject* root, const std::string& slots);
     /// Plays the first `count` rolls of the solution (all of them for a larger count); whether
     /// that won.
     bool PlaySolution(size_t count);

@@ -1,5 +1,6 @@
 #include "tests/support/game/WholeGameTest.h"
 
+#include "game/configs/LevelInMenu.h"
 #include "game/ui/UIWGameplay.h"
 #include "game/ui/UIWMain.h"
 
@@ -16,21 +17,29 @@ std::optional<DevelopmentBuildScope> BuildScope(std::optional<bool> developmentB
 
 } // namespace
 
-WholeGameTest::WholeGameTest(std::optional<bool> developmentBuild) : _build(BuildScope(developmentBuild)) {}
+WholeGameTest::WholeGameTest(std::optional<bool> developmentBuild)
+    : _build(BuildScope(developmentBuild)), _levelInMenu(Quillmoor::Configs::LevelInMenu::Enabled) {}
 
 void WholeGameTest::SetUp() {
     data = game.Manager<Quillmoor::AppManagers::MData>();
     world = game.Manager<Quillmoor::AppManagers::MWorld>();
     ASSERT_NE(data, nullptr);
     ASSERT_NE(world, nullptr);
-    const auto* menu = game.Entity<Quillmoor::UI::UIWMain>();
-    ASSERT_TRUE(menu && menu->IsOpen.Value()) << "start-up ends on the main menu";
+    ASSERT_TRUE(game.IsOpen<Quillmoor::UI::UIWMain>()) << "start-up ends on the main menu";
+}
+
+void WholeGameTest::TearDown() {
+    Quillmoor::Configs::LevelInMenu::Enabled = _levelInMenu;
+}
+
+void WholeGameTest::Progress(int32_t won) {
+    data->Level.SetValue(won);
+    data->LevelIndicator.SetValue(won);
 }
 
 void WholeGameTest::Launch() {
     game.Launch(OPENED);
-    const auto* gameplay = game.Entity<Quillmoor::UI::UIWGameplay>();
-    ASSERT_TRUE(gameplay && gameplay->IsOpen.Value());
+    ASSERT_TRUE(game.IsOpen<Quillmoor::UI::UIWGameplay>());
 }
 
 } // namespace Testing

@@ -1,7 +1,10 @@
 // A test fixture on the whole game (see GameHost): the game booted onto its main menu, with its
-// data and world managers at hand, and a launch of the round behind the menu by tapping play.
+// data and world managers at hand, the progress set as if levels had been won, and a launch of
+// the round behind the menu by tapping play. Whether a level stands behind the menu is set back
+// after each test to what the boot made it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -22,6 +25,9 @@ protected:
 
     /// Resolves the managers and checks that start-up ended on the main menu.
     void SetUp() override;
+    void TearDown() override;
+    /// Sets the progress as if `won` levels had been won, the menu's level indicator with it.
+    void Progress(int32_t won);
     /// Taps play in the main menu and waits until the gameplay window is open.
     void Launch();
 
@@ -36,6 +42,10 @@ protected:
     GameHost game;
     Quillmoor::AppManagers::MData* data = nullptr;
     Quillmoor::AppManagers::MWorld* world = nullptr;
+
+private:
+    // Declared after the game so that it is read once the boot has set it.
+    bool _levelInMenu;
 };
 
 } // namespace Testing
