@@ -40,7 +40,7 @@ SceneObject* SceneObject::CreateIn(std::string name, SceneObject* parent, bool r
         parent->_children.push_back(object);
     } else {
         object->_scene = &runtime.Scenes().GetActiveScene();
-        object->_scene->_roots.push_back(object);
+        object->_scene->AddRoot(*object);
     }
     object->_activeInHierarchy = !parent || parent->_activeInHierarchy;
     return object;
@@ -122,7 +122,7 @@ void SceneObject::UpdateActiveInHierarchy() {
 }
 
 std::vector<SceneObject*>& SceneObject::Siblings() const {
-    return _parent ? _parent->_children : _scene->_roots;
+    return _parent ? _parent->_children : _scene->Roots();
 }
 
 int SceneObject::GetSiblingIndex() const {
@@ -135,6 +135,9 @@ void SceneObject::SetSiblingIndex(int index) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     index = std::clamp(index, 0, int(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    if (!_parent) {
+        _scene->Renumber();
+    }
 }
 
 SceneObject* SceneObject::FindChild(const std::string& name) const {
@@ -150,9 +153,12 @@ SceneObject* SceneObject::FindChild(const std::string& name) const {
 }
 
 void SceneObject::DetachFromParent() {
-    auto& siblings = Siblings();
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    _parent = nullptr;
+    if (_parent) {
+        std::erase(_parent->_children, this);
+        _parent = nullptr;
+    } else {
+        _scene->RemoveRoot(*this);
+    }
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
@@ -176,7 +182,11 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     for (SceneObject* object : subtree) {
         object->_scene = scene;
     }
-    Siblings().push_back(this);
+    if (parent) {
+        parent->_children.push_back(this);
+    } else {
+        scene->AddRoot(*this);
+    }
     if (worldPositionStays) {
         _transform->SetPosition(position);
         _transform->SetRotation(rotation);
@@ -201,7 +211,7 @@ void SceneObject::DontDestroyOnLoad() {
     for (SceneObject* object : subtree) {
         object->_scene = &persistent;
     }
-    persistent._roots.push_back(root);
+    persistent.AddRoot(*root);
 }
 
 void SceneObject::DestroyObject(bool immediate) {

@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
-
-class Scene;
 
 class SceneObject final : public Object {
 public:
@@ -86,6 +85,8 @@ private:
     std::vector<SceneObject*> _children;
     SceneObject* _parent = nullptr;
     Scene* _scene = nullptr;
+    /// Place in the scene's root list while a root; kept by the scene.
+    size_t _rootSlot = Scene::NOT_LISTED;
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

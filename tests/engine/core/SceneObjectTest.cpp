@@ -63,6 +63,35 @@ TEST_F(SceneObjectTest, SiblingIndexOrdersChildren) {
     EXPECT_EQ(root->FindChild("B"), b);
 }
 
+// Roots leave the list where they stood and the rest keep their order, through destruction
+// of several roots in one frame, reordering, re-rooting a child and moving a root to the
+// persistent scene.
+TEST_F(SceneObjectTest, RootListKeepsOrderThroughDestroyMoveAndReparent) {
+    auto& scenes = host.Runtime().Scenes();
+    std::vector<SceneObject*> roots;
+    for (const char* name : {"R0", "R1", "R2", "R3", "R4"}) {
+        roots.push_back(SceneObject::Create(name));
+    }
+    auto* child = SceneObject::Create("Child", roots[2]);
+    Engine::Object::Destroy(roots[1]);
+    Engine::Object::Destroy(roots[3]);
+    EXPECT_EQ(roots[4]->GetSiblingIndex(), 2);
+    roots[4]->SetSiblingIndex(0);
+    EXPECT_EQ(scenes.GetActiveScene().GetRootObjects(), (std::vector<SceneObject*>{roots[4], roots[0], roots[2]}));
+    Engine::Object::Destroy(roots[0]);
+    child->SetParent(nullptr);
+    EXPECT_EQ(scenes.GetActiveScene().GetRootObjects(), (std::vector<SceneObject*>{roots[4], roots[2], child}));
+    EXPECT_EQ(child->GetSiblingIndex(), 2);
+    roots[2]->DontDestroyOnLoad();
+    Engine::Object::Destroy(roots[4]);
+    EXPECT_EQ(scenes.GetActiveScene().GetRootObjects(), (std::vector<SceneObject*>{child}));
+    EXPECT_EQ(scenes.GetPersistentScene().GetRootObjects(), (std::vector<SceneObject*>{roots[2]}));
+    host.Step();
+    child->SetParent(roots[2]);
+    EXPECT_TRUE(scenes.GetActiveScene().GetRootObjects().empty());
+    EXPECT_EQ(child->GetScene().GetName(), "DontDestroyOnLoad");
+}
+
 TEST_F(SceneObjectTest, ParentingUnderOwnDescendantIsRefused) {
     auto* root = SceneObject::Create("Root");
     auto* child = SceneObject::Create("Child", root);
