@@ -182,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
         LightCase{"the same with the lamp listed first", true, {0.f, 0.f, 5.f}, {0.f, 0.f, -1.f}, {225, 0, 0}},
         LightCase{"a sun in front and the lamp", true, {0.f, 0.f, -5.f}, {0.f, 0.f, -1.f}, {254, 246, 246}}));
 
-// The edge filter blends across a slanted edge and leaves every pixel away from edges as drawn.
+// The edge filter blends across a slanted edge, on both of its sides, and leaves every pixel away
+// from edges as drawn. Both sides matter: a filter that smooths only the pixels of the quad (or
+// only those of the background around it) leaves half of every stair step standing.
 TEST_F(RendererTest, TheEdgeFilterSoftensEdgesAndKeepsFlatAreas) {
     _camera->clearColor = Color{0.f, 0.f, 0.f};
     AddQuad({0.f, 0.f, 0.f}, 3.f, MaterialOf(Engine::SurfaceStyle::UNLIT_SHADER, Color::White()), 20.f);
@@ -194,7 +196,8 @@ TEST_F(RendererTest, TheEdgeFilterSoftensEdgesAndKeepsFlatAreas) {
     int flatPixels = 0;
     int flatChanged = 0;
     int blendedDrawn = 0;
-    int blendedFiltered = 0;
+    int edgePixels[2] = {0, 0}; // drawn black, drawn white, next to a pixel of the other colour
+    int edgeBlended[2] = {0, 0};
     for (int y = 1; y + 1 < FRAME.y; ++y) {
         for (int x = 1; x + 1 < FRAME.x; ++x) {
             bool flat = true;
@@ -203,16 +206,20 @@ TEST_F(RendererTest, TheEdgeFilterSoftensEdgesAndKeepsFlatAreas) {
                     flat = flat && red(drawn, x + dx, y + dy) == red(drawn, x, y);
                 }
             }
+            const bool blended = red(filtered, x, y) % 255 != 0;
+            const int side = red(drawn, x, y) == 255;
             flatPixels += flat;
             flatChanged += flat && red(filtered, x, y) != red(drawn, x, y);
             blendedDrawn += red(drawn, x, y) % 255 != 0;
-            blendedFiltered += red(filtered, x, y) % 255 != 0;
+            edgePixels[side] += !flat;
+            edgeBlended[side] += !flat && blended;
         }
     }
     EXPECT_GT(flatPixels, FRAME.x * FRAME.y / 2);
     EXPECT_EQ(flatChanged, 0) << "pixels away from the edge are copied as drawn";
     EXPECT_EQ(blendedDrawn, 0) << "one sample per pixel draws only black and white";
-    EXPECT_GT(blendedFiltered, 100) << "the filter blends along the quad's four slanted sides";
+    EXPECT_GT(edgeBlended[0], edgePixels[0] / 2) << "background pixels at the edge take some of the quad";
+    EXPECT_GT(edgeBlended[1], edgePixels[1] / 2) << "quad pixels at the edge take some of the background";
 }
 
 // A blur image, over the whole frame or over most of it, shows the frame behind it as a
