@@ -150,10 +150,19 @@ EntitiesArchetype& EcsWorld::GetArchetype(const ComponentTypesHandle& required, 
 
 EntitiesArchetype& EcsWorld::CreateArchetype(const ComponentTypesHandle& required,
                                              const ComponentTypesHandle& excluded) {
-    auto maskOf = [](const ComponentTypes& types) {
+    const size_t index = _existingArchetypes.size();
+    auto maskOf = [&](const ComponentTypes& types) {
         Utilities::BitSet mask;
         for (Engine::TypeId type : types) {
-            mask.SetBit(GetEntityComponentID(type));
+            const auto id = size_t(GetEntityComponentID(type));
+            mask.SetBit(int(id));
+            if (id >= _archetypesByComponent.size()) {
+                _archetypesByComponent.resize(id + 1);
+            }
+            std::vector<size_t>& affected = _archetypesByComponent[id];
+            if (affected.empty() || affected.back() != index) {
+                affected.push_back(index);
+            }
         }
         return mask;
     };
@@ -210,9 +219,32 @@ void EcsWorld::UpdateEntityRegistration(Entity& entity, bool forced) {
     // archetypes already passed at its next update, and count here too, so every archetype
     // ahead sees what checking the mask would show.
     entity._changedComponents.MoveBitsTo(_updatedEntityChanges);
+    const int only = _updatedEntityChanges.OnlyBit();
+    CheckAffectedArchetypes(entity, only >= 0 ? CheckArchetypesAffectedBy(entity, only) : 0);
+}
+
+size_t EcsWorld::CheckArchetypesAffectedBy(Entity& entity, int id) {
+    // By index, re-reading the list: a signal handler may create an archetype that joins it.
+    const auto component = size_t(id);
+    for (size_t i = 0; component < _archetypesByComponent.size() && i < _archetypesByComponent[component].size();
+         ++i) {
+        if (!entity.IsRegistered()) {
+            break;
+        }
+        const size_t index = _archetypesByComponent[component][i];
+        _existingArchetypes[index].archetype->CheckEntityUpdate(entity, false);
+        if (entity._needFullRegistrationCheck || !entity._changedComponents.IsEmpty()) {
+            return index + 1; // a handler changed the entity: the general walk takes over
+        }
+    }
+    return _existingArchetypes.size();
+}
+
+void EcsWorld::CheckAffectedArchetypes(Entity& entity, size_t first) {
     // By index: a signal handler may create an archetype. One that disables the entity has
     // already taken it out of every archetype, and nothing more is checked.
-    for (size_t i = 0; i < _existingArchetypes.size() && entity.IsRegistered(); ++i) {
+    _updatedEntityChanges.UniteWith(entity._changedComponents);
+    for (size_t i = first; i < _existingArchetypes.size() && entity.IsRegistered(); ++i) {
         EntitiesArchetype& archetype = *_existingArchetypes[i].archetype;
         if (entity._needFullRegistrationCheck || archetype.IsAffectedBy(_updatedEntityChanges)) {
             archetype.CheckEntityUpdate(entity, false);

@@ -108,6 +108,12 @@ private:
     EntitiesArchetype& CreateArchetype(const ComponentTypesHandle& required, const ComponentTypesHandle& excluded);
     void FillArchetype(EntitiesArchetype& archetype);
     void UpdateEntityRegistration(Entity& entity, bool forced);
+    /// Checks the entity against the archetypes that require or exclude component `id`, in
+    /// order, while the entity changes no further. Returns the index of the archetype from which
+    /// every affected one must still be checked: past the end when none must.
+    size_t CheckArchetypesAffectedBy(Entity& entity, int id);
+    /// From archetype `first` on, checks those that the changes gathered so far may affect.
+    void CheckAffectedArchetypes(Entity& entity, size_t first);
     /// Checks the entity against every archetype; `forced` means it is leaving the world.
     void CheckAllArchetypes(Entity& entity, bool forced);
     void CheckEntitiesRegistrationUpdates();
@@ -129,6 +135,8 @@ private:
     int _entitiesArchetypesDefaultCacheSize;
     EcsReadOnlyList<Entity> _registeredEntities;
     std::vector<ArchetypeEntry> _existingArchetypes;
+    /// Per component id, the indices of the archetypes that require or exclude it, ascending.
+    std::vector<std::vector<size_t>> _archetypesByComponent;
     std::vector<std::pair<Engine::TypeId, BaseSystem*>> _systemsCatalog;
     std::vector<BaseSystem*> _activeSystems;
     bool _needToUpdateEntitiesRegistration = false;

@@ -51,10 +51,8 @@ int EntityComponent<void>::ComponentIdOf(Engine::TypeId componentType) {
     return EcsWorld::GetEntityComponentID(componentType);
 }
 
-int EntityComponent<void>::ComponentId() {
-    if (_componentId < 0) {
-        _componentId = ComponentIdOf(Engine::TypeId(typeid(*this)));
-    }
+int EntityComponent<void>::AssignComponentId() {
+    _componentId = ComponentIdOf(Engine::TypeId(typeid(*this)));
     return _componentId;
 }
 
