@@ -226,8 +226,7 @@ void EcsWorld::UpdateEntityRegistration(Entity& entity, bool forced) {
 size_t EcsWorld::CheckArchetypesAffectedBy(Entity& entity, int id) {
     // By index, re-reading the list: a signal handler may create an archetype that joins it.
     const auto component = size_t(id);
-    for (size_t i = 0; component < _archetypesByComponent.size() && i < _archetypesByComponent[component].size();
-         ++i) {
+    for (size_t i = 0; component < _archetypesByComponent.size() && i < _archetypesByComponent[component].size(); ++i) {
         if (!entity.IsRegistered()) {
             break;
         }
