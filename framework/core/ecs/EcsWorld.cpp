@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 
 #include "engine/async/DelayFrame.h"
 #include "engine/async/WaitUntil.h"
@@ -220,23 +221,26 @@ void EcsWorld::UpdateEntityRegistration(Entity& entity, bool forced) {
     // ahead sees what checking the mask would show.
     entity._changedComponents.MoveBitsTo(_updatedEntityChanges);
     const int only = _updatedEntityChanges.OnlyBit();
-    CheckAffectedArchetypes(entity, only >= 0 ? CheckArchetypesAffectedBy(entity, only) : 0);
+    if (only < 0) {
+        CheckAffectedArchetypes(entity, 0);
+    } else if (const std::optional<size_t> rest = CheckArchetypesAffectedBy(entity, size_t(only))) {
+        CheckAffectedArchetypes(entity, *rest);
+    }
 }
 
-size_t EcsWorld::CheckArchetypesAffectedBy(Entity& entity, int id) {
+std::optional<size_t> EcsWorld::CheckArchetypesAffectedBy(Entity& entity, size_t id) {
+    if (id >= _archetypesByComponent.size()) {
+        return std::nullopt; // no archetype names the component
+    }
     // By index, re-reading the list: a signal handler may create an archetype that joins it.
-    const auto component = size_t(id);
-    for (size_t i = 0; component < _archetypesByComponent.size() && i < _archetypesByComponent[component].size(); ++i) {
-        if (!entity.IsRegistered()) {
-            break;
-        }
-        const size_t index = _archetypesByComponent[component][i];
+    for (size_t i = 0; i < _archetypesByComponent[id].size() && entity.IsRegistered(); ++i) {
+        const size_t index = _archetypesByComponent[id][i];
         _existingArchetypes[index].archetype->CheckEntityUpdate(entity, false);
         if (entity._needFullRegistrationCheck || !entity._changedComponents.IsEmpty()) {
             return index + 1; // a handler changed the entity: the general walk takes over
         }
     }
-    return _existingArchetypes.size();
+    return std::nullopt;
 }
 
 void EcsWorld::CheckAffectedArchetypes(Entity& entity, size_t first) {

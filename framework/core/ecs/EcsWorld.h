@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,8 +111,8 @@ private:
     void UpdateEntityRegistration(Entity& entity, bool forced);
     /// Checks the entity against the archetypes that require or exclude component `id`, in
     /// order, while the entity changes no further. Returns the index of the archetype from which
-    /// every affected one must still be checked: past the end when none must.
-    size_t CheckArchetypesAffectedBy(Entity& entity, int id);
+    /// every affected one must still be checked, or nothing when none must.
+    std::optional<size_t> CheckArchetypesAffectedBy(Entity& entity, size_t id);
     /// From archetype `first` on, checks those that the changes gathered so far may affect.
     void CheckAffectedArchetypes(Entity& entity, size_t first);
     /// Checks the entity against every archetype; `forced` means it is leaving the world.
