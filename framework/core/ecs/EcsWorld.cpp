@@ -39,10 +39,6 @@ EcsWorld::EcsWorld(int registeredEntitiesCacheSize, int entitiesArchetypesDefaul
     assert(registeredEntitiesCacheSize >= 1 && entitiesArchetypesDefaultCacheSize >= 1);
 }
 
-EcsWorld* EcsWorld::Existing() {
-    return _shuttingDown ? nullptr : _instance.Get();
-}
-
 int EcsWorld::GetEntityComponentID(Engine::TypeId componentType) {
     (void)_componentIdsResetRegistered;
     return ENTITY_COMPONENTS_IDS.GetId(componentType);

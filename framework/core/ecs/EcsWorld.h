@@ -42,7 +42,7 @@ public:
 
     /// The world while it exists and is not shutting down. Unlike Instance() it never creates
     /// one and never warns: for code that only has something to undo in a world.
-    static EcsWorld* Existing();
+    static EcsWorld* Existing() { return _shuttingDown ? nullptr : _instance.Get(); }
 
     /// The id of a component class, assigned on first request (0, 1, 2, ...).
     static int GetEntityComponentID(Engine::TypeId componentType);

@@ -18,13 +18,6 @@ EntitiesArchetype::EntitiesArchetype(Utilities::BitSet requiredComponentsMask, U
     _relevantComponentsMask.UniteWith(_excludedComponentsMask);
 }
 
-bool EntitiesArchetype::CheckIfSuitable(const Utilities::BitSet& checkBitSet) const {
-    if (_excludedComponentsMask.IsIntersectWith(checkBitSet)) {
-        return false;
-    }
-    return _requiredComponentsMask.IsSubsetOf(checkBitSet);
-}
-
 void EntitiesArchetype::AddEntity(Entity& entity) {
     if (_suitableEntities.Count() == _suitableEntities.Capacity()) {
         Expand();
@@ -49,14 +42,6 @@ void EntitiesArchetype::Watch(std::vector<Entity*>& joined, std::vector<Entity*>
 
 void EntitiesArchetype::Unwatch(const std::vector<Entity*>& joined) {
     std::erase_if(_watchers, [&](const Watcher& watcher) { return watcher.joined == &joined; });
-}
-
-const EntitiesArchetype::Membership* EntitiesArchetype::Find(const Entity& entity) const {
-    const auto id = size_t(entity._memberId);
-    if (id < _memberships.size() && _memberships[id].entity == &entity) {
-        return &_memberships[id];
-    }
-    return nullptr;
 }
 
 EntitiesArchetype::Membership& EntitiesArchetype::Slot(const Entity& entity) {
@@ -87,16 +72,6 @@ void EntitiesArchetype::RemoveEntity(Entity& entity, bool forced) {
         watcher.left->push_back(&entity);
     }
     _onEntityRemoved.Execute(&entity);
-}
-
-void EntitiesArchetype::CheckEntityUpdate(Entity& entity, bool forced) {
-    const bool member = Contains(entity);
-    const bool fits = !forced && CheckIfSuitable(entity.ComponentsBitSet());
-    if (member && !fits) {
-        RemoveEntity(entity, forced);
-    } else if (!member && fits) {
-        AddEntity(entity);
-    }
 }
 
 Engine::DisposableBag* EntitiesArchetype::GetEntityDisposable(const Entity& entity) {

@@ -10,12 +10,11 @@
 #include "engine/reactive/Signal.h"
 
 #include "framework/core/ecs/EcsReadOnlyList.h"
+#include "framework/core/ecs/Entity.h"
 #include "framework/utilities/BitSet.h"
 #include "framework/utilities/DisposablesPool.h"
 
 namespace Bramblekit::Core::ECS {
-
-class Entity;
 
 class EntitiesArchetype {
 public:
@@ -103,5 +102,32 @@ private:
     std::vector<Membership> _memberships;
     std::vector<Watcher> _watchers;
 };
+
+// The checks of every registration update, inline: they run per changed entity and archetype.
+
+inline bool EntitiesArchetype::CheckIfSuitable(const Utilities::BitSet& checkBitSet) const {
+    if (_excludedComponentsMask.IsIntersectWith(checkBitSet)) {
+        return false;
+    }
+    return _requiredComponentsMask.IsSubsetOf(checkBitSet);
+}
+
+inline const EntitiesArchetype::Membership* EntitiesArchetype::Find(const Entity& entity) const {
+    const auto id = size_t(entity._memberId);
+    if (id < _memberships.size() && _memberships[id].entity == &entity) {
+        return &_memberships[id];
+    }
+    return nullptr;
+}
+
+inline void EntitiesArchetype::CheckEntityUpdate(Entity& entity, bool forced) {
+    const bool member = Contains(entity);
+    const bool fits = !forced && CheckIfSuitable(entity.ComponentsBitSet());
+    if (member && !fits) {
+        RemoveEntity(entity, forced);
+    } else if (!member && fits) {
+        AddEntity(entity);
+    }
+}
 
 } // namespace Bramblekit::Core::ECS

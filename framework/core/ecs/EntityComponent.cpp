@@ -24,7 +24,7 @@ void EntityComponent<void>::OnEnable() {
     }
     OnComponentEnable();
     if (ECS::Entity* parent = _parentEntity.Get()) {
-        parent->AddComponent(*this);
+        parent->AddComponent(ComponentId());
     }
     JoinActiveComponents();
 }
@@ -36,7 +36,7 @@ void EntityComponent<void>::OnDisable() {
     LeaveActiveComponents();
     _lifetimeDisposables.Clear();
     if (ECS::Entity* parent = _parentEntity.Get()) {
-        parent->RemoveComponent(*this);
+        parent->RemoveComponent(ComponentId());
     }
     OnComponentDisable();
 }
