@@ -50,10 +50,15 @@ protected:
 
 private:
     void Walk() {
+        // Counted in a local: a count kept in the system through every step is a load and a
+        // store per entity whose speed depends on where the heap put the system relative to the
+        // member list (the two addresses can alias), which is noise, not the walk.
+        uint64_t walked = 0;
         for (Entity* entity : AffectedEntities()) {
             benchmark::DoNotOptimize(entity);
-            ++visits;
+            ++walked;
         }
+        visits += walked;
     }
 };
 
