@@ -50,11 +50,22 @@ protected:
 
 private:
     void Walk() {
+        // Counted in a local: a count kept in the system through every step is a load and a
+        // store per entity whose speed depends on where the heap put the system relative to the
+        // member list (the two addresses can alias), which is noise, not the walk.
+        uint64_t walked = 0;
         for (Entity* entity : AffectedEntities()) {
             benchmark::DoNotOptimize(entity);
-            ++visits;
+            ++walked;
         }
+        visits += walked;
     }
+};
+
+/// Keeps its archetype and does nothing each frame: what a toggle costs without the walking.
+template <class Declared> class ESIdle final : public OnEntitySystem {
+protected:
+    void Declare(SystemDeclarations& declare) const override { Declared::Add(declare); }
 };
 
 struct Moving {
@@ -76,14 +87,14 @@ constexpr int ENTITIES = 10000;
 constexpr float FRAME_TIME = Engine::Time::FIXED_DELTA_TIME; // one physics step per frame
 
 /// A runtime with 10,000 moving entities and the four systems, settled after a few frames.
-class EcsScene {
+template <template <class> class System = ESWalker> class EcsScene {
 public:
     EcsScene() : _runtime(_clock) {
         Engine::SceneObject* systems = Engine::SceneObject::Create("Systems");
-        systems->AddComponent<ESWalker<Moving>>();
-        systems->AddComponent<ESWalker<Placed>>();
-        systems->AddComponent<ESWalker<Thawed>>();
-        systems->AddComponent<ESWalker<Marked>>();
+        systems->AddComponent<System<Moving>>();
+        systems->AddComponent<System<Placed>>();
+        systems->AddComponent<System<Thawed>>();
+        systems->AddComponent<System<Marked>>();
         _entities.reserve(ENTITIES);
         for (int i = 0; i < ENTITIES; ++i) {
             auto* entity = Engine::SceneObject::Create("Entity")->AddComponent<Entity>();
@@ -108,8 +119,8 @@ private:
     std::vector<Entity*> _entities;
 };
 
-void BM_EnableThenDisableOneComponent(benchmark::State& state) {
-    EcsScene scene;
+template <template <class> class System> void EnableThenDisable(benchmark::State& state) {
+    EcsScene<System> scene;
     auto toggle = [&scene] {
         for (Entity* entity : scene.Entities()) {
             entity->EnableComponent<CMarked>();
@@ -129,10 +140,21 @@ void BM_EnableThenDisableOneComponent(benchmark::State& state) {
     }
     meter.Report(state, entities, "allocs_per_entity", "ns_per_entity");
 }
+
+void BM_EnableThenDisableOneComponent(benchmark::State& state) {
+    EnableThenDisable<ESWalker>(state);
+}
 BENCHMARK(BM_EnableThenDisableOneComponent)->Unit(benchmark::kMillisecond);
 
+// The same toggle beside systems that walk nothing: the two frames' own cost (the four systems
+// walking their members in nine hooks, about a steady frame each) left out.
+void BM_EnableThenDisableOneComponentIdleSystems(benchmark::State& state) {
+    EnableThenDisable<ESIdle>(state);
+}
+BENCHMARK(BM_EnableThenDisableOneComponentIdleSystems)->Unit(benchmark::kMillisecond);
+
 void BM_SteadyFrame(benchmark::State& state) {
-    EcsScene scene;
+    EcsScene<> scene;
     uint64_t frames = 0;
     const OpMeter meter;
     for (auto _ : state) {
@@ -144,7 +166,7 @@ void BM_SteadyFrame(benchmark::State& state) {
 BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_CreateArchetypeOverAllEntities(benchmark::State& state) {
-    EcsScene scene;
+    EcsScene<> scene;
     EcsWorld& world = *EcsWorld::Instance();
     const auto none = std::make_shared<const ComponentTypes>();
     uint64_t archetypes = 0;

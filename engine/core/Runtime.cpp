@@ -175,23 +175,13 @@ void Runtime::Free(SceneObject* object) {
     }
 }
 
-void Runtime::AddRunning(Component& component) {
+void Runtime::ListRunning(Component& component) {
     if (!ComponentLifecycle::IsStarted(component)) {
         _hooks[HookIndex(ComponentHook::Start)].Add(component);
     }
     for (ComponentHook hook : {ComponentHook::FixedUpdate, ComponentHook::Update, ComponentHook::LateUpdate}) {
         if (!(component._unusedHooks & HookBit(hook))) {
             _hooks[HookIndex(hook)].Add(component);
-        }
-    }
-}
-
-void Runtime::RemoveRunning(Component& component) {
-    // A started component with no frame hooks of its own is in no list, which its slots tell
-    // without a visit to the lists.
-    for (size_t hook = 0; hook < COMPONENT_HOOK_COUNT; ++hook) {
-        if (component._hookSlots[hook] != HookList::NOT_LISTED) {
-            _hooks[hook].Remove(component);
         }
     }
 }

@@ -53,11 +53,30 @@ private:
     friend class Component;
     friend class ComponentLifecycle;
 
+    static constexpr uint8_t FRAME_HOOKS =
+        HookBit(ComponentHook::FixedUpdate) | HookBit(ComponentHook::Update) | HookBit(ComponentHook::LateUpdate);
+
     SceneObject* Adopt(std::unique_ptr<SceneObject> object);
     void Free(SceneObject* object);
     void Bury(std::unique_ptr<Component> component) { _componentGraveyard.push_back(std::move(component)); }
-    void AddRunning(Component& component);
-    void RemoveRunning(Component& component);
+    /// Lists a component that starts running for the hooks it needs. A started component whose
+    /// frame hooks are all found unused (most data components) needs none, which its flags tell
+    /// inline: components are switched on and off far more often than they are listed.
+    void AddRunning(Component& component) {
+        if (!component._started || (component._unusedHooks & FRAME_HOOKS) != FRAME_HOOKS) {
+            ListRunning(component);
+        }
+    }
+    void ListRunning(Component& component);
+    /// A component in no list has no slot in any, which its slots tell without a visit to the
+    /// lists.
+    void RemoveRunning(Component& component) {
+        for (size_t hook = 0; hook < COMPONENT_HOOK_COUNT; ++hook) {
+            if (component._hookSlots[hook] != HookList::NOT_LISTED) {
+                _hooks[hook].Remove(component);
+            }
+        }
+    }
     /// Calls `hook` through `call` on every started component listed for it when the pass
     /// begins; a component whose hook turns out not to be overridden leaves the list.
     template <class Call> void RunHook(ComponentHook hook, Call call);

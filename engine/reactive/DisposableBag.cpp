@@ -12,10 +12,7 @@ void DisposableBag::Add(Disposable disposable) {
     _items.push_back(std::move(disposable));
 }
 
-void DisposableBag::Clear() {
-    if (_items.empty()) {
-        return;
-    }
+void DisposableBag::DisposeItems() {
     // Taken out first: disposing an item may add to this bag or clear it again. The bag goes on
     // in the spare buffer, and the emptied one becomes the spare, so a bag filled and cleared
     // over and over (a cube's roll, a selection) stops allocating once both buffers have room.

@@ -16,13 +16,20 @@ public:
     ~DisposableBag() override { Dispose(); }
 
     void Add(Disposable disposable);
-    void Clear();
+    /// Disposes every item; the bag stays usable. Inline for the empty bag, the common case.
+    void Clear() {
+        if (!_items.empty()) {
+            DisposeItems();
+        }
+    }
     void Dispose() override;
 
     bool IsDisposed() const { return _disposed; }
     size_t Count() const { return _items.size(); }
 
 private:
+    void DisposeItems();
+
     std::vector<Disposable> _items;
     std::vector<Disposable> _spare; // an emptied buffer kept for the next Clear
     bool _disposed = false;

@@ -24,7 +24,10 @@ public:
     /// handler keeps carries over to later dispatches).
     Disposable AddAndCall(Handler handler, Args... args);
     void Dispatch(Args... args) {
-        DispatchWhile([] { return true; }, args...);
+        // A list without handlers has nothing to run and nothing to release afterwards.
+        if (!_nodes.empty()) {
+            DispatchWhile([] { return true; }, args...);
+        }
     }
     /// Dispatches while `stillCurrent()` holds, tested before each handler: a newer dispatch
     /// started from a handler makes the rest of this one pointless.

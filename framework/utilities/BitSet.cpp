@@ -74,6 +74,25 @@ bool BitSet::LaterWordsIntersect(const BitSet& other) const {
     return false;
 }
 
+bool BitSet::LaterWordsAreZero() const {
+    return std::all_of(_laterWords.begin(), _laterWords.end(), [](uint32_t word) { return word == 0u; });
+}
+
+int BitSet::OnlyBitOfAllWords() const {
+    int found = -1;
+    for (int word = 0; word < WordCount(); ++word) {
+        const uint32_t bits = Word(word);
+        if (bits == 0u) {
+            continue;
+        }
+        if (found >= 0 || !std::has_single_bit(bits)) {
+            return -1;
+        }
+        found = (word << BYTE_SIZE) + std::countr_zero(bits);
+    }
+    return found;
+}
+
 bool BitSet::IsBitSet(int index) const {
     const size_t word = WordOf(index);
     return word < size_t(WordCount()) && (Word(int(word)) & Mask(index)) != 0u;

@@ -6,6 +6,7 @@
 // up to 32 component classes compares masks without following a pointer per entity.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -82,6 +83,18 @@ public:
     }
 
     bool IsBitSet(int index) const;
+    /// No bit is set.
+    bool IsEmpty() const { return _firstWord == 0u && (_laterWords.empty() || LaterWordsAreZero()); }
+    /// The index of the one bit set, or -1 when none or several are: a registration update
+    /// that follows a single component's change takes the short way.
+    int OnlyBit() const {
+        if (_laterWords.empty()) {
+            // Without popcount in the target's base instruction set, x & (x - 1) is cheaper
+            // than std::has_single_bit.
+            return _firstWord != 0u && (_firstWord & (_firstWord - 1u)) == 0u ? std::countr_zero(_firstWord) : -1;
+        }
+        return OnlyBitOfAllWords();
+    }
     /// Length of the word array; it only grows.
     int WordCount() const { return 1 + int(_laterWords.size()); }
     uint32_t Word(int wordIndex) const { return wordIndex == 0 ? _firstWord : _laterWords[std::size_t(wordIndex - 1)]; }
@@ -94,6 +107,8 @@ private:
     void MoveLaterWordsTo(BitSet& target);
     bool LaterWordsAreSubsetOf(const BitSet& other) const;
     bool LaterWordsIntersect(const BitSet& other) const;
+    bool LaterWordsAreZero() const;
+    int OnlyBitOfAllWords() const;
 
     uint32_t _firstWord = 0u;
     /// Words 1, 2, ...

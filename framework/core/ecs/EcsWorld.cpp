@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 
 #include "engine/async/DelayFrame.h"
 #include "engine/async/WaitUntil.h"
@@ -36,10 +37,6 @@ EcsWorld::EcsWorld(int registeredEntitiesCacheSize, int entitiesArchetypesDefaul
     : _registeredEntitiesCacheSize(registeredEntitiesCacheSize),
       _entitiesArchetypesDefaultCacheSize(entitiesArchetypesDefaultCacheSize) {
     assert(registeredEntitiesCacheSize >= 1 && entitiesArchetypesDefaultCacheSize >= 1);
-}
-
-EcsWorld* EcsWorld::Existing() {
-    return _shuttingDown ? nullptr : _instance.Get();
 }
 
 int EcsWorld::GetEntityComponentID(Engine::TypeId componentType) {
@@ -150,10 +147,19 @@ EntitiesArchetype& EcsWorld::GetArchetype(const ComponentTypesHandle& required, 
 
 EntitiesArchetype& EcsWorld::CreateArchetype(const ComponentTypesHandle& required,
                                              const ComponentTypesHandle& excluded) {
-    auto maskOf = [](const ComponentTypes& types) {
+    const size_t index = _existingArchetypes.size();
+    auto maskOf = [&](const ComponentTypes& types) {
         Utilities::BitSet mask;
         for (Engine::TypeId type : types) {
-            mask.SetBit(GetEntityComponentID(type));
+            const auto id = size_t(GetEntityComponentID(type));
+            mask.SetBit(int(id));
+            if (id >= _archetypesByComponent.size()) {
+                _archetypesByComponent.resize(id + 1);
+            }
+            std::vector<size_t>& affected = _archetypesByComponent[id];
+            if (affected.empty() || affected.back() != index) {
+                affected.push_back(index);
+            }
         }
         return mask;
     };
@@ -210,9 +216,34 @@ void EcsWorld::UpdateEntityRegistration(Entity& entity, bool forced) {
     // archetypes already passed at its next update, and count here too, so every archetype
     // ahead sees what checking the mask would show.
     entity._changedComponents.MoveBitsTo(_updatedEntityChanges);
+    const int only = _updatedEntityChanges.OnlyBit();
+    if (only < 0) {
+        CheckAffectedArchetypes(entity, 0);
+    } else if (const std::optional<size_t> rest = CheckArchetypesAffectedBy(entity, size_t(only))) {
+        CheckAffectedArchetypes(entity, *rest);
+    }
+}
+
+std::optional<size_t> EcsWorld::CheckArchetypesAffectedBy(Entity& entity, size_t id) {
+    if (id >= _archetypesByComponent.size()) {
+        return std::nullopt; // no archetype names the component
+    }
+    // By index, re-reading the list: a signal handler may create an archetype that joins it.
+    for (size_t i = 0; i < _archetypesByComponent[id].size() && entity.IsRegistered(); ++i) {
+        const size_t index = _archetypesByComponent[id][i];
+        _existingArchetypes[index].archetype->CheckEntityUpdate(entity, false);
+        if (entity._needFullRegistrationCheck || !entity._changedComponents.IsEmpty()) {
+            return index + 1; // a handler changed the entity: the general walk takes over
+        }
+    }
+    return std::nullopt;
+}
+
+void EcsWorld::CheckAffectedArchetypes(Entity& entity, size_t first) {
     // By index: a signal handler may create an archetype. One that disables the entity has
     // already taken it out of every archetype, and nothing more is checked.
-    for (size_t i = 0; i < _existingArchetypes.size() && entity.IsRegistered(); ++i) {
+    _updatedEntityChanges.UniteWith(entity._changedComponents);
+    for (size_t i = first; i < _existingArchetypes.size() && entity.IsRegistered(); ++i) {
         EntitiesArchetype& archetype = *_existingArchetypes[i].archetype;
         if (entity._needFullRegistrationCheck || archetype.IsAffectedBy(_updatedEntityChanges)) {
             archetype.CheckEntityUpdate(entity, false);

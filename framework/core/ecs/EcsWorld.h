@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,7 +42,7 @@ public:
 
     /// The world while it exists and is not shutting down. Unlike Instance() it never creates
     /// one and never warns: for code that only has something to undo in a world.
-    static EcsWorld* Existing();
+    static EcsWorld* Existing() { return _shuttingDown ? nullptr : _instance.Get(); }
 
     /// The id of a component class, assigned on first request (0, 1, 2, ...).
     static int GetEntityComponentID(Engine::TypeId componentType);
@@ -108,6 +109,12 @@ private:
     EntitiesArchetype& CreateArchetype(const ComponentTypesHandle& required, const ComponentTypesHandle& excluded);
     void FillArchetype(EntitiesArchetype& archetype);
     void UpdateEntityRegistration(Entity& entity, bool forced);
+    /// Checks the entity against the archetypes that require or exclude component `id`, in
+    /// order, while the entity changes no further. Returns the index of the archetype from which
+    /// every affected one must still be checked, or nothing when none must.
+    std::optional<size_t> CheckArchetypesAffectedBy(Entity& entity, size_t id);
+    /// From archetype `first` on, checks those that the changes gathered so far may affect.
+    void CheckAffectedArchetypes(Entity& entity, size_t first);
     /// Checks the entity against every archetype; `forced` means it is leaving the world.
     void CheckAllArchetypes(Entity& entity, bool forced);
     void CheckEntitiesRegistrationUpdates();
@@ -129,6 +136,8 @@ private:
     int _entitiesArchetypesDefaultCacheSize;
     EcsReadOnlyList<Entity> _registeredEntities;
     std::vector<ArchetypeEntry> _existingArchetypes;
+    /// Per component id, the indices of the archetypes that require or exclude it, ascending.
+    std::vector<std::vector<size_t>> _archetypesByComponent;
     std::vector<std::pair<Engine::TypeId, BaseSystem*>> _systemsCatalog;
     std::vector<BaseSystem*> _activeSystems;
     bool _needToUpdateEntitiesRegistration = false;

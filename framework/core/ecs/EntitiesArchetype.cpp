@@ -1,6 +1,7 @@
 #include "framework/core/ecs/EntitiesArchetype.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "framework/core/ecs/Entity.h"
@@ -17,19 +18,15 @@ EntitiesArchetype::EntitiesArchetype(Utilities::BitSet requiredComponentsMask, U
     _relevantComponentsMask.UniteWith(_excludedComponentsMask);
 }
 
-bool EntitiesArchetype::CheckIfSuitable(const Utilities::BitSet& checkBitSet) const {
-    if (_excludedComponentsMask.IsIntersectWith(checkBitSet)) {
-        return false;
-    }
-    return _requiredComponentsMask.IsSubsetOf(checkBitSet);
-}
-
 void EntitiesArchetype::AddEntity(Entity& entity) {
     if (_suitableEntities.Count() == _suitableEntities.Capacity()) {
         Expand();
     }
-    Slot(entity) = Membership{&entity, _disposablesPool.TakeBag(), _suitableEntities.Count()};
+    Slot(entity) = Membership{&entity, -1, _suitableEntities.Count()};
     _suitableEntities.Add(&entity);
+    for (const Watcher& watcher : _watchers) {
+        watcher.joined->push_back(&entity);
+    }
     _onEntityAdded.Execute(&entity);
 }
 
@@ -39,12 +36,12 @@ void EntitiesArchetype::Expand() {
     _currentCapacity *= 2;
 }
 
-const EntitiesArchetype::Membership* EntitiesArchetype::Find(const Entity& entity) const {
-    const auto id = size_t(entity._memberId);
-    if (id < _memberships.size() && _memberships[id].entity == &entity) {
-        return &_memberships[id];
-    }
-    return nullptr;
+void EntitiesArchetype::Watch(std::vector<Entity*>& joined, std::vector<Entity*>& left) {
+    _watchers.push_back({&joined, &left});
+}
+
+void EntitiesArchetype::Unwatch(const std::vector<Entity*>& joined) {
+    std::erase_if(_watchers, [&](const Watcher& watcher) { return watcher.joined == &joined; });
 }
 
 EntitiesArchetype::Membership& EntitiesArchetype::Slot(const Entity& entity) {
@@ -56,47 +53,57 @@ EntitiesArchetype::Membership& EntitiesArchetype::Slot(const Entity& entity) {
 }
 
 void EntitiesArchetype::RemoveEntity(Entity& entity, bool forced) {
-    if (Find(entity) == nullptr) {
+    Membership* slot = Find(entity);
+    if (slot == nullptr) {
         return;
     }
-    Membership& slot = Slot(entity);
-    const Membership membership = slot;
     // Out of the set first, so a disposal that disables the entity finds nothing to remove;
     // then the bag's subscriptions go, before anyone is told.
-    slot = Membership{};
+    const Membership membership = std::exchange(*slot, Membership{});
     if (Entity* moved = _suitableEntities.RemoveAt(membership.slot)) {
-        Slot(*moved).slot = membership.slot;
+        _memberships[size_t(moved->_memberId)].slot = membership.slot; // a member: its slot exists
     }
-    _disposablesPool.ReturnBag(membership.bag);
-    (forced ? _onEntityRemovedForced : _onEntityRemoved).Execute(&entity);
+    ReturnBagOf(membership);
+    if (forced) {
+        _onEntityRemovedForced.Execute(&entity);
+        return;
+    }
+    for (const Watcher& watcher : _watchers) {
+        watcher.left->push_back(&entity);
+    }
+    _onEntityRemoved.Execute(&entity);
 }
 
-void EntitiesArchetype::CheckEntityUpdate(Entity& entity, bool forced) {
-    const bool member = Contains(entity);
-    const bool fits = !forced && CheckIfSuitable(entity.ComponentsBitSet());
-    if (member && !fits) {
-        RemoveEntity(entity, forced);
-    } else if (!member && fits) {
-        AddEntity(entity);
+Engine::DisposableBag* EntitiesArchetype::GetEntityDisposable(const Entity& entity) {
+    if (Find(entity) == nullptr) {
+        return nullptr;
     }
+    Membership& membership = Slot(entity);
+    if (membership.bag < 0) {
+        membership.bag = _disposablesPool.TakeBag();
+    }
+    return &_disposablesPool.Bag(membership.bag);
 }
 
-Engine::DisposableBag* EntitiesArchetype::GetEntityDisposable(const Entity& entity) const {
-    const Membership* membership = Find(entity);
-    return membership ? &_disposablesPool.Bag(membership->bag) : nullptr;
+void EntitiesArchetype::ReturnBagOf(const Membership& membership) {
+    if (membership.bag >= 0) {
+        _disposablesPool.ReturnBag(membership.bag);
+    }
 }
 
 void EntitiesArchetype::ClearEntityDisposables() {
     // Over a copy of the members: a disposal may disable entities, which leave the set. Each bag
-    // is looked up afresh, so one that has left meanwhile is not touched.
+    // is looked up afresh, so one that has left meanwhile is not touched, and members that never
+    // took a bag have nothing to clear.
     std::vector<const Entity*> members;
     members.reserve(size_t(_suitableEntities.Count()));
     for (const Entity* entity : _suitableEntities) {
         members.push_back(entity);
     }
     for (const Entity* entity : members) {
-        if (Engine::DisposableBag* bag = GetEntityDisposable(*entity)) {
-            bag->Clear();
+        const Membership* membership = Find(*entity);
+        if (membership != nullptr && membership->bag >= 0) {
+            _disposablesPool.Bag(membership->bag).Clear();
         }
     }
 }
@@ -106,9 +113,9 @@ void EntitiesArchetype::Dispose() {
     // disables another member finds the set consistent.
     for (size_t i = 0; i < _memberships.size(); ++i) {
         if (_memberships[i].entity != nullptr) {
-            const int bag = _memberships[i].bag;
+            const Membership membership = _memberships[i];
             _memberships[i] = Membership{};
-            _disposablesPool.ReturnBag(bag);
+            ReturnBagOf(membership);
         }
     }
     _suitableEntities.Clear();

@@ -3,18 +3,18 @@
 // leave, and every member has a DisposableBag of its own that is cleared the moment it leaves.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/reactive/DisposableBag.h"
 #include "engine/reactive/Signal.h"
 
 #include "framework/core/ecs/EcsReadOnlyList.h"
+#include "framework/core/ecs/Entity.h"
 #include "framework/utilities/BitSet.h"
 #include "framework/utilities/DisposablesPool.h"
 
 namespace Bramblekit::Core::ECS {
-
-class Entity;
 
 class EntitiesArchetype {
 public:
@@ -53,24 +53,39 @@ private:
     /// Brings the entity's membership in line with its mask. `forced` means the entity is
     /// leaving the world: it then fits no archetype, whatever its mask.
     void CheckEntityUpdate(Entity& entity, bool forced);
-    /// The member's bag, or null for an entity that is not a member.
-    Engine::DisposableBag* GetEntityDisposable(const Entity& entity) const;
+    /// The member's bag, or null for an entity that is not a member. A member's bag is taken
+    /// from the pool when first asked for: most members never hold a subscription.
+    Engine::DisposableBag* GetEntityDisposable(const Entity& entity);
     /// Clears every member's bag and forgets the members without firing anything (quit).
     void Dispose();
     /// Clears every member's bag; the members stay.
     void ClearEntityDisposables();
     void Expand();
+    /// Appends every entity that joins to `joined` and every one that leaves because its mask
+    /// no longer fits to `left`, before the signals fire: an entity system's buffers, filled
+    /// without a signal dispatch per entity. Appending runs none of the system's code, so a
+    /// buffer may stop being watched at any time.
+    void Watch(std::vector<Entity*>& joined, std::vector<Entity*>& left);
+    void Unwatch(const std::vector<Entity*>& joined);
 
     struct Membership {
         const Entity* entity = nullptr;
-        /// The number of the entity's bag in the pool.
+        /// The number of the entity's bag in the pool; -1 until the bag is first asked for.
         int bag = -1;
         /// The entity's slot in `_suitableEntities`.
         int slot = -1;
     };
     /// The entity's membership, or null for an entity that is not a member.
     const Membership* Find(const Entity& entity) const;
+    Membership* Find(const Entity& entity) { return const_cast<Membership*>(std::as_const(*this).Find(entity)); }
     Membership& Slot(const Entity& entity);
+    /// Returns the member's bag to the pool, if it has taken one.
+    void ReturnBagOf(const Membership& membership);
+
+    struct Watcher {
+        std::vector<Entity*>* joined;
+        std::vector<Entity*>* left;
+    };
 
     Engine::Signal<Entity*> _onEntityAdded;
     Engine::Signal<Entity*> _onEntityRemovedForced;
@@ -85,6 +100,34 @@ private:
     // Indexed by the entities' member ids: joining, leaving and the membership test are one
     // array access each, and stop allocating once every id has been seen.
     std::vector<Membership> _memberships;
+    std::vector<Watcher> _watchers;
 };
+
+// The checks of every registration update, inline: they run per changed entity and archetype.
+
+inline bool EntitiesArchetype::CheckIfSuitable(const Utilities::BitSet& checkBitSet) const {
+    if (_excludedComponentsMask.IsIntersectWith(checkBitSet)) {
+        return false;
+    }
+    return _requiredComponentsMask.IsSubsetOf(checkBitSet);
+}
+
+inline const EntitiesArchetype::Membership* EntitiesArchetype::Find(const Entity& entity) const {
+    const auto id = size_t(entity._memberId);
+    if (id < _memberships.size() && _memberships[id].entity == &entity) {
+        return &_memberships[id];
+    }
+    return nullptr;
+}
+
+inline void EntitiesArchetype::CheckEntityUpdate(Entity& entity, bool forced) {
+    const bool member = Contains(entity);
+    const bool fits = !forced && CheckIfSuitable(entity.ComponentsBitSet());
+    if (member && !fits) {
+        RemoveEntity(entity, forced);
+    } else if (!member && fits) {
+        AddEntity(entity);
+    }
+}
 
 } // namespace Bramblekit::Core::ECS

@@ -69,18 +69,6 @@ void Entity::UnlistComponent(EntityComponent<void>& component) {
     std::erase_if(_allComponents, [&](const auto& listed) { return listed.second == &component; });
 }
 
-void Entity::AddComponent(EntityComponent<void>& component) {
-    _componentsBitSet.SetBit(component.ComponentId());
-    _changedComponents.SetBit(component.ComponentId());
-    MarkForRegistrationUpdate();
-}
-
-void Entity::RemoveComponent(EntityComponent<void>& component) {
-    _componentsBitSet.ClearBit(component.ComponentId());
-    _changedComponents.SetBit(component.ComponentId());
-    MarkForRegistrationUpdate();
-}
-
 void Entity::MarkForRegistrationUpdate() {
     _needToUpdateRegistration = true;
     if (EcsWorld* world = EcsWorld::Existing()) {
@@ -88,15 +76,7 @@ void Entity::MarkForRegistrationUpdate() {
     }
 }
 
-EntityComponent<void>* Entity::Find(const std::type_info& type) const {
-    // One class almost always has one type info object, so the scan first looks for that very
-    // object; only when that finds nothing are the classes compared (by name, as type infos
-    // of one class from different libraries may be distinct objects).
-    for (const auto& [listedType, component] : _allComponents) {
-        if (listedType == &type) {
-            return component;
-        }
-    }
+EntityComponent<void>* Entity::FindByName(const std::type_info& type) const {
     for (const auto& [listedType, component] : _allComponents) {
         if (*listedType == type) {
             return component;

@@ -51,10 +51,18 @@ private:
     /// std::invalid_argument and the first stays.
     void ListComponent(EntityComponent<void>& component);
     void UnlistComponent(EntityComponent<void>& component);
-    /// Records the component's enabling or disabling in the mask, for the next registration
-    /// update of the world.
-    void AddComponent(EntityComponent<void>& component);
-    void RemoveComponent(EntityComponent<void>& component);
+    /// Records the enabling or disabling of a component of class id `componentId` in the mask,
+    /// for the next registration update of the world.
+    void AddComponent(int componentId) {
+        _componentsBitSet.SetBit(componentId);
+        _changedComponents.SetBit(componentId);
+        MarkForRegistrationUpdate();
+    }
+    void RemoveComponent(int componentId) {
+        _componentsBitSet.ClearBit(componentId);
+        _changedComponents.SetBit(componentId);
+        MarkForRegistrationUpdate();
+    }
 
     void MarkForRegistrationUpdate();
     /// In the world's registered-entities list: enabled while the world was there.
@@ -62,7 +70,19 @@ private:
     /// A component of exactly `type` on the scene object that is not listed yet (its object has
     /// never been active), so adding another would duplicate it.
     EntityComponent<void>* FindUnlisted(Engine::TypeId type) const;
-    EntityComponent<void>* Find(const std::type_info& type) const;
+    EntityComponent<void>* Find(const std::type_info& type) const {
+        // One class almost always has one type info object, so the scan first looks for that
+        // very object (inline: enable and disable look up each time).
+        for (const auto& [listedType, component] : _allComponents) {
+            if (listedType == &type) {
+                return component;
+            }
+        }
+        return FindByName(type);
+    }
+    /// Compares the classes by name, as type infos of one class from different libraries may
+    /// be distinct objects.
+    EntityComponent<void>* FindByName(const std::type_info& type) const;
 
     Utilities::BitSet _componentsBitSet;
     /// Bits switched on or off since the archetype memberships were last brought up to date:

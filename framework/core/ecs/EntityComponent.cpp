@@ -24,7 +24,7 @@ void EntityComponent<void>::OnEnable() {
     }
     OnComponentEnable();
     if (ECS::Entity* parent = _parentEntity.Get()) {
-        parent->AddComponent(*this);
+        parent->AddComponent(ComponentId());
     }
     JoinActiveComponents();
 }
@@ -36,7 +36,7 @@ void EntityComponent<void>::OnDisable() {
     LeaveActiveComponents();
     _lifetimeDisposables.Clear();
     if (ECS::Entity* parent = _parentEntity.Get()) {
-        parent->RemoveComponent(*this);
+        parent->RemoveComponent(ComponentId());
     }
     OnComponentDisable();
 }
@@ -51,10 +51,8 @@ int EntityComponent<void>::ComponentIdOf(Engine::TypeId componentType) {
     return EcsWorld::GetEntityComponentID(componentType);
 }
 
-int EntityComponent<void>::ComponentId() {
-    if (_componentId < 0) {
-        _componentId = ComponentIdOf(Engine::TypeId(typeid(*this)));
-    }
+int EntityComponent<void>::AssignComponentId() {
+    _componentId = ComponentIdOf(Engine::TypeId(typeid(*this)));
     return _componentId;
 }
 

@@ -54,7 +54,8 @@ private:
     virtual void JoinActiveComponents() = 0;
     virtual void LeaveActiveComponents() = 0;
     /// The id of this component's run-time class.
-    int ComponentId();
+    int ComponentId() { return _componentId >= 0 ? _componentId : AssignComponentId(); }
+    int AssignComponentId();
 
     Engine::DisposableBag _lifetimeDisposables;
     Engine::Ref<ECS::Entity> _parentEntity;

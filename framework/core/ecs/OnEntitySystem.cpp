@@ -76,12 +76,12 @@ Engine::AsyncTask<> OnEntitySystem::Initialization() {
 }
 
 void OnEntitySystem::SubscribeToArchetype() {
-    _archetype->OnEntityAdded()
-        .Subscribe([this](Entity* const& entity) { _newlyAddedEntitiesBuffer.push_back(entity); })
-        .AddTo(LifetimeDisposables());
-    _archetype->OnEntityRemoved()
-        .Subscribe([this](Entity* const& entity) { _newlyRemovedEntitiesBuffer.push_back(entity); })
-        .AddTo(LifetimeDisposables());
+    _archetype->Watch(_newlyAddedEntitiesBuffer, _newlyRemovedEntitiesBuffer);
+    LifetimeDisposables().Add(Engine::Disposable::Create([this] {
+        if (EntitiesArchetype* archetype = Archetype()) {
+            archetype->Unwatch(_newlyAddedEntitiesBuffer);
+        }
+    }));
     _archetype->OnEntityRemovedForced()
         .Subscribe([this](Entity* const& entity) {
             OnEntityUnregistered(*entity);

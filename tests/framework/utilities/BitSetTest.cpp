@@ -130,3 +130,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PairCase>& param) { return std::string(param.param.name); });
 
 } // namespace
+
+struct SingleBitCase {
+    const char* name;
+    std::vector<int> bits;
+    int words;
+    int only; // OnlyBit()
+};
+
+void PrintTo(const SingleBitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BitSetSingleBitTest : public ::testing::TestWithParam<SingleBitCase> {};
+
+TEST_P(BitSetSingleBitTest, OnlyBitAndEmptiness) {
+    const SingleBitCase& c = GetParam();
+    const BitSet set = With(c.bits, c.words);
+    EXPECT_EQ(set.OnlyBit(), c.only);
+    EXPECT_EQ(set.IsEmpty(), c.bits.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BitSetSingleBitTest,
+    ::testing::Values(SingleBitCase{"Empty", {}, 1, -1}, SingleBitCase{"EmptyThreeWords", {}, 3, -1},
+                      SingleBitCase{"BitZero", {0}, 1, 0}, SingleBitCase{"TopBitOfFirstWord", {31}, 1, 31},
+                      SingleBitCase{"TwoBits", {3, 9}, 1, -1}, SingleBitCase{"FirstWordBitInLongSet", {5}, 3, 5},
+                      SingleBitCase{"LaterWordBit", {70}, 3, 70},
+                      SingleBitCase{"OneBitInEachOfTwoWords", {5, 40}, 2, -1},
+                      SingleBitCase{"TwoBitsInALaterWord", {33, 40}, 2, -1}),
+    [](const ::testing::TestParamInfo<SingleBitCase>& param) { return std::string(param.param.name); });

@@ -240,6 +240,21 @@ TEST_F(OnEntitySystemTest, ReEnabledSystemRegistersTheCurrentMembersAgain) {
     EXPECT_EQ(Journal(), (Strings{"ESWithA.Update", "ESWithA.Registered Staying", "ESWithA.Registered Joining"}));
 }
 
+TEST_F(OnEntitySystemTest, ReEnabledSystemIsToldOfEachLaterJoinAndLeaveOnce) {
+    ESWithA* system = AddSystem<ESWithA>();
+    host.Step();
+    system->SetEnabled(false);
+    host.Step();
+    system->SetEnabled(true);
+    host.Step();
+    Entity* entity = MakeEntity<CA>("E");
+    host.Step();
+    entity->DisableComponent<CA>();
+    host.Step();
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "ESWithA.Registered E"), 1);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "ESWithA.Unregistered E"), 1);
+}
+
 TEST_F(OnEntitySystemTest, SystemStillInitialisingGetsNoHooksAndNoCallbacks) {
     Gate gate{false};
     MakeEntity<CA>("E");
