@@ -75,14 +75,14 @@ void EntitiesArchetype::RemoveEntity(Entity& entity, bool forced) {
 }
 
 Engine::DisposableBag* EntitiesArchetype::GetEntityDisposable(const Entity& entity) {
-    if (Find(entity) == nullptr) {
+    Membership* membership = Find(entity);
+    if (membership == nullptr) {
         return nullptr;
     }
-    Membership& membership = Slot(entity);
-    if (membership.bag < 0) {
-        membership.bag = _disposablesPool.TakeBag();
+    if (membership->bag < 0) {
+        membership->bag = _disposablesPool.TakeBag();
     }
-    return &_disposablesPool.Bag(membership.bag);
+    return &_disposablesPool.Bag(membership->bag);
 }
 
 void EntitiesArchetype::ReturnBagOf(const Membership& membership) {
