@@ -3,6 +3,7 @@
 // more, the stars and best result of a won round, the keyboard that plays only during rounds, and
 // the pause panel Esc opens.
 // Rolls are made with pointer drags, buttons pressed with taps, keys with key presses.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,12 @@ struct StarsCase {
     const char* stars;
 };
 
+// Printed by value: the default print is the case's bytes, whose vector pointer would give the
+// test a new name on every run.
+void PrintTo(const StarsCase& c, std::ostream* out) {
+    *out << c.moves << " moves, " << c.stars;
+}
+
 class RoundEndStarsTest : public RoundControlsTest, public ::testing::WithParamInterface<StarsCase> {};
 
 TEST_P(RoundEndStarsTest, AWonRoundShowsTheStarsOfItsRollsAndKeepsThemAsTheLevelsBest) {
@@ -143,7 +150,10 @@ TEST_P(RoundEndStarsTest, AWonRoundShowsTheStarsOfItsRollsAndKeepsThemAsTheLevel
 
 INSTANTIATE_TEST_SUITE_P(Wins, RoundEndStarsTest,
                          ::testing::Values(StarsCase{{}, 2, "EEE"}, StarsCase{{AWAY, BACK}, 4, "EE-"},
-                                           StarsCase{{AWAY, BACK, AWAY, BACK}, 6, "E--"}));
+                                           StarsCase{{AWAY, BACK, AWAY, BACK}, 6, "E--"}),
+                         [](const ::testing::TestParamInfo<StarsCase>& param) {
+                             return std::to_string(param.param.moves) + "Moves";
+                         });
 
 TEST_F(RoundControlsTest, ALostRoundKeepsNoBest) {
     LaunchLevelTwo();
