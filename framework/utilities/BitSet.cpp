@@ -85,7 +85,7 @@ int BitSet::OnlyBitOfAllWords() const {
         if (bits == 0u) {
             continue;
         }
-        if (found >= 0 || !std::has_single_bit(bits)) {
+        if (found >= 0 || !IsSingleBit(bits)) {
             return -1;
         }
         found = (word << BYTE_SIZE) + std::countr_zero(bits);

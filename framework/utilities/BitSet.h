@@ -89,9 +89,7 @@ public:
     /// that follows a single component's change takes the short way.
     int OnlyBit() const {
         if (_laterWords.empty()) {
-            // Without popcount in the target's base instruction set, x & (x - 1) is cheaper
-            // than std::has_single_bit.
-            return _firstWord != 0u && (_firstWord & (_firstWord - 1u)) == 0u ? std::countr_zero(_firstWord) : -1;
+            return IsSingleBit(_firstWord) ? std::countr_zero(_firstWord) : -1;
         }
         return OnlyBitOfAllWords();
     }
@@ -108,6 +106,9 @@ private:
     bool LaterWordsAreSubsetOf(const BitSet& other) const;
     bool LaterWordsIntersect(const BitSet& other) const;
     bool LaterWordsAreZero() const;
+    /// Without popcount in the target's base instruction set, x & (x - 1) is cheaper than
+    /// std::has_single_bit.
+    static bool IsSingleBit(uint32_t word) { return word != 0u && (word & (word - 1u)) == 0u; }
     int OnlyBitOfAllWords() const;
 
     uint32_t _firstWord = 0u;
