@@ -1,33 +1,20 @@
 // The best result per level: kept under its own key beside the key table, lowered only by a
 // better win, saved at once so a kill right after the win keeps it; and the stars it is worth.
+#include <optional>
+
 #include <gtest/gtest.h>
 
-#include "engine/core/SceneObject.h"
-#include "engine/data/SqlitePreferenceStore.h"
+#include "engine/data/Preferences.h"
 
-#include "game/app_managers/MData.h"
 #include "game/utilities/RoundStars.h"
 
-#include "tests/support/EngineHost.h"
-#include "tests/support/TempDirectory.h"
+#include "tests/support/game/MDataOnDiskTest.h"
 
 namespace {
 
-using Quillmoor::AppManagers::MData;
 using Quillmoor::Utilities::RoundStars;
 
-class MDataBestMovesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Engine::Preferences::SetCurrent(std::make_unique<Engine::SqlitePreferenceStore>(File()));
-        data = Engine::SceneObject::Create("MData")->AddComponent<MData>();
-    }
-    std::filesystem::path File() const { return folder / "prefs.sqlite3"; }
-
-    ::Testing::TempDirectory folder;
-    ::Testing::EngineHost host;
-    MData* data = nullptr;
-};
+class MDataBestMovesTest : public ::Testing::MDataOnDiskTest {};
 
 TEST_F(MDataBestMovesTest, OnlyAFirstOrBetterWinIsKeptAndEachLevelHasItsOwnKey) {
     EXPECT_EQ(data->BestMoves("Level_03"), 0);
@@ -51,8 +38,7 @@ TEST_F(MDataBestMovesTest, OnlyAFirstOrBetterWinIsKeptAndEachLevelHasItsOwnKey) 
 TEST_F(MDataBestMovesTest, ABestResultIsOnDiskAsSoonAsItIsRecorded) {
     ASSERT_TRUE(data->RecordWin("Level_07", 4));
     // Another reader of the file sees it without any further save: a kill now would keep it.
-    Engine::SqlitePreferenceStore reader(File());
-    EXPECT_EQ(reader.GetInt("BestMoves.Level_07", -1), 4);
+    EXPECT_EQ(OnDisk().GetInt("BestMoves.Level_07", -1), 4);
 }
 
 TEST(RoundStarsTest, ThreeWithinParTwoWithinTwiceParOneOtherwise) {

@@ -1,39 +1,24 @@
 // The mark of a reported win on the round in progress: made only on a kept round and on disk as
 // soon as it is made, it speaks for that round as it stands; a round written again or deleted is
 // no longer marked, and a mark left without its round marks nothing.
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "engine/core/SceneObject.h"
-#include "engine/data/SqlitePreferenceStore.h"
+#include "engine/data/Preferences.h"
 
 #include "game/app_managers/MData.h"
 
-#include "tests/support/EngineHost.h"
-#include "tests/support/TempDirectory.h"
+#include "tests/support/game/MDataOnDiskTest.h"
 
 namespace {
 
 using Quillmoor::AppManagers::MData;
 
-class MDataRoundWinMarkTest : public ::testing::Test {
+class MDataRoundWinMarkTest : public ::Testing::MDataOnDiskTest {
 protected:
-    void SetUp() override {
-        Engine::Preferences::SetCurrent(std::make_unique<Engine::SqlitePreferenceStore>(File()));
-        data = Engine::SceneObject::Create("MData")->AddComponent<MData>();
-    }
-    std::filesystem::path File() const { return folder.Path() / Engine::SqlitePreferenceStore::FILE_NAME; }
     /// The mark as another reader of the file finds it; "(none)" when absent.
-    std::string MarkOnDisk() const {
-        const Engine::SqlitePreferenceStore reader(File());
-        return reader.GetString(MData::ROUND_WIN_REPORTED_KEY, "(none)");
-    }
-
-    ::Testing::TempDirectory folder;
-    ::Testing::EngineHost host;
-    MData* data = nullptr;
+    std::string MarkOnDisk() const { return OnDisk().GetString(MData::ROUND_WIN_REPORTED_KEY, "(none)"); }
 };
 
 TEST_F(MDataRoundWinMarkTest, AMarkHoldsForItsRoundAsKeptUntilTheRoundIsWrittenAgainOrDeleted) {
