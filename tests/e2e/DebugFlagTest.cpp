@@ -8,12 +8,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Logger.h"
 
-#include "game/app_core/AppCore.h"
-#include "game/app_core/GameRunner.h"
 #include "game/systems/STempRoundEnd.h"
 
-#include "tests/support/EngineHost.h"
+#include "tests/support/DevelopmentBuildScope.h"
 #include "tests/support/TempDirectory.h"
+#include "tests/support/game/GameHost.h"
 
 namespace {
 
@@ -26,29 +25,14 @@ void PrintTo(const DebugCase& c, std::ostream* out) {
     *out << (c.debug ? "--debug" : "no --debug");
 }
 
-class DebugFlagTest : public ::testing::TestWithParam<DebugCase> {
-protected:
-    void TearDown() override {
-        Engine::Application::SetDevelopmentBuild(_developmentBuild);
-        Engine::Logger::SetEnabled(true);
-    }
-
-private:
-    bool _developmentBuild = Engine::Application::IsDevelopmentBuild();
-};
+class DebugFlagTest : public ::testing::TestWithParam<DebugCase> {};
 
 TEST_P(DebugFlagTest, OnlyADebugRunOfAReleaseGameHasTheShortcutsAndKeepsLogging) {
     const DebugCase c = GetParam();
-    Engine::Application::SetDevelopmentBuild(false);
+    const Testing::DevelopmentBuildScope release(false);
     Testing::TempDirectory folder;
-    Testing::EngineHost host;
-    Quillmoor::AppCore::LaunchOptions options;
-    options.dataDir = folder.Path().string();
-    options.debug = c.debug;
-    Quillmoor::AppCore::GameRunner::Boot(host.Runtime(), options);
-    ASSERT_TRUE(host.RunUntil([] { return Quillmoor::AppCore::AppCore::AppInitialized().Value(); }, 600));
-    host.Step(120);
-    EXPECT_EQ(host.Runtime().FindObjectOfType<Quillmoor::Systems::STempRoundEnd>() != nullptr, c.testersTools);
+    Testing::GameHost game({.dataDir = folder.Path(), .debug = c.debug});
+    EXPECT_EQ(game.Host().Runtime().FindObjectOfType<Quillmoor::Systems::STempRoundEnd>() != nullptr, c.testersTools);
     EXPECT_EQ(Engine::Logger::IsEnabled(), c.testersTools);
     EXPECT_EQ(Engine::Application::MultiTouchEnabled(), c.testersTools);
 }

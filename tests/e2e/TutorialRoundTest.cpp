@@ -7,15 +7,12 @@
 #include <glm/vec2.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/data/SqlitePreferenceStore.h"
-#include "engine/render/Camera.h"
 
 #include "game/Events.h"
 #include "game/app_core/SolutionPlayback.h"
 #include "game/app_managers/MData.h"
-#include "game/components/CRollingCube.h"
 #include "game/systems/STutor.h"
 #include "game/ui/UIPTutorFinger.h"
 #include "game/ui/UIWRoundEnd.h"
@@ -33,15 +30,6 @@ constexpr double FRAME = Testing::EngineHost::DEFAULT_FRAME_TIME;
 // Screen pixels between where the finger is and where it should be.
 constexpr float PIXELS = 1.f;
 
-glm::vec2 FingerOnScreen(const UIPTutorFinger& finger) {
-    return finger.Finger().Rect()->GetWorldRect().Center();
-}
-
-glm::vec2 FirstCubeOnScreen() {
-    const auto& cubes = Quillmoor::Components::CRollingCube::GetAllComponents();
-    return glm::vec2(Engine::Camera::Main()->WorldToScreenPoint(cubes[0]->OffsetTrans->GetTransform().GetPosition()));
-}
-
 /// Taps play and steps until the round has started; the real time it started at, or a negative
 /// time when it did not.
 double StartRound(Testing::GameHost& game) {
@@ -58,8 +46,9 @@ double StartRound(Testing::GameHost& game) {
 void TapWhereTheFingerPoints(Testing::GameHost& game, const UIPTutorFinger& finger) {
     game.Wait(0.4f);
     EXPECT_EQ(finger.Finger().Scale(), 1.f);
-    EXPECT_NEAR(glm::distance(FingerOnScreen(finger), FirstCubeOnScreen()), 0.f, PIXELS) << "over the cube";
-    game.Host().Tap(FingerOnScreen(finger));
+    EXPECT_NEAR(glm::distance(game.TutorFingerOnScreen(), Testing::GameHost::FirstCubeOnScreen()), 0.f, PIXELS)
+        << "over the cube";
+    game.Host().Tap(game.TutorFingerOnScreen());
     game.Wait(0.1f);
     EXPECT_FALSE(finger.IsOpen.Value()) << "the selection step has ended";
     EXPECT_FALSE(game.Manager<MData>()->TutorialCompleted.Value());
@@ -73,14 +62,15 @@ struct Flick {
 
 /// Waits for the flick step's finger and watches one flick of it: it presses below the cube and
 /// slides towards it.
-Flick WatchFlick(Testing::GameHost& game, const UIPTutorFinger& finger) {
+Flick WatchFlick(Testing::GameHost& game) {
     EXPECT_TRUE(game.WaitUntilOpen<UIPTutorFinger>(120));
     game.Wait(0.4f);
-    const glm::vec2 pressed = FingerOnScreen(finger);
+    const glm::vec2 pressed = game.TutorFingerOnScreen();
     game.Wait(0.75f);
-    const glm::vec2 released = FingerOnScreen(finger);
+    const glm::vec2 released = game.TutorFingerOnScreen();
     EXPECT_GT(glm::distance(pressed, released), 10.f) << "the finger shows a flick";
-    EXPECT_GT(glm::distance(pressed, FirstCubeOnScreen()), glm::distance(released, FirstCubeOnScreen()))
+    EXPECT_GT(glm::distance(pressed, Testing::GameHost::FirstCubeOnScreen()),
+              glm::distance(released, Testing::GameHost::FirstCubeOnScreen()))
         << "towards the cube";
     return {pressed, released};
 }
@@ -104,14 +94,14 @@ TEST(TutorialRoundTest, ANewPlayerFollowsTheFingerThroughLevelOneAndTheNextStart
         TapWhereTheFingerPoints(game, *finger);
 
         // A tap on empty space, where the flick begins, goes back to the tapping.
-        const Flick shown = WatchFlick(game, *finger);
+        const Flick shown = WatchFlick(game);
         game.Host().Tap(shown.pressed);
         game.Wait(0.1f);
         EXPECT_FALSE(finger->IsOpen.Value()) << "the flick step has ended";
         ASSERT_TRUE(game.WaitUntilOpen<UIPTutorFinger>(120));
         TapWhereTheFingerPoints(game, *finger);
 
-        const auto [pressed, released] = WatchFlick(game, *finger);
+        const auto [pressed, released] = WatchFlick(game);
         const glm::vec2 way = glm::normalize(released - pressed);
         game.Host().Drag(pressed, pressed + way * Quillmoor::AppCore::SolutionPlayback::FLICK_PIXELS,
                          Quillmoor::AppCore::SolutionPlayback::FLICK_MOVES);

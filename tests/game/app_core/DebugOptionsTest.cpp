@@ -3,29 +3,29 @@
 // values stored as 0, the win entry ends the round as won, the level jumps reload the world on the
 // next or previous level and start a round there, and resetting the data gives the next start a
 // first launch.
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
-#include "engine/data/MemoryPreferenceStore.h"
+#include "engine/data/Preferences.h"
 #include "engine/services/DebugPanel.h"
 
 #include "game/Events.h"
-#include "game/app_core/AppCore.h"
 #include "game/app_core/DebugOptions.h"
-#include "game/app_core/GameScenes.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MWorld.h"
 #include "game/data_containers/LevelFile.h"
 #include "game/data_containers/LevelLibrary.h"
 
 #include "tests/support/EngineHost.h"
-#include "tests/support/MemoryPreferences.h"
-#include "tests/support/game/ConfigAssetsForTests.h"
 #include "tests/support/game/GameplayHost.h"
+#include "tests/support/game/WholeGameTest.h"
 
 namespace {
 
-using Quillmoor::AppCore::AppCore;
 using Quillmoor::AppCore::DebugOptions;
 using Quillmoor::AppManagers::MData;
 
@@ -60,21 +60,10 @@ TEST(DebugOptionsOffTest, WithoutTheDataManagerThePropertiesReadZeroAndIgnoreWri
     EXPECT_EQ(options.CurrentLevel(), 0);
 }
 
-class DebugOptionsTest : public ::testing::Test {
+/// The shipped game booted with the debug panel enabled, as a tester's --debug run.
+class DebugOptionsTest : public Testing::WholeGameTest {
 protected:
-    void SetUp() override {
-        Testing::LoadRequiredConfigAssets(true);
-        Quillmoor::AppCore::GameScenes::Register(host.Runtime().Scenes());
-        host.Runtime().Scenes().LoadScene(Quillmoor::AppCore::GameScenes::START_SCENE);
-        ASSERT_TRUE(host.RunUntil([] { return AppCore::AppInitialized().Value(); }, 60));
-        host.Step(2);
-        data = MData::Resolve();
-        ASSERT_NE(data, nullptr);
-    }
-
-    Testing::EngineHost host;
-    Engine::MemoryPreferenceStore& store = Testing::UseMemoryPreferences();
-    MData* data = nullptr;
+    DebugOptionsTest() : WholeGameTest(std::nullopt, {.dataDir = {}, .debug = true}) {}
 };
 
 TEST_F(DebugOptionsTest, TheStartedGameHandsItsEntriesToThePanel) {
@@ -119,7 +108,6 @@ TEST_F(DebugOptionsTest, LevelJumpsReloadTheWorldOnTheNewLevelAndStartARoundTher
     } cases[] = {{"LaunchNextLevel", 2, 3}, {"LaunchPreviousLevel", 3, 2}, {"LaunchPreviousLevel", 0, 0}};
     int rounds = 0;
     int reloads = 0;
-    Quillmoor::AppManagers::MWorld* world = Quillmoor::AppManagers::MWorld::Resolve();
     world->UseLevels(SixLevels());
     Engine::Disposable watchRounds = Quillmoor::Events::RoundStarted.Subscribe([&rounds] { ++rounds; });
     Engine::Disposable watchReloads = world->LevelReloading.Subscribe([&reloads] { ++reloads; });
@@ -130,7 +118,7 @@ TEST_F(DebugOptionsTest, LevelJumpsReloadTheWorldOnTheNewLevelAndStartARoundTher
         const int roundsBefore = rounds;
         const int reloadsBefore = reloads;
         Entry(c.entry).invoke();
-        ASSERT_TRUE(host.RunUntil([&] { return rounds > roundsBefore; }, 600));
+        ASSERT_TRUE(game.Host().RunUntil([&] { return rounds > roundsBefore; }, 600));
         EXPECT_EQ(rounds, roundsBefore + 1);
         EXPECT_GT(reloads, reloadsBefore) << "the world is reloaded, not kept";
         EXPECT_EQ(data->Level.Value(), c.to);
@@ -146,11 +134,10 @@ TEST_F(DebugOptionsTest, ResetDataWipesTheStoreAndQuits) {
     data->TutorialCompleted.SetValue(true);
     Entry("ResetData").invoke();
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
-    host.Quit();
-    store.Save();
+    game.Quit();
     for (const char* key :
          {MData::LEVEL_KEY, MData::MONEY_KEY, MData::TUTORIAL_COMPLETED_KEY, MData::GAMES_PLAYED_KEY}) {
-        EXPECT_FALSE(store.HasKey(key)) << key << ": nothing is written back on the way out";
+        EXPECT_FALSE(Engine::Preferences::Current().HasKey(key)) << key << ": nothing is written back on the way out";
     }
 }
 

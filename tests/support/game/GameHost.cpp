@@ -8,8 +8,10 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/AssetDatabase.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/SqlitePreferenceStore.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 
 #include "game/app_core/AppCore.h"
@@ -21,7 +23,11 @@
 #include "game/app_managers/MConfig.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MWorld.h"
+#include "game/components/CRollingCube.h"
+#include "game/configs/CoreConfig.h"
+#include "game/configs/DevConfig.h"
 #include "game/ui/UIPLevelIndicator.h"
+#include "game/ui/UIPTutorFinger.h"
 #include "game/ui/UIWMain.h"
 #include "game/ui/UIWRoundEnd.h"
 #include "game/utilities/LevelSolver.h"
@@ -31,21 +37,46 @@
 
 namespace Testing {
 
-GameHost::GameHost(const std::filesystem::path& dataDir) {
-    if (dataDir.empty()) {
-        Quillmoor::AppCore::ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS);
-        Quillmoor::AppCore::GameScenes::Register(_host.Runtime().Scenes());
-        _host.Runtime().Scenes().LoadScene(Quillmoor::AppCore::GameScenes::START_SCENE);
-    } else {
-        Quillmoor::AppCore::LaunchOptions options;
-        options.dataDir = dataDir.string();
-        Quillmoor::AppCore::GameRunner::Boot(_host.Runtime(), options);
+namespace {
+
+/// The loaded copy of the configuration asset `Config`, or null.
+template <class Config> Config* Loaded() {
+    return Engine::AssetDatabase::Current().FindFirst<Config>();
+}
+
+} // namespace
+
+GameHost::GameHost(const Options& options) {
+    Boot(options);
+    // The levels read the character's name when they spawn it, after the first frames.
+    auto* core = Loaded<Quillmoor::Configs::CoreConfig>();
+    if (!options.withCharacter && core) {
+        core->PlayerPrefab.clear();
     }
     EXPECT_TRUE(_host.RunUntil([] { return Quillmoor::AppCore::AppCore::AppInitialized().Value(); }, 600));
     // The menu opens after start-up, once its window has been made; the UI waits on real time, so
     // a slow build takes more frames for it.
     EXPECT_TRUE(WaitUntilOpen<Quillmoor::UI::UIWMain>(6000));
     Wait(2.f); // the overlay fades out after start-up
+}
+
+void GameHost::Boot(const Options& options) {
+    if (!options.dataDir.empty()) {
+        Quillmoor::AppCore::LaunchOptions launch;
+        launch.dataDir = options.dataDir.string();
+        launch.debug = options.debug;
+        Quillmoor::AppCore::GameRunner::Boot(_host.Runtime(), launch);
+        return;
+    }
+    // On the store the new runtime made, with the source tree's assets; --debug's change to them
+    // made here as the game makes it.
+    Quillmoor::AppCore::ConfigAssets::Load(QUILLMOOR_SOURCE_ASSETS);
+    auto* dev = Loaded<Quillmoor::Configs::DevConfig>();
+    if (options.debug && dev) {
+        dev->EnableDevPanel = true;
+    }
+    Quillmoor::AppCore::GameScenes::Register(_host.Runtime().Scenes());
+    _host.Runtime().Scenes().LoadScene(Quillmoor::AppCore::GameScenes::START_SCENE);
 }
 
 Engine::SceneObject* GameHost::Find(const Engine::SceneObject& root, const std::string& path) {
@@ -177,6 +208,25 @@ bool GameHost::Roll(std::vector<Quillmoor::Utilities::LevelMove> moves) {
                    static_cast<int>(SolutionPlayback::MaxFrames(count)));
     EXPECT_TRUE(playback.IsCompleted()) << "the rolls were played out";
     return playback.IsCompleted() && playback.GetResult();
+}
+
+glm::vec2 GameHost::FirstCubeOnScreen(glm::vec3 offset) {
+    const auto& cubes = Quillmoor::Components::CRollingCube::GetAllComponents();
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (cubes.Count() == 0 || !cubes[0]->OffsetTrans || camera == nullptr) {
+        ADD_FAILURE() << "no cube on screen";
+        return {};
+    }
+    return glm::vec2(camera->WorldToScreenPoint(cubes[0]->OffsetTrans->GetTransform().GetPosition() + offset));
+}
+
+glm::vec2 GameHost::TutorFingerOnScreen() {
+    auto* finger = Entity<Quillmoor::UI::UIPTutorFinger>();
+    if (finger == nullptr) {
+        ADD_FAILURE() << "no tutorial finger";
+        return {};
+    }
+    return finger->Finger().Rect()->GetWorldRect().Center();
 }
 
 int GameHost::LevelOnScreen() {

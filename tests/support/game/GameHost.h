@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
 #include "engine/core/Key.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -29,9 +32,24 @@ namespace Testing {
 
 class GameHost {
 public:
-    /// Frames of 1/60 s; boots the game on the host's in-memory store or, with `dataDir`, on the
-    /// player's store in that folder, and steps until start-up has finished.
-    explicit GameHost(const std::filesystem::path& dataDir = {});
+    /// How the game is booted.
+    struct Options {
+        /// The player's store in this folder (a new player's when the folder holds none); empty:
+        /// the host's in-memory store, which starts as a new player's too.
+        std::filesystem::path dataDir;
+        /// The run acts as if the development configuration enabled the debug panel, as with the
+        /// game's --debug.
+        bool debug = false;
+        /// The levels spawn the game's character. Without it nothing walks, so no roll waits for
+        /// a walk to end.
+        bool withCharacter = true;
+    };
+
+    /// Frames of 1/60 s; boots the game as `options` say and steps until start-up has finished
+    /// and the main menu is open.
+    explicit GameHost(const Options& options);
+    /// Boots on the host's in-memory store or, with `dataDir`, on the player's store there.
+    explicit GameHost(const std::filesystem::path& dataDir = {}) : GameHost(Options{dataDir}) {}
     EngineHost& Host() { return _host; }
 
     template <class T> T* Manager() { return Bramblekit::Core::ManagersCore::Managers::Resolve<T>(); }
@@ -101,6 +119,12 @@ public:
     bool WinLevelOnScreen();
     /// Rolls the cubes along the first `moves` rolls of the solver's solution the same way.
     void PlaySolutionStartOnScreen(size_t moves);
+    /// Where the body of the level's first cube, moved by `offset` in the world, is on the screen;
+    /// a test failure, and the origin, when no cube is there.
+    static glm::vec2 FirstCubeOnScreen(glm::vec3 offset = {});
+    /// Where the centre of the tutorial's finger is drawn on the screen; a test failure, and the
+    /// origin, when the game has no finger panel.
+    glm::vec2 TutorFingerOnScreen();
     /// The number of the level on screen, counted from 1; 0 with none.
     int LevelOnScreen();
     /// The text of the menu's level indicator.
@@ -122,6 +146,9 @@ public:
     static bool StoreReturningPlayer(const std::filesystem::path& dataDir, int32_t levelsWon);
 
 private:
+    /// The game's own boot with the player's store in `options.dataDir`, or the same steps on the
+    /// in-memory store.
+    void Boot(const Options& options);
     static Engine::SceneObject& PartUnder(const Engine::SceneObject* root, const std::string& path);
     static Engine::Button& ButtonAt(Engine::SceneObject& part, const std::string& path);
     static std::string StarsUnder(const Engine::SceneObject* root, const std::string& slots);

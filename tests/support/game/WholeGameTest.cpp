@@ -17,8 +17,8 @@ std::optional<DevelopmentBuildScope> BuildScope(std::optional<bool> developmentB
 
 } // namespace
 
-WholeGameTest::WholeGameTest(std::optional<bool> developmentBuild)
-    : _build(BuildScope(developmentBuild)), _levelInMenu(Quillmoor::Configs::LevelInMenu::Enabled) {}
+WholeGameTest::WholeGameTest(std::optional<bool> developmentBuild, const GameHost::Options& boot)
+    : _build(BuildScope(developmentBuild)), game(boot), _levelInMenu(Quillmoor::Configs::LevelInMenu::Enabled) {}
 
 void WholeGameTest::SetUp() {
     data = game.Manager<Quillmoor::AppManagers::MData>();

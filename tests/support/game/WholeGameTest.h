@@ -20,8 +20,8 @@ namespace Testing {
 class WholeGameTest : public ::testing::Test {
 protected:
     /// With `developmentBuild`, the process is a development build or not while the game boots
-    /// and runs; without it, it stays as it is.
-    explicit WholeGameTest(std::optional<bool> developmentBuild = std::nullopt);
+    /// and runs; without it, it stays as it is. `boot` says how the game boots.
+    explicit WholeGameTest(std::optional<bool> developmentBuild = std::nullopt, const GameHost::Options& boot = {});
 
     /// Resolves the managers and checks that start-up ended on the main menu.
     void SetUp() override;
