@@ -5,9 +5,7 @@
 
 #include "engine/async/OperationCanceled.h"
 #include "engine/data/AssetDatabase.h"
-#include "engine/render/Camera.h"
 
-#include "game/Events.h"
 #include "game/app_managers/MData.h"
 #include "game/app_managers/MWorld.h"
 #include "game/components/CGridElement.h"
@@ -215,16 +213,7 @@ TEST_F(MWorldGeneratedTest, AGeneratedLevelIsWonByTheSolversRolls) {
     LoadAt(6);
     const auto solution = Quillmoor::Utilities::LevelSolver::Solve(Expected(6));
     ASSERT_TRUE(solution);
-    bool won = false;
-    Engine::Disposable wins = Quillmoor::Events::WinConditionReached.Subscribe([&won] { won = true; });
-    for (const auto& move : solution->moves) {
-        EXPECT_FALSE(won);
-        const glm::vec3 centre = move.cell.ToXZVector() + glm::vec3(0.5f, 0.5f, 0.5f);
-        const glm::vec2 from(Engine::Camera::Main()->WorldToScreenPoint(centre));
-        game.Host().Drag(from, from + glm::vec2(move.direction.x, move.direction.y) * game.FLICK_PIXELS, 4);
-        game.Settle(3.f);
-    }
-    EXPECT_TRUE(won);
+    EXPECT_TRUE(game.WinWithFlicksAtCells(solution->moves));
 }
 
 } // namespace

@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Camera.h"
-
-#include "game/Events.h"
 #include "game/data_containers/LevelFile.h"
 #include "game/utilities/CubeOrientation.h"
 #include "game/utilities/LevelSolver.h"
@@ -126,19 +123,10 @@ TEST(LevelSolverTest, TheGameWinsWithTheSolversRolls) {
     // The solution played through pointer events: each flick starts where the camera shows the
     // moved cube's cell.
     Testing::GameplayHost game(true);
-    bool won = false;
-    Engine::Disposable wins = Quillmoor::Events::WinConditionReached.Subscribe([&won] { won = true; });
     game.Play(STACKED_CUBES);
     const auto result = LevelSolver::Search(Level(STACKED_CUBES));
     ASSERT_EQ(result.outcome, SolverOutcome::Solved);
-    for (const auto& move : result.solution.moves) {
-        EXPECT_FALSE(won);
-        const glm::vec3 centre = move.cell.ToXZVector() + glm::vec3(0.5f, 0.5f, 0.5f);
-        const glm::vec2 from(Engine::Camera::Main()->WorldToScreenPoint(centre));
-        game.Host().Drag(from, from + glm::vec2(move.direction.x, move.direction.y) * game.FLICK_PIXELS, 4);
-        game.Settle(3.f);
-    }
-    EXPECT_TRUE(won);
+    EXPECT_TRUE(game.WinWithFlicksAtCells(result.solution.moves));
 }
 
 TEST(LevelSolverTest, RunningOutOfStatesIsNotUnsolvable) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+
+#include "game/Events.h"
 #include "game/data_containers/LevelFile.h"
 #include "game/templates/CharacterTemplate.h"
 
@@ -15,6 +18,7 @@ using Bramblekit::Utilities::Int2;
 GameplayHost::GameplayHost(bool withCharacter, std::optional<float> frameTime) : _host(frameTime) {
     LoadRequiredConfigAssets(false, withCharacter ? Quillmoor::Templates::CharacterTemplate::NAME : "");
     _session = std::make_unique<Quillmoor::AppCore::GameplaySession>(_host.Host());
+    _winWatch = Quillmoor::Events::WinConditionReached.Subscribe([this] { ++_wins; });
 }
 
 void GameplayHost::Play(const std::string& levelJson) {
@@ -54,6 +58,17 @@ void GameplayHost::TapCube(Int2 cell) {
 
 void GameplayHost::Settle(float seconds) {
     _host.Step(int(seconds * 60.f));
+}
+
+bool GameplayHost::WinWithFlicksAtCells(const std::vector<Quillmoor::Utilities::LevelMove>& moves) {
+    for (const auto& move : moves) {
+        EXPECT_EQ(_wins, 0) << "won before the last roll";
+        const glm::vec3 centre = move.cell.ToXZVector() + glm::vec3(0.5f, 0.5f, 0.5f);
+        const glm::vec2 from(Engine::Camera::Main()->WorldToScreenPoint(centre));
+        _host.Drag(from, from + glm::vec2(move.direction.x, move.direction.y) * FLICK_PIXELS, 4);
+        Settle(3.f);
+    }
+    return _wins > 0;
 }
 
 } // namespace Testing

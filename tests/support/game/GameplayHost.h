@@ -6,12 +6,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Key.h"
+#include "engine/reactive/Disposable.h"
 
 #include "framework/utilities/Int2.h"
 
 #include "game/app_core/GameplaySession.h"
+#include "game/utilities/LevelSolver.h"
 
 #include "tests/support/EngineHost.h"
 
@@ -43,12 +46,19 @@ public:
     void TapCube(Bramblekit::Utilities::Int2 cell);
     /// Steps until no roll is playing (at most `seconds` of game time).
     void Settle(float seconds = 2.f);
+    /// Plays `moves` with one flick each, from where the camera shows the centre of the move's
+    /// cell, letting each roll play out; whether the level has been won once the last roll has
+    /// played. A win before the last roll (or before the first) is a test failure.
+    bool WinWithFlicksAtCells(const std::vector<Quillmoor::Utilities::LevelMove>& moves);
 
     static constexpr float FLICK_PIXELS = 60.f;
 
 private:
     EngineHost _host;
     std::unique_ptr<Quillmoor::AppCore::GameplaySession> _session;
+    /// Times the win condition was reached since the host was made.
+    int _wins = 0;
+    Engine::Disposable _winWatch;
 };
 
 } // namespace Testing
