@@ -18,7 +18,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/services/DebugPanel.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiMaterials.h"
 #include "engine/ui/UiParticlePlayer.h"
@@ -37,6 +36,7 @@
 
 #include "apps/showcase/ShowcaseScene.h"
 #include "tests/support/LeakCheckPause.h"
+#include "tests/support/UiCanvas.h"
 
 namespace {
 
@@ -225,28 +225,16 @@ TEST_F(DesktopRunTest, DrawsTheUiSampleOverTheWorld) {
 // A canvas in screen pixels with a burst of magenta confetti held still in the lower-left corner
 // and a black radial wipe at half way over everything.
 void BuildWipeOverConfetti() {
-    Engine::SceneObject* canvas = Engine::SceneObject::CreateUI("Canvas");
-    canvas->GetRectTransform()->StretchToParent();
-    canvas->AddComponent<Engine::Canvas>();
-    auto place = [canvas](const char* name, Engine::Rect rect) {
-        Engine::SceneObject* object = Engine::SceneObject::CreateUI(name, canvas);
-        Engine::RectTransform& transform = *object->GetRectTransform();
-        transform.SetAnchorMin(glm::vec2(0.f));
-        transform.SetAnchorMax(glm::vec2(0.f));
-        transform.SetPivot(glm::vec2(0.f));
-        transform.SetAnchoredPosition(rect.Min());
-        transform.SetSizeDelta(rect.Size());
-        return object;
-    };
+    const Testing::UiCanvas canvas;
     auto* confetti =
-        place("Confetti", Engine::Rect{20.f, 20.f, 100.f, 100.f})->AddComponent<Engine::UiParticlePlayer>();
+        canvas.Add("Confetti", Engine::Rect{20.f, 20.f, 100.f, 100.f})->AddComponent<Engine::UiParticlePlayer>();
     Engine::UiParticlePlayer::Settings& settings = confetti->GetSettings();
     settings.minSpeed = settings.maxSpeed = 0.f;
     settings.gravity = 0.f;
     settings.size = 14.f;
     settings.colors = {Engine::Color(1.f, 0.f, 1.f)};
     confetti->Play(40);
-    auto* wipe = place("Wipe", Engine::Rect{0.f, 0.f, 540.f, 960.f})->AddComponent<Engine::Image>();
+    Engine::Image* wipe = canvas.AddImage("Wipe", Engine::Rect{0.f, 0.f, 540.f, 960.f});
     wipe->SetColor(Engine::Color::Black());
     wipe->SetMaterial(Engine::UiMaterials::Transition(0.5f));
 }
