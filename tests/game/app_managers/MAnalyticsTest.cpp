@@ -36,9 +36,6 @@ using Quillmoor::AppManagers::MData;
 using Event = HeadlessEventAnalytics::Event;
 using Progression = HeadlessProgressionAnalytics::Event;
 
-const char* LEVEL = R"({"format":1,"name":"Level_Test","size":[3,2],
-  "waypoints":[{"cell":[0,0]},{"cell":[2,0]}],"cubes":[{"cell":[1,1],"walkable":["Back"]}]})";
-
 /// The six level parameters every round event opens with.
 AnalyticsParameters LevelParameters(int32_t gamesPlayed) {
     return {{"level_number", 1},
@@ -59,7 +56,7 @@ AnalyticsParameters Finish(int32_t gamesPlayed, const std::string& result, int32
 class MAnalyticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.Play(LEVEL);
+        game.Play(Testing::GameplayHost::SMALL_LEVEL);
         ASSERT_NE(MAnalytics::Resolve(), nullptr);
     }
 

@@ -31,9 +31,6 @@ using Quillmoor::AppManagers::MData;
 using Quillmoor::Configs::ColorScheme;
 using Quillmoor::Configs::ColorSchemesConfig;
 
-const char* LEVEL = R"({"format":1,"name":"Level_Test","size":[3,2],
-  "waypoints":[{"cell":[0,0]},{"cell":[2,0]}],"cubes":[{"cell":[1,1],"walkable":["Back"]}]})";
-
 /// A scheme called `name` that paints the cubes' sides `side` and the fog `fog`.
 void LoadScheme(const std::string& name, Color side, Color fog = {0.1f, 0.2f, 0.3f, 1.f}) {
     auto text = [](Color c) {
@@ -92,7 +89,7 @@ protected:
         ASSERT_TRUE(load.IsCompleted());
     }
 
-    void SetUp() override { game.Play(LEVEL); }
+    void SetUp() override { game.Play(Testing::GameplayHost::SMALL_LEVEL); }
 
     Testing::GameplayHost game;
     MColorSchemes* manager = nullptr;
@@ -161,7 +158,7 @@ TEST(MColorSchemesForcedTest, AForcedSchemeOrTheOnlyOneStaysWhateverHappens) {
                  {1, R"("ChangeLogic": "RandomEveryLevel")", "S0"}};
     for (const auto& c : cases) {
         Testing::GameplayHost game;
-        game.Play(LEVEL);
+        game.Play(Testing::GameplayHost::SMALL_LEVEL);
         std::string names;
         for (int i = 0; i < c.count; ++i) {
             LoadScheme("S" + std::to_string(i), Grey(i));

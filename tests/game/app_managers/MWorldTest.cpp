@@ -23,9 +23,6 @@ namespace {
 using Bramblekit::Utilities::Int2;
 using Quillmoor::AppManagers::MWorld;
 
-const char* LEVEL = R"({"format":1,"name":"Level_Test","size":[3,2],
-  "waypoints":[{"cell":[0,0]},{"cell":[2,0]}],"cubes":[{"cell":[1,1],"walkable":["Back"]}]})";
-
 size_t ObjectsNamed(Testing::EngineHost& host, const std::string& name) {
     size_t count = 0;
     for (const auto& object : host.Runtime().Objects()) {
@@ -52,7 +49,7 @@ protected:
 TEST_F(MWorldTest, LoadSpawnsLevelAndCharacterAndUnloadLeavesNothingBehind) {
     EXPECT_EQ(game.World().CurrentLevelAnalyticsData().LevelName, "new_player");
     EXPECT_EQ(game.World().CurrentLevelAnalyticsData().LevelNumber, 0);
-    game.Play(LEVEL);
+    game.Play(Testing::GameplayHost::SMALL_LEVEL);
     EXPECT_TRUE(game.World().LevelLoaded.Value());
     EXPECT_EQ(game.World().CurrentLevelAnalyticsData().LevelName, "Level_Test");
     EXPECT_EQ(game.World().CurrentLevelAnalyticsData().LevelNumber, 1);
@@ -75,7 +72,7 @@ TEST_F(MWorldTest, LoadSpawnsLevelAndCharacterAndUnloadLeavesNothingBehind) {
 
 TEST_F(MWorldTest, ALevelWithFewerThanTwoWaypointsHasNoCharacter) {
     std::string error;
-    auto level = Quillmoor::DataContainers::LevelFile::Parse(LEVEL, "test", error);
+    auto level = Quillmoor::DataContainers::LevelFile::Parse(Testing::GameplayHost::SMALL_LEVEL, "test", error);
     ASSERT_TRUE(level) << error;
     level->waypoints.pop_back(); // files always have two; a level built in code may not
     game.World().UseLevels(Quillmoor::DataContainers::LevelLibrary::Of({*level}));
@@ -116,7 +113,7 @@ void GenerateAfterTwoLevels(Testing::GameplayHost& game) {
     Engine::AssetDatabase::Current().FindFirst<Quillmoor::Configs::LevelsConfig>()->WhenAllLevelsCompletedChoose =
         Quillmoor::DataContainers::OnAllCompletedChoose::Generated;
     std::string error;
-    auto level = Quillmoor::DataContainers::LevelFile::Parse(LEVEL, "test", error);
+    auto level = Quillmoor::DataContainers::LevelFile::Parse(Testing::GameplayHost::SMALL_LEVEL, "test", error);
     ASSERT_TRUE(level) << error;
     level->par = 1;
     game.World().UseLevels(Quillmoor::DataContainers::LevelLibrary::Of({*level, *level}));

@@ -35,15 +35,13 @@ using Quillmoor::Components::CColorSchemePictureSprite;
 using Quillmoor::Components::ColorSchemes;
 using Quillmoor::Configs::ColorSchemesConfig;
 
-const char* LEVEL = R"({"format":1,"name":"Level_Test","size":[3,2],
-  "waypoints":[{"cell":[0,0]},{"cell":[2,0]}],"cubes":[{"cell":[1,1],"walkable":["Back"]}]})";
 constexpr Color RED{1.f, 0.f, 0.f, 1.f};
 constexpr Color BLUE{0.f, 0.f, 1.f, 1.f};
 
 class ColorSchemePicturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.Play(LEVEL);
+        game.Play(Testing::GameplayHost::SMALL_LEVEL);
         for (const char* scheme : {R"("name": "First", "AssociatedSchemeInEnum": "ColorScheme1")",
                                    R"("name": "Second", "AssociatedSchemeInEnum": "ColorScheme2")",
                                    R"("name": "Third", "AssociatedSchemeInEnum": "ColorScheme3")"}) {

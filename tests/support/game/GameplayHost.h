@@ -52,6 +52,10 @@ public:
     bool WinWithFlicksAtCells(const std::vector<Quillmoor::Utilities::LevelMove>& moves);
 
     static constexpr float FLICK_PIXELS = 60.f;
+    /// A small level file named "Level_Test": a 3 x 2 board, waypoints on (0,0) and (2,0) and one
+    /// cube on (1,1) whose Back face can be walked on.
+    static constexpr const char* SMALL_LEVEL = R"({"format":1,"name":"Level_Test","size":[3,2],
+  "waypoints":[{"cell":[0,0]},{"cell":[2,0]}],"cubes":[{"cell":[1,1],"walkable":["Back"]}]})";
 
 private:
     EngineHost _host;
