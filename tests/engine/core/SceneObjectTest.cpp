@@ -92,6 +92,34 @@ TEST_F(SceneObjectTest, RootListKeepsOrderThroughDestroyMoveAndReparent) {
     EXPECT_EQ(child->GetScene().GetName(), "DontDestroyOnLoad");
 }
 
+// A parent's children keep their order while some are destroyed (at frame end or at once),
+// moved among the others or taken to another parent; a search of the subtree passes over the
+// places of destroyed children before anyone looks at the list again.
+TEST_F(SceneObjectTest, ChildListKeepsOrderThroughDestroyMoveAndReparent) {
+    auto* parent = SceneObject::Create("Parent");
+    auto* other = SceneObject::Create("Other");
+    std::vector<SceneObject*> kids;
+    for (const char* name : {"C0", "C1", "C2", "C3", "C4", "C5"}) {
+        kids.push_back(SceneObject::Create(name, parent));
+    }
+    Engine::Object::Destroy(kids[1]);
+    Engine::Object::DestroyImmediate(kids[3]);
+    EXPECT_EQ(kids[4]->GetSiblingIndex(), 2);
+    kids[5]->SetSiblingIndex(0);
+    EXPECT_EQ(parent->GetChildren(), (std::vector<SceneObject*>{kids[5], kids[0], kids[2], kids[4]}));
+    kids[0]->SetParent(other);
+    Engine::Object::Destroy(kids[2]);
+    EXPECT_EQ(parent->FindChild("C2"), nullptr);
+    EXPECT_EQ(parent->FindChild("C4"), kids[4]);
+    EXPECT_EQ(parent->GetChild(1), kids[4]);
+    kids[5]->SetAsLastSibling();
+    EXPECT_EQ(parent->GetChildren(), (std::vector<SceneObject*>{kids[4], kids[5]}));
+    EXPECT_EQ(kids[5]->GetSiblingIndex(), 1);
+    EXPECT_EQ(other->GetChildren(), (std::vector<SceneObject*>{kids[0]}));
+    host.Step();
+    EXPECT_EQ(parent->GetChildren(), (std::vector<SceneObject*>{kids[4], kids[5]}));
+}
+
 TEST_F(SceneObjectTest, ParentingUnderOwnDescendantIsRefused) {
     auto* root = SceneObject::Create("Root");
     auto* child = SceneObject::Create("Child", root);
