@@ -207,6 +207,15 @@ void SceneObject::DontDestroyOnLoad() {
     persistent._roots.Add(root);
 }
 
+void SceneObject::DestroyLateChildren(bool immediate) {
+    // By slot: each one's own teardown leaves a hole here and may make more.
+    for (size_t slot = 0; slot < _children.SlotCount(); ++slot) {
+        if (SceneObject* child = _children.At(slot); Engine::IsAlive(child)) {
+            child->DestroyObject(immediate);
+        }
+    }
+}
+
 void SceneObject::DestroyObject(bool immediate) {
     std::pmr::vector<SceneObject*> subtree;
     CollectSubtree(subtree);
@@ -230,6 +239,9 @@ void SceneObject::DestroyObject(bool immediate) {
     for (SceneObject* object : subtree) {
         object->MarkDestroyed();
         object->_activeInHierarchy = false;
+    }
+    for (SceneObject* object : subtree) {
+        object->DestroyLateChildren(immediate);
     }
     DetachFromParent();
     Runtime& runtime = Runtime::Current();

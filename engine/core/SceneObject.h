@@ -83,6 +83,9 @@ private:
     static constexpr size_t ACTIVATION_STACK_BYTES = 4096;
     SiblingList& Siblings() const;
     void DetachFromParent();
+    /// Destroys the children that a teardown callback of the subtree made under this dying
+    /// object: they cannot outlive it.
+    void DestroyLateChildren(bool immediate);
 
     std::unique_ptr<Transform> _transform;
     std::vector<std::unique_ptr<Component>> _components;

@@ -14,6 +14,23 @@ using Engine::SceneObject;
 class Marker : public Engine::Component {};
 class SpecialMarker final : public Marker {};
 
+/// From OnDestroy, makes a recorded child under its own object.
+class ChildMaker final : public Engine::Component {
+public:
+    ChildMaker(Testing::Journal& journal, Engine::Ref<SceneObject>& made) : _journal(&journal), _made(&made) {}
+
+protected:
+    void OnDestroy() override {
+        SceneObject* child = SceneObject::Create("Late", &GetSceneObject());
+        child->AddComponent<Testing::CallRecorder>(*_journal, "Late");
+        *_made = Engine::Ref<SceneObject>(child);
+    }
+
+private:
+    Testing::Journal* _journal;
+    Engine::Ref<SceneObject>* _made;
+};
+
 class SceneObjectTest : public ::testing::Test {
 protected:
     Testing::Journal journal;
@@ -118,6 +135,27 @@ TEST_F(SceneObjectTest, ChildListKeepsOrderThroughDestroyMoveAndReparent) {
     EXPECT_EQ(other->GetChildren(), (std::vector<SceneObject*>{kids[0]}));
     host.Step();
     EXPECT_EQ(parent->GetChildren(), (std::vector<SceneObject*>{kids[4], kids[5]}));
+}
+
+// A child that an object's own teardown makes under it goes with it, at frame end or at once,
+// instead of living on under a freed parent.
+TEST_F(SceneObjectTest, AChildMadeByItsParentsTeardownGoesWithIt) {
+    for (bool immediate : {false, true}) {
+        SCOPED_TRACE(immediate ? "at once" : "at frame end");
+        journal.clear();
+        Engine::Ref<SceneObject> made;
+        auto* parent = SceneObject::Create("Parent");
+        parent->AddComponent<ChildMaker>(journal, made);
+        if (immediate) {
+            Engine::Object::DestroyImmediate(parent);
+        } else {
+            Engine::Object::Destroy(parent);
+        }
+        EXPECT_EQ(journal, (Testing::Journal{"Late.OnCreate", "Late.OnEnable", "Late.OnDisable", "Late.OnDestroy"}));
+        EXPECT_FALSE(made);
+        host.Step();
+        EXPECT_TRUE(host.Runtime().Objects().empty());
+    }
 }
 
 TEST_F(SceneObjectTest, ParentingUnderOwnDescendantIsRefused) {
