@@ -4,34 +4,22 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/ComponentHook.h"
+#include "engine/core/SlotList.h"
 
 namespace Engine {
 
-class Component;
-
-class HookList {
+class HookList final : public SlotList<Component*, HookList> {
 public:
-    /// The slot a component has in a list it is not in.
-    static constexpr size_t NOT_LISTED = static_cast<size_t>(-1);
-
     explicit HookList(ComponentHook hook) : _hook(HookIndex(hook)) {}
 
-    void Add(Component& component);
-    /// Leaves a hole where the component was; does nothing when it is not listed.
-    void Remove(Component& component);
-    void Compact();
-
-    size_t Size() const { return _entries.size(); }
-    /// The component in slot `index`, or null for a hole.
-    Component* At(size_t index) const { return _entries[index]; }
-
 private:
+    friend class SlotList<Component*, HookList>;
+    size_t& SlotOf(Component& component) { return component._hookSlots[_hook]; }
+
     size_t _hook;
-    std::vector<Component*> _entries;
-    bool _hasHoles = false;
 };
 
 } // namespace Engine

@@ -1,6 +1,5 @@
 #include "engine/core/Runtime.h"
 
-#include <algorithm>
 #include <cassert>
 #include <stdexcept>
 
@@ -25,7 +24,7 @@ Runtime::Runtime(const IClock& clock) : _clock(&clock) {
     Screen::Reset();
     Application::Reset();
     StaticState::ResetAll();
-    _objects.reserve(256);
+    _objects.Reserve(256);
 }
 
 Runtime::~Runtime() {
@@ -77,7 +76,7 @@ void Runtime::Place(RuntimeModule& module) {
 void Runtime::StartPending() {
     // Components that start running meanwhile wait for the next call, as they would in a pass.
     HookList& pending = _hooks[HookIndex(ComponentHook::Start)];
-    for (size_t i = 0, n = pending.Size(); i < n; ++i) {
+    for (size_t i = 0, n = pending.SlotCount(); i < n; ++i) {
         if (Component* component = pending.At(i)) {
             pending.Remove(*component);
             ComponentLifecycle::Start(*component);
@@ -87,7 +86,7 @@ void Runtime::StartPending() {
 
 template <class Call> void Runtime::RunHook(ComponentHook hook, Call call) {
     HookList& list = _hooks[HookIndex(hook)];
-    for (size_t i = 0, n = list.Size(); i < n; ++i) {
+    for (size_t i = 0, n = list.SlotCount(); i < n; ++i) {
         Component* component = list.At(i);
         if (component && ComponentLifecycle::IsStarted(*component)) {
             call(*component);
@@ -130,9 +129,9 @@ void Runtime::Quit() {
     }
     _quit = true;
     Application::_quitting = true;
-    for (size_t i = 0; i < _objects.size(); ++i) {
-        SceneObject* object = _objects[i].get();
-        if (!object->IsAlive()) {
+    for (size_t i = 0; i < _objects.SlotCount(); ++i) {
+        SceneObject* object = _objects.At(i);
+        if (!IsAlive(object)) {
             continue;
         }
         std::vector<Component*> components;
@@ -152,36 +151,34 @@ void Runtime::Quit() {
         }
     }
     // Roots first; destroying a root takes its subtree with it.
-    for (size_t i = 0; i < _objects.size(); ++i) {
-        SceneObject* object = _objects[i].get();
-        if (object->IsAlive() && object->GetParent() == nullptr) {
+    for (size_t i = 0; i < _objects.SlotCount(); ++i) {
+        SceneObject* object = _objects.At(i);
+        if (IsAlive(object) && object->GetParent() == nullptr) {
             Object::Destroy(object);
         }
     }
     SweepDestroyed();
-    _objects.clear();
+    _objects.Clear();
 }
 
 SceneObject* Runtime::Adopt(std::unique_ptr<SceneObject> object) {
-    _objects.push_back(std::move(object));
-    return _objects.back().get();
+    SceneObject* adopted = object.get();
+    _objects.Add(std::move(object));
+    return adopted;
 }
 
 void Runtime::Free(SceneObject* object) {
-    auto found =
-        std::find_if(_objects.begin(), _objects.end(), [object](const auto& owned) { return owned.get() == object; });
-    if (found != _objects.end()) {
-        _objects.erase(found);
-    }
+    // The entry handed back frees the object once its slot is already a hole.
+    _objects.Remove(*object);
 }
 
 void Runtime::ListRunning(Component& component) {
     if (!ComponentLifecycle::IsStarted(component)) {
-        _hooks[HookIndex(ComponentHook::Start)].Add(component);
+        _hooks[HookIndex(ComponentHook::Start)].Add(&component);
     }
     for (ComponentHook hook : {ComponentHook::FixedUpdate, ComponentHook::Update, ComponentHook::LateUpdate}) {
         if (!(component._unusedHooks & HookBit(hook))) {
-            _hooks[HookIndex(hook)].Add(component);
+            _hooks[HookIndex(hook)].Add(&component);
         }
     }
 }
@@ -193,8 +190,14 @@ void Runtime::SweepDestroyed() {
     _componentGraveyard.clear();
     if (_objectsDestroyed) {
         _objectsDestroyed = false;
-        std::erase_if(_objects, [](const auto& object) { return !object->IsAlive(); });
+        for (size_t i = 0; i < _objects.SlotCount(); ++i) {
+            if (SceneObject* object = _objects.At(i); object && !object->IsAlive()) {
+                Free(object);
+            }
+        }
     }
+    // Also closes the holes objects freed at once have left.
+    _objects.Compact();
 }
 
 } // namespace Engine

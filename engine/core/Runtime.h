@@ -11,6 +11,7 @@
 
 #include "engine/core/HookList.h"
 #include "engine/core/IClock.h"
+#include "engine/core/ObjectList.h"
 #include "engine/core/RuntimeModule.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -42,8 +43,8 @@ public:
     template <class M> M& Module();
     template <class M> M* FindModule() const;
 
-    /// Every live object, in creation order.
-    const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return _objects; }
+    /// Every object not freed yet, in creation order (walking it passes over freed ones' slots).
+    const ObjectList& Objects() const { return _objects; }
     /// Components of class T (or derived) on objects active in the hierarchy.
     template <class T> std::vector<T*> FindObjectsOfType() const;
     template <class T> T* FindObjectOfType() const;
@@ -72,7 +73,7 @@ private:
     /// lists.
     void RemoveRunning(Component& component) {
         for (size_t hook = 0; hook < COMPONENT_HOOK_COUNT; ++hook) {
-            if (component._hookSlots[hook] != HookList::NOT_LISTED) {
+            if (component._hookSlots[hook] != NO_SLOT) {
                 _hooks[hook].Remove(component);
             }
         }
@@ -95,7 +96,7 @@ private:
     SceneManager _scenes;
     std::vector<std::pair<TypeId, std::unique_ptr<RuntimeModule>>> _modules;
     std::array<RuntimeModule*, PhaseTable::SLOT_COUNT> _slots{};
-    std::vector<std::unique_ptr<SceneObject>> _objects;
+    ObjectList _objects;
     std::vector<std::unique_ptr<Component>> _componentGraveyard;
     /// One list per hook; a component is listed for a hook until it is known not to use it.
     std::array<HookList, COMPONENT_HOOK_COUNT> _hooks{

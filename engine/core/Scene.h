@@ -2,9 +2,11 @@
 // plus the persistent scene of objects that survive scene loads.
 #pragma once
 
-#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/core/SiblingList.h"
 
 namespace Engine {
 
@@ -19,26 +21,16 @@ public:
     bool IsPersistent() const { return _persistent; }
     /// The roots in order. Ask again after destroying or moving a root: its place in a list
     /// taken before stays empty (null) until the next call.
-    const std::vector<SceneObject*>& GetRootObjects() const;
+    const std::vector<SceneObject*>& GetRootObjects() const { return _roots.Compacted(); }
 
 private:
     friend class SceneObject;
-    /// A root's place in `_roots` while it is listed there.
-    static constexpr size_t NOT_LISTED = static_cast<size_t>(-1);
-
-    void AddRoot(SceneObject& root);
-    /// Leaves a hole where the root stood, closed on the next look at the list: shutting down
-    /// or loading a scene removes every root, and closing each gap at once would move the rest
-    /// of the list once per root.
-    void RemoveRoot(SceneObject& root);
-    /// The list without holes; each root's place renumbered.
-    std::vector<SceneObject*>& Roots() const;
-    void Renumber() const;
 
     std::string _name;
     bool _persistent;
-    mutable std::vector<SceneObject*> _roots;
-    mutable bool _hasHoles = false;
+    /// Shutting down or loading a scene removes every root: each leaves a hole, closed on the
+    /// next look at the list, rather than moving the rest of the list once per root.
+    mutable SiblingList _roots;
 };
 
 } // namespace Engine

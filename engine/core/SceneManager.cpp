@@ -22,12 +22,15 @@ bool SceneManager::LoadScene(const std::string& name) {
         Logger::Error("Scene '" + name + "' couldn't be loaded because it has not been registered.");
         return false;
     }
-    std::vector<SceneObject*> oldRoots = _active->GetRootObjects();
+    // The new scene is active before the old one is torn down, so an object that a teardown
+    // callback creates joins the scene being loaded, not the one going away.
+    const Scene& old = *_active;
+    _scenes.push_back(std::make_unique<Scene>(name, false));
+    _active = _scenes.back().get();
+    std::vector<SceneObject*> oldRoots = old.GetRootObjects();
     for (SceneObject* root : oldRoots) {
         Object::Destroy(root);
     }
-    _scenes.push_back(std::make_unique<Scene>(name, false));
-    _active = _scenes.back().get();
     Builder builder = found->second;
     builder();
     ++_loadCount;

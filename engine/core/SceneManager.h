@@ -1,6 +1,6 @@
-// Scenes registered by name with a builder, and loading them: a load destroys the active scene's
-// objects (not those kept across loads), makes a new active scene and runs its builder. Hooks
-// can ask to run once right after the first scene has loaded.
+// Scenes registered by name with a builder, and loading them: a load makes a new active scene,
+// destroys the old active scene's objects (not those kept across loads) and runs the builder.
+// Hooks can ask to run once right after the first scene has loaded.
 #pragma once
 
 #include <functional>
@@ -21,7 +21,9 @@ public:
 
     void RegisterScene(const std::string& name, Builder builder);
     bool HasScene(const std::string& name) const { return _builders.count(name) != 0; }
-    /// Loads `name` now; logs an error and returns false when no such scene is registered.
+    /// Loads `name` now; logs an error and returns false when no such scene is registered. The
+    /// old scene's teardown callbacks already see the new scene as the active one: what they
+    /// create is part of it, ahead of what the builder makes.
     bool LoadScene(const std::string& name);
     /// Runs `hook` once right after the first scene load of the run (at once if it happened).
     void AddAfterFirstSceneLoad(std::function<void()> hook);

@@ -37,10 +37,10 @@ SceneObject* SceneObject::CreateIn(std::string name, SceneObject* parent, bool r
     if (parent) {
         object->_parent = parent;
         object->_scene = parent->_scene;
-        parent->_children.push_back(object);
+        parent->_children.Add(object);
     } else {
         object->_scene = &runtime.Scenes().GetActiveScene();
-        object->_scene->AddRoot(*object);
+        object->_scene->_roots.Add(object);
     }
     object->_activeInHierarchy = !parent || parent->_activeInHierarchy;
     return object;
@@ -121,23 +121,16 @@ void SceneObject::UpdateActiveInHierarchy() {
     }
 }
 
-std::vector<SceneObject*>& SceneObject::Siblings() const {
-    return _parent ? _parent->_children : _scene->Roots();
+SiblingList& SceneObject::Siblings() const {
+    return _parent ? _parent->_children : _scene->_roots;
 }
 
 int SceneObject::GetSiblingIndex() const {
-    auto& siblings = Siblings();
-    return int(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    return int(Siblings().IndexOf(*this));
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-    auto& siblings = Siblings();
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-    index = std::clamp(index, 0, int(siblings.size()));
-    siblings.insert(siblings.begin() + index, this);
-    if (!_parent) {
-        _scene->Renumber();
-    }
+    Siblings().Move(*this, size_t(std::max(index, 0)));
 }
 
 SceneObject* SceneObject::FindChild(const std::string& name) const {
@@ -154,10 +147,10 @@ SceneObject* SceneObject::FindChild(const std::string& name) const {
 
 void SceneObject::DetachFromParent() {
     if (_parent) {
-        std::erase(_parent->_children, this);
+        _parent->_children.Remove(*this);
         _parent = nullptr;
     } else {
-        _scene->RemoveRoot(*this);
+        _scene->_roots.Remove(*this);
     }
 }
 
@@ -183,9 +176,9 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         object->_scene = scene;
     }
     if (parent) {
-        parent->_children.push_back(this);
+        parent->_children.Add(this);
     } else {
-        scene->AddRoot(*this);
+        scene->_roots.Add(this);
     }
     if (worldPositionStays) {
         _transform->SetPosition(position);
@@ -211,7 +204,16 @@ void SceneObject::DontDestroyOnLoad() {
     for (SceneObject* object : subtree) {
         object->_scene = &persistent;
     }
-    persistent.AddRoot(*root);
+    persistent._roots.Add(root);
+}
+
+void SceneObject::DestroyLateChildren(bool immediate) {
+    // By slot: each one's own teardown leaves a hole here and may make more.
+    for (size_t slot = 0; slot < _children.SlotCount(); ++slot) {
+        if (SceneObject* child = _children.At(slot); Engine::IsAlive(child)) {
+            child->DestroyObject(immediate);
+        }
+    }
 }
 
 void SceneObject::DestroyObject(bool immediate) {
@@ -237,6 +239,9 @@ void SceneObject::DestroyObject(bool immediate) {
     for (SceneObject* object : subtree) {
         object->MarkDestroyed();
         object->_activeInHierarchy = false;
+    }
+    for (SceneObject* object : subtree) {
+        object->DestroyLateChildren(immediate);
     }
     DetachFromParent();
     Runtime& runtime = Runtime::Current();

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SiblingList.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -49,8 +50,10 @@ public:
     /// Moves the object under `parent` (null: to the scene root). With `worldPositionStays` the
     /// world placement is kept, otherwise the local one.
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
-    const std::vector<SceneObject*>& GetChildren() const { return _children; }
-    SceneObject* GetChild(size_t index) const { return _children.at(index); }
+    /// The children in order. Ask again after destroying or moving a child: its place in a list
+    /// taken before stays empty (null) until the next call.
+    const std::vector<SceneObject*>& GetChildren() const { return _children.Compacted(); }
+    SceneObject* GetChild(size_t index) const { return GetChildren().at(index); }
     /// Position among its siblings (or among the scene's roots).
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -67,8 +70,9 @@ protected:
 
 private:
     friend class Runtime;
-    friend class Scene;
     friend class Component;
+    friend class SiblingList;
+    friend class ObjectList;
     SceneObject(std::string name, bool rect);
     static SceneObject* CreateIn(std::string name, SceneObject* parent, bool rect);
 
@@ -77,16 +81,22 @@ private:
     void CollectSubtree(std::pmr::vector<SceneObject*>& out);
     /// Stack room for the lists one activity change walks.
     static constexpr size_t ACTIVATION_STACK_BYTES = 4096;
-    std::vector<SceneObject*>& Siblings() const;
+    SiblingList& Siblings() const;
     void DetachFromParent();
+    /// Destroys the children that a teardown callback of the subtree made under this dying
+    /// object: they cannot outlive it.
+    void DestroyLateChildren(bool immediate);
 
     std::unique_ptr<Transform> _transform;
     std::vector<std::unique_ptr<Component>> _components;
-    std::vector<SceneObject*> _children;
+    /// Walks inside the object pass over the holes; only a look from outside closes them.
+    mutable SiblingList _children;
     SceneObject* _parent = nullptr;
     Scene* _scene = nullptr;
-    /// Place in the scene's root list while a root; kept by the scene.
-    size_t _rootSlot = Scene::NOT_LISTED;
+    /// Place among its siblings (the parent's children, or the scene's roots when a root) and
+    /// in the runtime's list of objects; kept by those lists, also when they close up on a look.
+    mutable size_t _siblingSlot = NO_SLOT;
+    mutable size_t _objectSlot = NO_SLOT;
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

@@ -14,6 +14,23 @@ using Engine::SceneObject;
 class Marker : public Engine::Component {};
 class SpecialMarker final : public Marker {};
 
+/// From OnDestroy, makes a recorded child under its own object.
+class ChildMaker final : public Engine::Component {
+public:
+    ChildMaker(Testing::Journal& journal, Engine::Ref<SceneObject>& made) : _journal(&journal), _made(&made) {}
+
+protected:
+    void OnDestroy() override {
+        SceneObject* child = SceneObject::Create("Late", &GetSceneObject());
+        child->AddComponent<Testing::CallRecorder>(*_journal, "Late");
+        *_made = Engine::Ref<SceneObject>(child);
+    }
+
+private:
+    Testing::Journal* _journal;
+    Engine::Ref<SceneObject>* _made;
+};
+
 class SceneObjectTest : public ::testing::Test {
 protected:
     Testing::Journal journal;
@@ -90,6 +107,55 @@ TEST_F(SceneObjectTest, RootListKeepsOrderThroughDestroyMoveAndReparent) {
     child->SetParent(roots[2]);
     EXPECT_TRUE(scenes.GetActiveScene().GetRootObjects().empty());
     EXPECT_EQ(child->GetScene().GetName(), "DontDestroyOnLoad");
+}
+
+// A parent's children keep their order while some are destroyed (at frame end or at once),
+// moved among the others or taken to another parent; a search of the subtree passes over the
+// places of destroyed children before anyone looks at the list again.
+TEST_F(SceneObjectTest, ChildListKeepsOrderThroughDestroyMoveAndReparent) {
+    auto* parent = SceneObject::Create("Parent");
+    auto* other = SceneObject::Create("Other");
+    std::vector<SceneObject*> kids;
+    for (const char* name : {"C0", "C1", "C2", "C3", "C4", "C5"}) {
+        kids.push_back(SceneObject::Create(name, parent));
+    }
+    Engine::Object::Destroy(kids[1]);
+    Engine::Object::DestroyImmediate(kids[3]);
+    EXPECT_EQ(kids[4]->GetSiblingIndex(), 2);
+    kids[5]->SetSiblingIndex(0);
+    EXPECT_EQ(parent->GetChildren(), (std::vector<SceneObject*>{kids[5], kids[0], kids[2], kids[4]}));
+    kids[0]->SetParent(other);
+    Engine::Object::Destroy(kids[2]);
+    EXPECT_EQ(parent->FindChild("C2"), nullptr);
+    EXPECT_EQ(parent->FindChild("C4"), kids[4]);
+    EXPECT_EQ(parent->GetChild(1), kids[4]);
+    kids[5]->SetAsLastSibling();
+    EXPECT_EQ(parent->GetChildren(), (std::vector<SceneObject*>{kids[4], kids[5]}));
+    EXPECT_EQ(kids[5]->GetSiblingIndex(), 1);
+    EXPECT_EQ(other->GetChildren(), (std::vector<SceneObject*>{kids[0]}));
+    host.Step();
+    EXPECT_EQ(parent->GetChildren(), (std::vector<SceneObject*>{kids[4], kids[5]}));
+}
+
+// A child that an object's own teardown makes under it goes with it, at frame end or at once,
+// instead of living on under a freed parent.
+TEST_F(SceneObjectTest, AChildMadeByItsParentsTeardownGoesWithIt) {
+    for (bool immediate : {false, true}) {
+        SCOPED_TRACE(immediate ? "at once" : "at frame end");
+        journal.clear();
+        Engine::Ref<SceneObject> made;
+        auto* parent = SceneObject::Create("Parent");
+        parent->AddComponent<ChildMaker>(journal, made);
+        if (immediate) {
+            Engine::Object::DestroyImmediate(parent);
+        } else {
+            Engine::Object::Destroy(parent);
+        }
+        EXPECT_EQ(journal, (Testing::Journal{"Late.OnCreate", "Late.OnEnable", "Late.OnDisable", "Late.OnDestroy"}));
+        EXPECT_FALSE(made);
+        host.Step();
+        EXPECT_TRUE(host.Runtime().Objects().empty());
+    }
 }
 
 TEST_F(SceneObjectTest, ParentingUnderOwnDescendantIsRefused) {
