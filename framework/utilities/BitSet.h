@@ -4,7 +4,7 @@
 //
 // The first word lives in the set itself and only the words after it on the heap: a game with
 // up to 32 component classes compares masks without following a pointer per entity. The set
-// is 16 bytes, so an entity's two masks and its flags share one cache line.
+// is 16 bytes: an entity's two masks and its flags fit in one cache line.
 #pragma once
 
 #include <bit>

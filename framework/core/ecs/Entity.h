@@ -18,9 +18,6 @@ namespace Bramblekit::Core::ECS {
 
 template <class T> class EntityComponent;
 
-// Entities are cache-line aligned, so that what every switch and every registration update reads
-// (the masks, flags and slots) sits in one line and the first listed components in the next:
-// a toggle of 10,000 entities is bound by the lines it fetches, not by its instructions.
 class Entity : public Utilities::MBWithLog {
 public:
     /// The component of exactly class T listed on this entity, or null (subclasses of T are
@@ -96,16 +93,18 @@ private:
         const std::type_info* type;
         EntityComponent<void>* component;
     };
-    /// As many as one cache line holds; the rest go to `_moreListed`.
+    /// Listed in the entity itself; the rest go to `_moreListed`.
     static constexpr size_t INLINE_LISTED = 4;
 
     const Listed& ListedAt(size_t index) const {
         return index < INLINE_LISTED ? _inlineListed[index] : _moreListed[index - INLINE_LISTED];
     }
-    Listed& ListedAt(size_t index) { return index < INLINE_LISTED ? _inlineListed[index] : _moreListed[index - INLINE_LISTED]; }
+    Listed& ListedAt(size_t index) {
+        return index < INLINE_LISTED ? _inlineListed[index] : _moreListed[index - INLINE_LISTED];
+    }
 
-    // The line read by every switch and registration update.
-    alignas(64) Utilities::BitSet _componentsBitSet;
+    // What every switch and registration update reads comes first, together.
+    Utilities::BitSet _componentsBitSet;
     /// Bits switched on or off since the archetype memberships were last brought up to date:
     /// only archetypes that require or exclude one of them need a look.
     Utilities::BitSet _changedComponents;
@@ -119,9 +118,9 @@ private:
     uint32_t _listedCount = 0;
 
     /// The listed components by exact class, in listing order. An entity has a handful, so a
-    /// scan of a short array beats hashing the class on every lookup (enable and disable look
-    /// up each time).
-    alignas(64) std::array<Listed, INLINE_LISTED> _inlineListed{};
+    /// scan of a short array in the entity beats hashing the class, and a heap buffer, on every
+    /// lookup (enable and disable look up each time).
+    std::array<Listed, INLINE_LISTED> _inlineListed{};
     std::vector<Listed> _moreListed;
 };
 

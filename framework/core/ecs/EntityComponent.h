@@ -23,10 +23,7 @@ class Entity;
 
 template <class T = void> class EntityComponent;
 
-// Cache-line aligned, so that what a switch on or off reads sits in two lines: the first (the
-// engine's vtable pointer and liveness) and the second (the engine's switches and the fields
-// below up to the lifetime bag, which is in the third).
-template <> class alignas(64) EntityComponent<void> : public Utilities::MBWithLog {
+template <> class EntityComponent<void> : public Utilities::MBWithLog {
 public:
     /// Subscriptions that live while the component is enabled; cleared on every disable.
     Engine::DisposableBag& LifetimeDisposables() { return _lifetimeDisposables; }
@@ -63,6 +60,7 @@ private:
     int ComponentId() { return _componentId >= 0 ? _componentId : AssignComponentId(); }
     int AssignComponentId();
 
+    // What a switch on or off reads comes first, next to the engine's own switches.
     /// The entity whose list holds this component, which keeps its mask in step: a plain
     /// pointer, which the entity clears when it is destroyed or unlists the component, so a
     /// switch does not visit the shared liveness block behind `_parentEntity`.
