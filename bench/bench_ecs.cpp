@@ -1,6 +1,7 @@
 // The ECS under load: 10,000 entities and four entity systems. Costs of a component switched on
-// and off again (registration updates included), of a steady frame through every world pass,
-// and of creating an archetype over every registered entity.
+// and off again (registration updates included), of many entities joining and leaving in one
+// frame, of a steady frame through every world pass, and of creating an archetype over every
+// registered entity.
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,6 +153,37 @@ void BM_EnableThenDisableOneComponentIdleSystems(benchmark::State& state) {
     EnableThenDisable<ESIdle>(state);
 }
 BENCHMARK(BM_EnableThenDisableOneComponentIdleSystems)->Unit(benchmark::kMillisecond);
+
+// Half the entities switch the component on while the other half switch it off, so in every
+// frame 5,000 entities join the marked system's archetype and 5,000 leave it.
+void BM_HalfJoinHalfLeaveInOneFrame(benchmark::State& state) {
+    EcsScene<ESIdle> scene;
+    const std::vector<Entity*>& entities = scene.Entities();
+    for (Entity* entity : entities) {
+        entity->EnableComponent<CMarked>(); // every entity has the component from here on
+    }
+    for (size_t i = 1; i < entities.size(); i += 2) {
+        entities[i]->DisableComponent<CMarked>();
+    }
+    scene.Step();
+    uint64_t switched = 0;
+    bool evenOn = true;
+    const OpMeter meter;
+    for (auto _ : state) {
+        for (size_t i = 0; i < entities.size(); ++i) {
+            if ((i % 2 == 0) == evenOn) {
+                entities[i]->DisableComponent<CMarked>();
+            } else {
+                entities[i]->EnableComponent<CMarked>();
+            }
+        }
+        scene.Step();
+        evenOn = !evenOn;
+        switched += entities.size();
+    }
+    meter.Report(state, switched, "allocs_per_entity", "ns_per_entity");
+}
+BENCHMARK(BM_HalfJoinHalfLeaveInOneFrame)->Unit(benchmark::kMillisecond);
 
 void BM_SteadyFrame(benchmark::State& state) {
     EcsScene<> scene;

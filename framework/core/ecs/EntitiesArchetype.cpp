@@ -44,11 +44,8 @@ void EntitiesArchetype::Unwatch(const std::vector<Entity*>& joined) {
     std::erase_if(_watchers, [&](const Watcher& watcher) { return watcher.joined == &joined; });
 }
 
-EntitiesArchetype::Membership& EntitiesArchetype::Slot(const Entity& entity) {
-    const auto id = size_t(entity._memberId);
-    if (id >= _memberships.size()) {
-        _memberships.resize(std::max(id + 1, _memberships.size() * 2));
-    }
+EntitiesArchetype::Membership& EntitiesArchetype::GrowSlots(size_t id) {
+    _memberships.resize(std::max(id + 1, _memberships.size() * 2));
     return _memberships[id];
 }
 

@@ -78,7 +78,12 @@ private:
     /// The entity's membership, or null for an entity that is not a member.
     const Membership* Find(const Entity& entity) const;
     Membership* Find(const Entity& entity) { return const_cast<Membership*>(std::as_const(*this).Find(entity)); }
-    Membership& Slot(const Entity& entity);
+    /// The entity's entry in the membership table, which grows to hold its id.
+    Membership& Slot(const Entity& entity) {
+        const auto id = size_t(entity._memberId);
+        return id < _memberships.size() ? _memberships[id] : GrowSlots(id);
+    }
+    Membership& GrowSlots(size_t id);
     /// Returns the member's bag to the pool, if it has taken one.
     void ReturnBagOf(const Membership& membership);
 

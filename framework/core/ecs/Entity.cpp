@@ -31,14 +31,16 @@ Entity::Entity() {
 }
 
 Entity::~Entity() {
+    // Components that outlive the entity stop updating it.
+    ForgetListedComponents();
     Ids().freed.push_back(_memberId);
 }
 
 void Entity::OnEnable() {
     // Components that stayed enabled while only the entity was off are back in the mask. The
     // entity is flagged even with an empty mask: archetypes that require nothing take it too.
-    for (const auto& [type, component] : _allComponents) {
-        if (component->IsActiveAndEnabled()) {
+    for (size_t i = 0; i < _listedCount; ++i) {
+        if (EntityComponent<void>* component = ListedAt(i).component; component->IsActiveAndEnabled()) {
             _componentsBitSet.SetBit(component->ComponentId());
         }
     }
@@ -56,17 +58,49 @@ void Entity::OnDisable() {
     }
 }
 
+void Entity::OnDestroy() {
+    ForgetListedComponents();
+}
+
 void Entity::ListComponent(EntityComponent<void>& component) {
     const std::type_info& type = typeid(component);
     if (Find(type) != nullptr) {
         throw std::invalid_argument("Entity '" + GetSceneObject().GetName() + "' already has a component of class " +
                                     Engine::TypeName::Full(typeid(component)) + ".");
     }
-    _allComponents.emplace_back(&type, &component);
+    if (_listedCount < INLINE_LISTED) {
+        _inlineListed[_listedCount] = {&type, &component};
+    } else {
+        _moreListed.push_back({&type, &component});
+    }
+    ++_listedCount;
+    component._listingEntity = this;
 }
 
 void Entity::UnlistComponent(EntityComponent<void>& component) {
-    std::erase_if(_allComponents, [&](const auto& listed) { return listed.second == &component; });
+    for (size_t i = 0; i < _listedCount; ++i) {
+        if (ListedAt(i).component != &component) {
+            continue;
+        }
+        // The later ones move up a place, keeping the listing order.
+        for (size_t j = i + 1; j < _listedCount; ++j) {
+            ListedAt(j - 1) = ListedAt(j);
+        }
+        if (_listedCount > INLINE_LISTED) {
+            _moreListed.pop_back();
+        }
+        --_listedCount;
+        component._listingEntity = nullptr;
+        return;
+    }
+}
+
+void Entity::ForgetListedComponents() {
+    for (size_t i = 0; i < _listedCount; ++i) {
+        ListedAt(i).component->_listingEntity = nullptr;
+    }
+    _moreListed.clear();
+    _listedCount = 0;
 }
 
 void Entity::MarkForRegistrationUpdate() {
@@ -77,9 +111,9 @@ void Entity::MarkForRegistrationUpdate() {
 }
 
 EntityComponent<void>* Entity::FindByName(const std::type_info& type) const {
-    for (const auto& [listedType, component] : _allComponents) {
-        if (*listedType == type) {
-            return component;
+    for (size_t i = 0; i < _listedCount; ++i) {
+        if (const Listed& listed = ListedAt(i); *listed.type == type) {
+            return listed.component;
         }
     }
     return nullptr;

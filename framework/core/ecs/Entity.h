@@ -3,8 +3,9 @@
 // registered and sorts it into archetypes by that mask.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <typeinfo>
-#include <utility>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -41,6 +42,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     friend class EntityComponent<void>;
@@ -51,6 +53,8 @@ private:
     /// std::invalid_argument and the first stays.
     void ListComponent(EntityComponent<void>& component);
     void UnlistComponent(EntityComponent<void>& component);
+    /// Empties the list; the components that were in it no longer update this entity.
+    void ForgetListedComponents();
     /// Records the enabling or disabling of a component of class id `componentId` in the mask,
     /// for the next registration update of the world.
     void AddComponent(int componentId) {
@@ -73,9 +77,9 @@ private:
     EntityComponent<void>* Find(const std::type_info& type) const {
         // One class almost always has one type info object, so the scan first looks for that
         // very object (inline: enable and disable look up each time).
-        for (const auto& [listedType, component] : _allComponents) {
-            if (listedType == &type) {
-                return component;
+        for (size_t i = 0; i < _listedCount; ++i) {
+            if (const Listed& listed = ListedAt(i); listed.type == &type) {
+                return listed.component;
             }
         }
         return FindByName(type);
@@ -84,20 +88,40 @@ private:
     /// be distinct objects.
     EntityComponent<void>* FindByName(const std::type_info& type) const;
 
+    /// A listed component and its exact class.
+    struct Listed {
+        const std::type_info* type;
+        EntityComponent<void>* component;
+    };
+    /// Listed in the entity itself; the rest go to `_moreListed`.
+    static constexpr size_t INLINE_LISTED = 4;
+
+    const Listed& ListedAt(size_t index) const {
+        return index < INLINE_LISTED ? _inlineListed[index] : _moreListed[index - INLINE_LISTED];
+    }
+    Listed& ListedAt(size_t index) {
+        return index < INLINE_LISTED ? _inlineListed[index] : _moreListed[index - INLINE_LISTED];
+    }
+
+    // What every switch and registration update reads comes first, together.
     Utilities::BitSet _componentsBitSet;
     /// Bits switched on or off since the archetype memberships were last brought up to date:
     /// only archetypes that require or exclude one of them need a look.
     Utilities::BitSet _changedComponents;
-    /// Registered anew since then: every archetype needs a look, whatever changed.
-    bool _needFullRegistrationCheck = false;
-    /// The listed components by exact class. An entity has a handful, so a scan of a short
-    /// vector beats hashing the class on every lookup (enable and disable look up each time).
-    std::vector<std::pair<const std::type_info*, EntityComponent<void>*>> _allComponents;
-    bool _needToUpdateRegistration = false;
     /// Where the world's registered-entities list holds this entity while it is enabled.
     int _registeredSlot = -1;
     /// Small and unique among live entities: archetypes index their membership tables by it.
     int _memberId;
+    bool _needToUpdateRegistration = false;
+    /// Registered anew since then: every archetype needs a look, whatever changed.
+    bool _needFullRegistrationCheck = false;
+    uint32_t _listedCount = 0;
+
+    /// The listed components by exact class, in listing order. An entity has a handful, so a
+    /// scan of a short array in the entity beats hashing the class, and a heap buffer, on every
+    /// lookup (enable and disable look up each time).
+    std::array<Listed, INLINE_LISTED> _inlineListed{};
+    std::vector<Listed> _moreListed;
 };
 
 template <class T> T* Entity::EComponent() const {

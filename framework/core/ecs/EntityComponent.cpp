@@ -1,5 +1,7 @@
 #include "framework/core/ecs/EntityComponent.h"
 
+#include <cassert>
+
 #include "framework/core/ecs/EcsWorld.h"
 #include "framework/core/ecs/Entity.h"
 
@@ -23,8 +25,8 @@ void EntityComponent<void>::OnEnable() {
         return;
     }
     OnComponentEnable();
-    if (ECS::Entity* parent = _parentEntity.Get()) {
-        parent->AddComponent(ComponentId());
+    if (_listingEntity != nullptr) {
+        _listingEntity->AddComponent(ComponentId());
     }
     JoinActiveComponents();
 }
@@ -35,15 +37,15 @@ void EntityComponent<void>::OnDisable() {
     }
     LeaveActiveComponents();
     _lifetimeDisposables.Clear();
-    if (ECS::Entity* parent = _parentEntity.Get()) {
-        parent->RemoveComponent(ComponentId());
+    if (_listingEntity != nullptr) {
+        _listingEntity->RemoveComponent(ComponentId());
     }
     OnComponentDisable();
 }
 
 void EntityComponent<void>::OnDestroy() {
-    if (ECS::Entity* parent = _parentEntity.Get(); parent && _listed) {
-        parent->UnlistComponent(*this);
+    if (_listingEntity != nullptr) {
+        _listingEntity->UnlistComponent(*this);
     }
 }
 
@@ -52,8 +54,10 @@ int EntityComponent<void>::ComponentIdOf(Engine::TypeId componentType) {
 }
 
 int EntityComponent<void>::AssignComponentId() {
-    _componentId = ComponentIdOf(Engine::TypeId(typeid(*this)));
-    return _componentId;
+    const int id = ComponentIdOf(Engine::TypeId(typeid(*this)));
+    assert(id <= INT16_MAX && "more component classes than ids");
+    _componentId = int16_t(id);
+    return id;
 }
 
 } // namespace Bramblekit::Core::ECS

@@ -7,6 +7,8 @@
 // accessor below; name the class as `ECS::Entity` there.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Ref.h"
 #include "engine/core/StaticState.h"
 #include "engine/core/TypeName.h"
@@ -50,6 +52,7 @@ protected:
 
 private:
     friend class ECS::Entity;
+    template <class> friend class EntityComponent;
 
     virtual void JoinActiveComponents() = 0;
     virtual void LeaveActiveComponents() = 0;
@@ -57,11 +60,18 @@ private:
     int ComponentId() { return _componentId >= 0 ? _componentId : AssignComponentId(); }
     int AssignComponentId();
 
-    Engine::DisposableBag _lifetimeDisposables;
-    Engine::Ref<ECS::Entity> _parentEntity;
-    int _componentId = -1;
+    // What a switch on or off reads comes first, next to the engine's own switches.
+    /// The entity whose list holds this component, which keeps its mask in step: a plain
+    /// pointer, which the entity clears when it is destroyed or unlists the component, so a
+    /// switch does not visit the shared liveness block behind `_parentEntity`.
+    ECS::Entity* _listingEntity = nullptr;
+    int16_t _componentId = -1;
     /// False for a second component of one class on an entity: refused, it stays inert.
     bool _listed = false;
+    /// Where this component sits in its class's list of enabled ones while enabled.
+    int32_t _activeSlot = -1;
+    Engine::DisposableBag _lifetimeDisposables;
+    Engine::Ref<ECS::Entity> _parentEntity;
 };
 
 template <class T> class EntityComponent : public EntityComponent<void> {
@@ -84,12 +94,9 @@ private:
     }
     void LeaveActiveComponents() final {
         if (T* moved = ALL_ACTIVE_COMPONENTS.RemoveAt(_activeSlot)) {
-            static_cast<EntityComponent*>(moved)->_activeSlot = _activeSlot;
+            static_cast<EntityComponent<void>*>(moved)->_activeSlot = _activeSlot;
         }
     }
-
-    /// Where this component sits in ALL_ACTIVE_COMPONENTS while enabled.
-    int _activeSlot = -1;
 
     static inline int _id = -1;
     static inline EcsReadOnlyList<T> ALL_ACTIVE_COMPONENTS{ACTIVE_COMPONENTS_CAPACITY};

@@ -92,11 +92,11 @@ void OnEntitySystem::SubscribeToArchetype() {
 
 void OnEntitySystem::OnSystemUpdateEntitiesRegistration() {
     const uint32_t enableCount = EnableCount();
-    // By index: a callback may disable an entity, which drops it from the joined buffer.
+    // An entity that left is not reported as joined. Dropped before any callback runs: a
+    // callback cannot see the buffer, and one that disables an entity drops that one at once.
+    DropLeftFromAdded();
     for (size_t i = 0; i < _newlyRemovedEntitiesBuffer.size() && IsCurrentEnable(enableCount); ++i) {
-        Entity* entity = _newlyRemovedEntitiesBuffer[i];
-        OnEntityUnregistered(*entity);
-        DropFromAdded(*entity);
+        OnEntityUnregistered(*_newlyRemovedEntitiesBuffer[i]);
     }
     for (size_t i = 0; i < _newlyAddedEntitiesBuffer.size() && IsCurrentEnable(enableCount); ++i) {
         if (Entity* entity = _newlyAddedEntitiesBuffer[i]) {
@@ -116,6 +116,31 @@ void OnEntitySystem::DropFromAdded(const Entity& entity) {
     auto found = std::find(_newlyAddedEntitiesBuffer.begin(), _newlyAddedEntitiesBuffer.end(), &entity);
     if (found != _newlyAddedEntitiesBuffer.end()) {
         *found = nullptr;
+    }
+}
+
+void OnEntitySystem::DropLeftFromAdded() {
+    if (_newlyRemovedEntitiesBuffer.empty() || _newlyAddedEntitiesBuffer.empty()) {
+        return;
+    }
+    // A scan of the joined buffer per entity that left is quadratic when many join and many
+    // leave in one frame; one search per joined entry in the sorted left ones is not. Each left
+    // entry cancels one joined entry of its entity, the first, as the scans in order did.
+    _leftSorted.assign(_newlyRemovedEntitiesBuffer.begin(), _newlyRemovedEntitiesBuffer.end());
+    std::sort(_leftSorted.begin(), _leftSorted.end());
+    _leftUsed.assign(_leftSorted.size(), false);
+    for (Entity*& joined : _newlyAddedEntitiesBuffer) {
+        if (joined == nullptr) {
+            continue;
+        }
+        for (auto left = std::lower_bound(_leftSorted.begin(), _leftSorted.end(), joined);
+             left != _leftSorted.end() && *left == joined; ++left) {
+            if (const auto index = size_t(left - _leftSorted.begin()); !_leftUsed[index]) {
+                _leftUsed[index] = true;
+                joined = nullptr;
+                break;
+            }
+        }
     }
 }
 

@@ -61,6 +61,9 @@ private:
     void SubscribeToArchetype();
     /// Forgets `entity` in the joined-entities buffer, if it is there.
     void DropFromAdded(const Entity& entity);
+    /// Every entity in the left-entities buffer forgets its first entry in the joined one, as
+    /// DropFromAdded would one by one, in time linear in the two buffers (up to a sort).
+    void DropLeftFromAdded();
 
     EntitiesArchetype* _archetype = nullptr;
     /// The world that owns `_archetype`: the archetype is gone with it.
@@ -69,6 +72,10 @@ private:
     std::shared_ptr<ComponentTypes> _excludedComponents;
     std::vector<Entity*> _newlyAddedEntitiesBuffer;
     std::vector<Entity*> _newlyRemovedEntitiesBuffer;
+    /// DropLeftFromAdded's sorted copy of the left entities and which of them have cancelled a
+    /// joined entry; kept to be reused.
+    std::vector<Entity*> _leftSorted;
+    std::vector<bool> _leftUsed;
 };
 
 } // namespace Bramblekit::Core::ECS

@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -82,6 +84,45 @@ TEST(BitSetTest, MoveBitsToLeavesTheTargetExactlyTheSourceAndTheSourceClear) {
     EXPECT_EQ(target.WordCount(), 1);
     EXPECT_EQ(target.Word(0), 1u << 1);
     EXPECT_EQ(small.Word(0), 0u);
+}
+
+std::vector<uint32_t> WordsOf(const BitSet& set) {
+    std::vector<uint32_t> words;
+    for (int word = 0; word < set.WordCount(); ++word) {
+        words.push_back(set.Word(word));
+    }
+    return words;
+}
+
+TEST(BitSetTest, CopiesOwnTheirWordsAndMovesLeaveAnEmptySet) {
+    BitSet original = With({1, 40, 70});
+    BitSet copy = original;
+    original.ClearBit(70);
+    EXPECT_EQ(WordsOf(copy), (std::vector<uint32_t>{1u << 1, 1u << 8, 1u << 6}));
+
+    BitSet longer = With({100});
+    longer = copy; // takes the shorter length too
+    EXPECT_EQ(WordsOf(longer), WordsOf(copy));
+    BitSet& same = longer;
+    longer = same;
+    EXPECT_EQ(WordsOf(longer), WordsOf(copy));
+
+    BitSet moved = std::move(copy);
+    EXPECT_EQ(WordsOf(moved), (std::vector<uint32_t>{1u << 1, 1u << 8, 1u << 6}));
+    EXPECT_EQ(WordsOf(copy), (std::vector<uint32_t>{0u})); // NOLINT(bugprone-use-after-move)
+    copy.SetBit(33);                                       // a moved-from set is usable
+    EXPECT_TRUE(copy.IsBitSet(33));
+    moved = std::move(copy);
+    EXPECT_EQ(WordsOf(moved), (std::vector<uint32_t>{0u, 1u << 1}));
+}
+
+TEST(BitSetTest, AShrunkSetGrowsAgainWithZeroWords) {
+    BitSet set = With({70});
+    BitSet(With({1})).MoveBitsTo(set); // set keeps one word, its storage stays
+    set.SetBit(40);
+    EXPECT_EQ(WordsOf(set), (std::vector<uint32_t>{1u << 1, 1u << 8}));
+    set.SetBit(100);
+    EXPECT_EQ(WordsOf(set), (std::vector<uint32_t>{1u << 1, 1u << 8, 0u, 1u << 4}));
 }
 
 struct PairCase {

@@ -30,6 +30,11 @@ private:
 /// A subclass of a component class: a class of its own for the entity.
 class CDerivedA final : public Core::ECS::EntityComponent<CDerivedA> {};
 
+// Enough classes for an entity that lists more components than it holds in itself.
+class CD final : public Core::ECS::EntityComponent<CD> {};
+class CE final : public Core::ECS::EntityComponent<CE> {};
+class CF final : public Core::ECS::EntityComponent<CF> {};
+
 } // namespace Bramblekit::Testing
 
 namespace {
@@ -181,6 +186,40 @@ TEST_F(EntityComponentTest, ComponentsOutliveTheirDestroyedEntity) {
     Engine::Object::Destroy(component);
     host.Step();
     EXPECT_EQ(CA::GetAllComponents().Count(), 0);
+}
+
+TEST_F(EntityComponentTest, ManyComponentsStayListedInOrderAsSomeGo) {
+    Entity* entity = MakeEntity<CA, CB, CC, CD, CE, CF>("E");
+    Engine::Object::Destroy(entity->EComponent<CB>());
+    Engine::Object::Destroy(entity->EComponent<CE>());
+    for (const bool listed : {entity->EComponent<CA>() != nullptr, entity->EComponent<CC>() != nullptr,
+                              entity->EComponent<CD>() != nullptr, entity->EComponent<CF>() != nullptr}) {
+        EXPECT_TRUE(listed);
+    }
+    EXPECT_EQ(entity->EComponent<CB>(), nullptr);
+    EXPECT_EQ(entity->EComponent<CE>(), nullptr);
+    // The one that went is back as a new component; switching the last one reaches its bit.
+    CE* again = entity->AddEComponent<CE>();
+    EXPECT_EQ(entity->EComponent<CE>(), again);
+    entity->DisableComponent<CF>();
+    EXPECT_FALSE(entity->ComponentsBitSet().IsBitSet(CF::ID()));
+    EXPECT_TRUE(entity->ComponentsBitSet().IsBitSet(CE::ID()));
+    EXPECT_FALSE(entity->ComponentsBitSet().IsBitSet(CB::ID()));
+}
+
+TEST_F(EntityComponentTest, ComponentsOfAnEntityFreedAtOnceNoLongerReachIt) {
+    Entity* entity = MakeEntity<CA, CB>("E");
+    CA* component = entity->EComponent<CA>();
+    Engine::Object::DestroyImmediate(entity); // freed now: a switch must not touch it
+    component->Disable();
+    component->Enable();
+    EXPECT_EQ(component->Entity(), nullptr);
+    EXPECT_EQ(CA::GetAllComponents().Count(), 1);
+    // A new entity on the object lists the components created from then on.
+    CC* later = component->GetSceneObject().AddComponent<CC>();
+    EXPECT_NE(later->Entity(), nullptr);
+    EXPECT_EQ(later->Entity()->EComponent<CC>(), later);
+    EXPECT_EQ(later->Entity()->EComponent<CA>(), nullptr);
 }
 
 TEST_F(EntityComponentTest, AfterQuitComponentsOnlyUpdateThemselves) {

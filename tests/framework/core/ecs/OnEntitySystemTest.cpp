@@ -147,6 +147,21 @@ TEST_F(OnEntitySystemTest, EntityDisabledBeforeItsRegistrationIsOnlyUnregistered
     EXPECT_EQ(Journal(), (Strings{"ESWithA.Unregistered E", "ESWithA.Update"}));
 }
 
+TEST_F(OnEntitySystemTest, MembersThatLeaveBeforeTheFirstCallbacksAreOnlyUnregistered) {
+    std::vector<Entity*> members;
+    for (const char* name : {"A1", "A2", "A3"}) {
+        members.push_back(MakeEntity<CA>(name));
+    }
+    AddSystem<ESWithA>(); // buffers the three as joined
+    members[0]->DisableComponent<CA>();
+    members[2]->DisableComponent<CA>();
+    MakeEntity<CA>("N1");
+    MakeEntity<CA>("N2");
+    host.Step();
+    EXPECT_EQ(Journal(), (Strings{"ESWithA.Update", "ESWithA.Unregistered A1", "ESWithA.Unregistered A3",
+                                  "ESWithA.Registered A2", "ESWithA.Registered N1", "ESWithA.Registered N2"}));
+}
+
 TEST_F(OnEntitySystemTest, EntityDisabledByAnEarlierSystemsCallbackIsNotRegisteredLater) {
     AddSystem<ESWithA>();
     ESDisabler* disabler = AddSystem<ESDisabler>();
