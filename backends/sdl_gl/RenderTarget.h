@@ -3,7 +3,9 @@
 // read, resolved into a plain colour buffer that is shown on the window and read back for
 // screenshots. Drawing off the window's own framebuffer keeps depth and antialiasing the same on
 // every video driver, the offscreen one included. Single-sampled, the resolved frame shares the
-// drawn frame's depth buffer, which the edge filter reuses once the scene is drawn.
+// drawn frame's depth buffer, which the edge filter reuses once the scene is drawn, and has no
+// alpha channel: the drawn frame's alpha, which the edge filter reads, never makes the shown one
+// see-through.
 #pragma once
 
 #include <epoxy/gl.h>
