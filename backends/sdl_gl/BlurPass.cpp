@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "backends/sdl_gl/ColorTexture.h"
+
 namespace Backends::SdlGl {
 
 namespace {
@@ -59,6 +61,11 @@ constexpr int MAX_SHRINK = 4;
 
 BlurPass::BlurPass() : _shrink(FullScreenTriangle::VERTEX_SOURCE, SHRINK_SOURCE) {}
 
+BlurPass::~BlurPass() {
+    Release();
+    DropLayer(_grab);
+}
+
 int BlurPass::ShrinkFor(float sigma) {
     int factor = 1;
     while (factor < MAX_SHRINK && sigma / float(factor * 2) >= MIN_SIGMA_TEXELS) {
@@ -96,18 +103,31 @@ ShaderProgram& BlurPass::GaussFor(int pairs) {
     return *program;
 }
 
+void BlurPass::MakeLayer(Layer& layer, glm::ivec2 size) {
+    layer.texture = MakeColorTexture(size);
+    glGenFramebuffers(1, &layer.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.texture, 0);
+}
+
+void BlurPass::DropLayer(Layer& layer) {
+    glDeleteFramebuffers(1, &layer.framebuffer);
+    glDeleteTextures(1, &layer.texture);
+    layer = Layer{};
+}
+
 void BlurPass::Resize(glm::ivec2 size, int shrink) {
     Release();
     _size = size;
     _factor = shrink;
     _small = glm::max(size / shrink, glm::ivec2(1));
-    _ping.Make(_small);
-    _pong.Make(_small);
+    MakeLayer(_ping, _small);
+    MakeLayer(_pong, _small);
 }
 
 void BlurPass::Release() {
-    _ping.Drop();
-    _pong.Drop();
+    DropLayer(_ping);
+    DropLayer(_pong);
     _size = _small = {0, 0};
     _factor = 0;
 }
@@ -117,13 +137,15 @@ GLuint BlurPass::Blur(const RenderTarget& target, glm::ivec2 area, float radius)
     GLuint source = target.DrawTexture();
     // A single-sampled frame is a texture already; a multisampled one is resolved into a copy.
     if (source == 0) {
-        if (size != _grab.Size()) {
-            _grab.Make(size);
+        if (size != _grabSize) {
+            DropLayer(_grab);
+            MakeLayer(_grab, size);
+            _grabSize = size;
         }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, target.DrawFramebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _grab.Framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _grab.framebuffer);
         glBlitFramebuffer(0, 0, area.x, area.y, 0, 0, area.x, area.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        source = _grab.Texture();
+        source = _grab.texture;
     }
     const float sigma = std::max(radius / 3.f, 0.5f);
     const int shrink = ShrinkFor(sigma);
@@ -139,14 +161,14 @@ GLuint BlurPass::Blur(const RenderTarget& target, glm::ivec2 area, float radius)
     glActiveTexture(GL_TEXTURE0);
     Shrink(source, size, area);
     const Kernel kernel = KernelFor(sigma / float(shrink));
-    Pass(_ping.Texture(), _pong, {1.f / float(_small.x), 0.f}, kernel);
-    Pass(_pong.Texture(), _ping, {0.f, 1.f / float(_small.y)}, kernel);
+    Pass(_ping.texture, _pong, {1.f / float(_small.x), 0.f}, kernel);
+    Pass(_pong.texture, _ping, {0.f, 1.f / float(_small.y)}, kernel);
     target.Bind();
-    return _ping.Texture();
+    return _ping.texture;
 }
 
 void BlurPass::Shrink(GLuint source, glm::ivec2 size, glm::ivec2 area) {
-    glBindFramebuffer(GL_FRAMEBUFFER, _ping.Framebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, _ping.framebuffer);
     _shrink.Use();
     _shrink.Set("uSource", 0);
     const glm::vec2 texel = 1.f / glm::vec2(size);
@@ -160,8 +182,8 @@ void BlurPass::Shrink(GLuint source, glm::ivec2 size, glm::ivec2 area) {
     _triangle.Draw();
 }
 
-void BlurPass::Pass(GLuint from, const TextureLayer& to, glm::vec2 step, const Kernel& kernel) {
-    glBindFramebuffer(GL_FRAMEBUFFER, to.Framebuffer());
+void BlurPass::Pass(GLuint from, const Layer& to, glm::vec2 step, const Kernel& kernel) {
+    glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
     ShaderProgram& program = GaussFor(kernel.pairs);
     program.Use();
     program.Set("uSource", 0);

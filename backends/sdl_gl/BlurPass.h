@@ -15,7 +15,6 @@
 #include "backends/sdl_gl/FullScreenTriangle.h"
 #include "backends/sdl_gl/RenderTarget.h"
 #include "backends/sdl_gl/ShaderProgram.h"
-#include "backends/sdl_gl/TextureLayer.h"
 
 namespace Backends::SdlGl {
 
@@ -25,6 +24,7 @@ public:
     static constexpr int MAX_PAIRS = 12;
 
     BlurPass();
+    ~BlurPass();
     BlurPass(const BlurPass&) = delete;
     BlurPass& operator=(const BlurPass&) = delete;
 
@@ -35,6 +35,10 @@ public:
     GLuint Blur(const RenderTarget& target, glm::ivec2 area, float radius);
 
 private:
+    struct Layer {
+        GLuint framebuffer = 0;
+        GLuint texture = 0;
+    };
     /// One pass's taps: the centre's weight, then (offset in texels, weight) of each pair.
     struct Kernel {
         float centre = 1.f;
@@ -51,10 +55,12 @@ private:
     void Shrink(GLuint source, glm::ivec2 size, glm::ivec2 area);
     /// The Gaussian pass's program for kernels of `pairs` tap pairs, compiled on first use.
     ShaderProgram& GaussFor(int pairs);
+    static void MakeLayer(Layer& layer, glm::ivec2 size);
+    static void DropLayer(Layer& layer);
     /// Makes the layers for frames of `size` shrunk `shrink` times.
     void Resize(glm::ivec2 size, int shrink);
     void Release();
-    void Pass(GLuint from, const TextureLayer& to, glm::vec2 step, const Kernel& kernel);
+    void Pass(GLuint from, const Layer& to, glm::vec2 step, const Kernel& kernel);
 
     ShaderProgram _shrink;
     std::array<std::unique_ptr<ShaderProgram>, MAX_PAIRS + 1> _gauss; // by the pairs they read
@@ -62,9 +68,10 @@ private:
     glm::ivec2 _size{0};  // of the frames the layers are made for
     glm::ivec2 _small{0}; // of the layers
     int _factor = 0;
-    TextureLayer _grab; // the resolved copy of a multisampled frame
-    TextureLayer _ping; // the shrunk frame, then the blurred one
-    TextureLayer _pong; // blurred across
+    glm::ivec2 _grabSize{0};
+    Layer _grab; // the resolved copy of a multisampled frame
+    Layer _ping; // the shrunk frame, then the blurred one
+    Layer _pong; // blurred across
 };
 
 } // namespace Backends::SdlGl

@@ -60,7 +60,7 @@ void RenderTarget::Create(glm::ivec2 size) {
 
     glGenFramebuffers(1, &_resolveFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _resolveFramebuffer);
-    _resolveColor = MakeRenderbuffer(_samples > 0 ? GL_RGBA8 : GL_RGB8, 0, size);
+    _resolveColor = MakeRenderbuffer(GL_RGBA8, 0, size);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _resolveColor);
     if (_samples == 0) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _drawDepth);

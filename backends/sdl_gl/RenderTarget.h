@@ -3,9 +3,7 @@
 // read, resolved into a plain colour buffer that is shown on the window and read back for
 // screenshots. Drawing off the window's own framebuffer keeps depth and antialiasing the same on
 // every video driver, the offscreen one included. Single-sampled, the resolved frame shares the
-// drawn frame's depth buffer, which the edge filter reuses once the scene is drawn, and has no
-// alpha channel: the drawn frame's alpha, which the edge filter reads, never makes the shown one
-// see-through.
+// drawn frame's depth buffer, which the edge filter reuses once the scene is drawn.
 #pragma once
 
 #include <epoxy/gl.h>

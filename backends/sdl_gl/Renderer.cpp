@@ -13,12 +13,7 @@ Engine::Antialiasing Renderer::AntialiasingForContext() {
 Renderer::Renderer(std::unique_ptr<FontAtlas> font) : Renderer(std::move(font), AntialiasingForContext()) {}
 
 Renderer::Renderer(std::unique_ptr<FontAtlas> font, Engine::Antialiasing antialiasing)
-    : _antialiasing(antialiasing), _target(antialiasing.samples), _sky(BackgroundAlpha(antialiasing)),
-      _labels(std::move(font)) {}
-
-float Renderer::BackgroundAlpha(const Engine::Antialiasing& antialiasing) {
-    return antialiasing.method == Engine::Antialiasing::Method::EdgeFilter ? FxaaPass::BACKGROUND_ALPHA : 1.f;
-}
+    : _antialiasing(antialiasing), _target(antialiasing.samples), _labels(std::move(font)) {}
 
 void Renderer::Render(Engine::Runtime& runtime, glm::ivec2 size) {
     _frame.Refill(runtime);
@@ -67,7 +62,7 @@ void Renderer::DrawWorld(Engine::Runtime& runtime, glm::ivec2 size) {
         _particles.Draw(scene, *camera);
         PassDone("particles");
     } else {
-        glClearColor(NO_CAMERA_COLOR.r, NO_CAMERA_COLOR.g, NO_CAMERA_COLOR.b, BackgroundAlpha(_antialiasing));
+        glClearColor(NO_CAMERA_COLOR.r, NO_CAMERA_COLOR.g, NO_CAMERA_COLOR.b, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         PassDone("opaque");
     }

@@ -54,9 +54,6 @@ public:
     static Engine::Antialiasing AntialiasingForContext();
 
 private:
-    /// What the background (the sky or a clear colour) leaves in the drawn frame's alpha: what
-    /// the edge filter tells it by, or opaque.
-    static float BackgroundAlpha(const Engine::Antialiasing& antialiasing);
     /// The scene's passes and the labels outside canvases, into the bound target's viewport;
     /// `size` is the frame's, whatever the viewport's.
     void DrawWorld(Engine::Runtime& runtime, glm::ivec2 size);

@@ -28,12 +28,11 @@ in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
-uniform float uAlpha;
 out vec4 fragColor;
 void main() {
     float up = vRay.y * inversesqrt(dot(vRay, vRay));
     vec3 away = up >= 0.0 ? uTop : uBottom;
-    fragColor = vec4(mix(uHorizon, away, pow(abs(up), 0.6)), uAlpha);
+    fragColor = vec4(mix(uHorizon, away, pow(abs(up), 0.6)), 1.0);
 }
 )";
 
@@ -47,7 +46,7 @@ Engine::Color Pick(const Engine::Material& sky, const char* property, Engine::Co
 
 } // namespace
 
-SkyPass::SkyPass(float alpha) : _program(VERTEX_SOURCE, FRAGMENT_SOURCE), _alpha(alpha) {
+SkyPass::SkyPass() : _program(VERTEX_SOURCE, FRAGMENT_SOURCE) {
     glGenVertexArrays(1, &_emptyVertexArray);
 }
 
@@ -64,7 +63,7 @@ void SkyPass::Clear(const Engine::CameraView& camera) const {
         glClear(GL_DEPTH_BUFFER_BIT);
         return;
     }
-    glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, _alpha);
+    glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
@@ -80,7 +79,6 @@ void SkyPass::Draw(const Engine::CameraView& camera) {
     _program.Set("uTop", Rgb(Pick(sky, TOP_COLOR, settings.skyTopColor)) * tint);
     _program.Set("uHorizon", Rgb(Pick(sky, HORIZON_COLOR, settings.skyHorizonColor)) * tint);
     _program.Set("uBottom", Rgb(Pick(sky, BOTTOM_COLOR, settings.skyBottomColor)) * tint);
-    _program.Set("uAlpha", _alpha);
     // Behind everything drawn so far: the depth test keeps the sky off the opaque scene, so
     // those pixels are never shaded twice.
     glEnable(GL_DEPTH_TEST);

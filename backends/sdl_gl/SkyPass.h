@@ -4,8 +4,7 @@
 // "_BottomColor" win over RenderSettings' sky colours, and its main colour, when it has one,
 // tints the whole sky (colour schemes swap the material). Without a sky material the frame is
 // cleared to the camera's clear colour. The frame's depth is cleared first and the sky drawn after
-// the opaque scene, into every pixel that scene left at the far plane. Sky and clear colour
-// leave the alpha the pass is made with, by which the edge filter tells the untouched background.
+// the opaque scene, into every pixel that scene left at the far plane.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -23,8 +22,7 @@ public:
     static constexpr const char* HORIZON_COLOR = "_HorizonColor";
     static constexpr const char* BOTTOM_COLOR = "_BottomColor";
 
-    /// `alpha` is what the background leaves in the frame's alpha channel.
-    explicit SkyPass(float alpha);
+    SkyPass();
     ~SkyPass();
     SkyPass(const SkyPass&) = delete;
     SkyPass& operator=(const SkyPass&) = delete;
@@ -38,7 +36,6 @@ public:
 private:
     ShaderProgram _program;
     GLuint _emptyVertexArray = 0;
-    float _alpha;
 };
 
 } // namespace Backends::SdlGl

@@ -185,12 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The edge filter blends across a slanted edge, on both of its sides, and leaves every pixel away
 // from edges as drawn. Both sides matter: a filter that smooths only the pixels of the quad (or
-// only those of the background around it) leaves half of every stair step standing. The filter
-// reads what the background leaves apart from what is drawn over it, so the quad is opaque (it
-// writes depth) or transparent (it does not) over the clear colour or a one-coloured sky, in the
-// frame's middle or running out over its corner, in a frame whose size is no multiple of the
-// filter's cells and rows. The filtered frame is opaque throughout, and the same as when nothing
-// of the background shows untouched.
+// only those of the background around it) leaves half of every stair step standing. The quad is
+// opaque (it writes depth) or transparent (it does not), over the clear colour or a one-coloured
+// sky, in the frame's middle or running out over its corner of a frame of odd size, so that a
+// filter that spares the background, judged by depth or by anything else, is caught wherever it
+// misses an edge. The filtered frame is opaque throughout, and the same as when a black veil
+// covers the whole background.
 struct EdgeCase {
     const char* what;
     bool sky;         // a black sky behind the quad, else the camera's black clear colour
