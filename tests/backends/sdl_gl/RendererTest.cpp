@@ -91,12 +91,13 @@ protected:
         light->GetTransform().LookAt(lookAt);
     }
 
-    /// Steps the scene once and draws it with `antialiasing`; the frame's pixels, top row first.
-    Engine::RgbaImage Draw(Antialiasing antialiasing) {
+    /// Steps the scene once and draws it with `antialiasing` at `frame` pixels (the screen's
+    /// size); the frame's pixels, top row first.
+    Engine::RgbaImage Draw(Antialiasing antialiasing, glm::ivec2 frame = FRAME) {
         _host.Step();
         std::string error;
         Renderer renderer(FontAtlas::Load(FontAtlas::DEFAULT_FONT, error), antialiasing);
-        renderer.Render(_host.Runtime(), FRAME);
+        renderer.Render(_host.Runtime(), frame);
         return renderer.Target().ReadPixels();
     }
 
@@ -184,43 +185,101 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The edge filter blends across a slanted edge, on both of its sides, and leaves every pixel away
 // from edges as drawn. Both sides matter: a filter that smooths only the pixels of the quad (or
-// only those of the background around it) leaves half of every stair step standing.
-TEST_F(RendererTest, TheEdgeFilterSoftensEdgesAndKeepsFlatAreas) {
+// only those of the background around it) leaves half of every stair step standing. The quad is
+// opaque (it writes depth) or transparent (it does not), over the clear colour or a one-coloured
+// sky, in the frame's middle or running out over its corner of a frame of odd size, so that a
+// filter that spares the background, judged by depth or by anything else, is caught wherever it
+// misses an edge. The filtered frame is opaque throughout, and the same as when a black veil
+// covers the whole background.
+struct EdgeCase {
+    const char* what;
+    bool sky;         // a black sky behind the quad, else the camera's black clear colour
+    float alpha;      // of the white quad; below 1 makes it a transparent surface
+    glm::vec3 centre; // of the quad
+    glm::ivec2 frame;
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class RendererEdgeTest : public RendererTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(RendererEdgeTest, TheEdgeFilterSoftensEdgesOnBothSidesAndKeepsFlatAreas) {
+    const EdgeCase& c = GetParam();
+    Engine::Screen::SetSize(c.frame.x, c.frame.y);
     _camera->clearColor = Color{0.f, 0.f, 0.f};
-    AddQuad({0.f, 0.f, 0.f}, 3.f, MaterialOf(Engine::SurfaceStyle::UNLIT_SHADER, Color::White()), 20.f);
-    const Engine::RgbaImage drawn = Draw(Antialiasing::Multisampled(0));
-    const Engine::RgbaImage filtered = Draw(Antialiasing::EdgeFiltered());
-    auto red = [](const Engine::RgbaImage& image, int x, int y) {
-        return int(image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4]);
+    if (c.sky) {
+        Engine::RenderSettings& settings = Engine::RenderSettings::Active();
+        settings.skybox = std::make_shared<Engine::Material>("Skybox");
+        settings.skyTopColor = settings.skyHorizonColor = settings.skyBottomColor = Color{0.f, 0.f, 0.f};
+    }
+    AddQuad(c.centre, 3.f, MaterialOf(Engine::SurfaceStyle::UNLIT_SHADER, {1.f, 1.f, 1.f, c.alpha}), 20.f);
+    const Engine::RgbaImage drawn = Draw(Antialiasing::Multisampled(0), c.frame);
+    const Engine::RgbaImage filtered = Draw(Antialiasing::EdgeFiltered(), c.frame);
+    auto channel = [](const Engine::RgbaImage& image, int x, int y, int which) {
+        return int(image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4 + size_t(which)]);
     };
+    auto red = [&](const Engine::RgbaImage& image, int x, int y) { return channel(image, x, y, 0); };
+    int quad = 0; // the quad's red, the brightest in the frame as drawn
+    for (int y = 0; y < c.frame.y; ++y) {
+        for (int x = 0; x < c.frame.x; ++x) {
+            quad = std::max(quad, red(drawn, x, y));
+        }
+    }
     int flatPixels = 0;
     int flatChanged = 0;
     int blendedDrawn = 0;
+    int seeThrough = 0;
     int edgePixels[2] = {0, 0}; // drawn black, drawn white, next to a pixel of the other colour
     int edgeBlended[2] = {0, 0};
-    for (int y = 1; y + 1 < FRAME.y; ++y) {
-        for (int x = 1; x + 1 < FRAME.x; ++x) {
+    for (int y = 1; y + 1 < c.frame.y; ++y) {
+        for (int x = 1; x + 1 < c.frame.x; ++x) {
             bool flat = true;
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     flat = flat && red(drawn, x + dx, y + dy) == red(drawn, x, y);
                 }
             }
-            const bool blended = red(filtered, x, y) % 255 != 0;
-            const int side = red(drawn, x, y) == 255;
+            const bool blended = red(filtered, x, y) != 0 && red(filtered, x, y) != quad;
+            const int side = red(drawn, x, y) == quad;
             flatPixels += flat;
             flatChanged += flat && red(filtered, x, y) != red(drawn, x, y);
-            blendedDrawn += red(drawn, x, y) % 255 != 0;
+            blendedDrawn += red(drawn, x, y) != 0 && red(drawn, x, y) != quad;
+            seeThrough += channel(filtered, x, y, 3) != 255;
             edgePixels[side] += !flat;
             edgeBlended[side] += !flat && blended;
         }
     }
-    EXPECT_GT(flatPixels, FRAME.x * FRAME.y / 2);
+    EXPECT_GT(flatPixels, c.frame.x * c.frame.y / 2);
+    EXPECT_GT(edgePixels[0] + edgePixels[1], c.frame.y) << "the edge crosses the frame";
     EXPECT_EQ(flatChanged, 0) << "pixels away from the edge are copied as drawn";
-    EXPECT_EQ(blendedDrawn, 0) << "one sample per pixel draws only black and white";
+    EXPECT_EQ(blendedDrawn, 0) << "one sample per pixel draws only the background and the quad";
+    EXPECT_EQ(seeThrough, 0) << "the filtered frame is opaque, the background too";
     EXPECT_GT(edgeBlended[0], edgePixels[0] / 2) << "background pixels at the edge take some of the quad";
     EXPECT_GT(edgeBlended[1], edgePixels[1] / 2) << "quad pixels at the edge take some of the background";
+
+    // A black veil behind the quad over the whole frame leaves every colour as it was and no
+    // background showing untouched: the filter covers the whole frame and finds the same edges.
+    AddQuad({0.f, 0.f, 2.f}, 20.f, MaterialOf(Engine::SurfaceStyle::UNLIT_SHADER, {0.f, 0.f, 0.f, 0.5f}));
+    const Engine::RgbaImage veiled = Draw(Antialiasing::EdgeFiltered(), c.frame);
+    int differing = 0;
+    for (size_t i = 0; i < filtered.pixels.size(); i += 4) {
+        differing += !std::equal(&filtered.pixels[i], &filtered.pixels[i + 3], &veiled.pixels[i]);
+    }
+    EXPECT_EQ(differing, 0) << "pixels filtered otherwise with the whole frame covered";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, RendererEdgeTest,
+    ::testing::Values(
+        EdgeCase{"an opaque quad over the clear colour", false, 1.f, {0.f, 0.f, 0.f}, FRAME},
+        EdgeCase{"an opaque quad over the sky", true, 1.f, {0.f, 0.f, 0.f}, FRAME},
+        EdgeCase{"a transparent quad over the clear colour", false, 0.8f, {0.f, 0.f, 0.f}, FRAME},
+        EdgeCase{"a transparent quad over the sky", true, 0.8f, {0.f, 0.f, 0.f}, FRAME},
+        EdgeCase{"an opaque quad out over the corner of an odd frame", true, 1.f, {1.4f, 1.3f, 0.f}, {93, 85}},
+        EdgeCase{
+            "a transparent quad out over the corner of an odd frame", false, 0.8f, {-1.4f, -1.3f, 0.f}, {93, 85}}));
 
 // A blur image, over the whole frame or over most of it, shows the frame behind it as a
 // Gaussian of a third of the blur's size would: the white corner of a black frame stays flat
