@@ -260,7 +260,10 @@ void EcsWorld::CheckAllArchetypes(Entity& entity, bool forced) {
     }
 }
 
-void EcsWorld::CheckEntitiesRegistrationUpdates() {
+// What the update calls in this file is inlined into its loop: it runs per flagged entity, and
+// with two levels of calls for each a frame in which 10,000 entities join or leave an archetype
+// takes about a third longer.
+[[gnu::flatten]] void EcsWorld::CheckEntitiesRegistrationUpdates() {
     if (!_needToUpdateEntitiesRegistration) {
         return;
     }
