@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Format.h"
 #include "engine/core/Logger.h"
 #include "engine/services/EventAnalytics.h"
 
@@ -92,7 +93,7 @@ void Track::ReportEvent(std::string_view eventName, const Engine::AnalyticsParam
     if (!_logToConsole) {
         return;
     }
-    Engine::Logger::Info("[" + std::string(SERVICE_NAME) + "]: " + std::string(eventName));
+    Engine::Logger::Info(Engine::Format("[{0}]: {1}", SERVICE_NAME, eventName));
     for (const auto& [key, value] : parameters) {
         Engine::Logger::Info("\t " + key + " = " + ValueText(value));
     }
