@@ -6,9 +6,11 @@
 
 namespace {
 std::atomic<uint64_t> allocations{0};
+thread_local uint64_t threadAllocations = 0;
 
 void* Allocate(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    ++threadAllocations;
     if (void* p = std::malloc(size ? size : 1)) {
         return p;
     }
@@ -53,5 +55,8 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace Bench {
 uint64_t AllocationCounter::Count() {
     return allocations.load(std::memory_order_relaxed);
+}
+uint64_t AllocationCounter::CountOnThisThread() {
+    return threadAllocations;
 }
 } // namespace Bench

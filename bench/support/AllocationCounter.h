@@ -8,7 +8,10 @@ namespace Bench {
 
 class AllocationCounter {
 public:
+    /// Allocations on every thread.
     static uint64_t Count();
+    /// Allocations on the calling thread only: a game's frame loop, apart from its workers.
+    static uint64_t CountOnThisThread();
 };
 
 } // namespace Bench

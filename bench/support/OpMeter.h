@@ -14,7 +14,9 @@ namespace Bench {
 
 class OpMeter {
 public:
-    OpMeter() : _allocations(AllocationCounter::Count()), _start(std::chrono::steady_clock::now()) {}
+    OpMeter()
+        : _allocations(AllocationCounter::Count()), _threadAllocations(AllocationCounter::CountOnThisThread()),
+          _start(std::chrono::steady_clock::now()) {}
 
     /// Writes `timeCounter` (ns per operation) and `allocationCounter` (allocations per
     /// operation) for `operations`.
@@ -28,8 +30,16 @@ public:
         state.counters[allocationCounter] = double(allocations) / count;
     }
 
+    /// Writes `allocationCounter`: allocations per operation on the measuring thread alone, for
+    /// a loop whose game also runs workers of its own.
+    void ReportThisThread(benchmark::State& state, uint64_t operations, const char* allocationCounter) const {
+        const uint64_t allocations = AllocationCounter::CountOnThisThread() - _threadAllocations;
+        state.counters[allocationCounter] = double(allocations) / double(operations ? operations : 1);
+    }
+
 private:
     uint64_t _allocations;
+    uint64_t _threadAllocations;
     std::chrono::steady_clock::time_point _start;
 };
 

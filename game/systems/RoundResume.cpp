@@ -30,6 +30,8 @@ TurnStartState RoundResume::Capture(const LevelData& level, const Components::CP
         state.CharacterPosition = pose.GetPosition();
         state.CharacterRotation = pose.GetRotation();
     }
+    // One allocation per roll for the list, not one per doubling.
+    state.StarsLeft.reserve(level.PlayerWaypoints.size());
     for (const auto& waypoint : level.PlayerWaypoints) {
         auto* star = StarOf(waypoint);
         // A star whose touch area is off is being picked up already: it counts as taken.
