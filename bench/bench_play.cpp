@@ -101,8 +101,7 @@ void BM_FlickAndRoll(benchmark::State& state) {
         scene.Roll();
         ++rolls;
     }
-    meter.Report(state, rolls, "allocs_per_roll", "ns_per_roll");
-    meter.ReportThisThread(state, rolls, "game_thread_allocs_per_roll");
+    meter.Report(state, rolls, "allocs_per_roll", "ns_per_roll", "game_thread_allocs_per_roll");
 }
 BENCHMARK(BM_FlickAndRoll)->Unit(benchmark::kMillisecond);
 
@@ -118,8 +117,7 @@ void BM_FrameWithoutInput(benchmark::State& state) {
         scene.IdleFrame();
         ++frames;
     }
-    meter.Report(state, frames, "allocs_per_frame", "ns_per_frame");
-    meter.ReportThisThread(state, frames, "game_thread_allocs_per_frame");
+    meter.Report(state, frames, "allocs_per_frame", "ns_per_frame", "game_thread_allocs_per_frame");
 }
 BENCHMARK(BM_FrameWithoutInput)->Unit(benchmark::kMicrosecond);
 

@@ -94,7 +94,9 @@ class FrameMeter {
 public:
     void Report(benchmark::State& state, uint64_t frames) const {
         const double cpuSeconds = Engine::FrameStats::ProcessCpuSeconds() - _cpuStart;
-        _meter.Report(state, frames, "allocs_per_frame", "ns_per_frame");
+        // A level's game makes the next levels on worker threads meanwhile; the frame's own
+        // allocations are the render thread's.
+        _meter.Report(state, frames, "allocs_per_frame", "ns_per_frame", "render_thread_allocs_per_frame");
         state.counters["cpu_ms_per_frame"] = cpuSeconds * 1000.0 / double(frames ? frames : 1);
         state.counters["rss_mb"] = ResidentMegabytes();
     }

@@ -19,22 +19,22 @@ public:
           _start(std::chrono::steady_clock::now()) {}
 
     /// Writes `timeCounter` (ns per operation) and `allocationCounter` (allocations per
-    /// operation) for `operations`.
+    /// operation, on every thread) for `operations`; with `threadAllocationCounter`, also the
+    /// allocations per operation on the measuring thread alone, for a loop whose game runs
+    /// workers of its own. Every figure is read before any counter is written: writing one
+    /// allocates.
     void Report(benchmark::State& state, uint64_t operations, const char* allocationCounter,
-                const char* timeCounter = "ns_per_op") const {
+                const char* timeCounter = "ns_per_op", const char* threadAllocationCounter = nullptr) const {
         const auto elapsed = std::chrono::steady_clock::now() - _start;
         const uint64_t allocations = AllocationCounter::Count() - _allocations;
+        const uint64_t threadAllocations = AllocationCounter::CountOnThisThread() - _threadAllocations;
         const double count = double(operations ? operations : 1);
         state.counters[timeCounter] =
             double(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) / count;
         state.counters[allocationCounter] = double(allocations) / count;
-    }
-
-    /// Writes `allocationCounter`: allocations per operation on the measuring thread alone, for
-    /// a loop whose game also runs workers of its own.
-    void ReportThisThread(benchmark::State& state, uint64_t operations, const char* allocationCounter) const {
-        const uint64_t allocations = AllocationCounter::CountOnThisThread() - _threadAllocations;
-        state.counters[allocationCounter] = double(allocations) / double(operations ? operations : 1);
+        if (threadAllocationCounter != nullptr) {
+            state.counters[threadAllocationCounter] = double(threadAllocations) / count;
+        }
     }
 
 private:
