@@ -146,12 +146,8 @@ SceneObject* SceneObject::FindChild(const std::string& name) const {
 }
 
 void SceneObject::DetachFromParent() {
-    if (_parent) {
-        _parent->_children.Remove(*this);
-        _parent = nullptr;
-    } else {
-        _scene->_roots.Remove(*this);
-    }
+    Siblings().Remove(*this);
+    _parent = nullptr;
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
@@ -175,11 +171,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     for (SceneObject* object : subtree) {
         object->_scene = scene;
     }
-    if (parent) {
-        parent->_children.Add(this);
-    } else {
-        scene->_roots.Add(this);
-    }
+    Siblings().Add(this);
     if (worldPositionStays) {
         _transform->SetPosition(position);
         _transform->SetRotation(rotation);
