@@ -16,9 +16,8 @@ size_t WordOf(int index) {
 }
 } // namespace
 
-BitSet::BitSet(const BitSet& other) : _firstWord(other._firstWord) {
-    ResizeLaterWords(other._laterCount);
-    std::copy_n(other._laterWords.get(), other._laterCount, _laterWords.get());
+BitSet::BitSet(const BitSet& other) {
+    *this = other;
 }
 
 BitSet& BitSet::operator=(const BitSet& other) {
